@@ -1,0 +1,48 @@
+#include "platform/device/device_context.h"
+
+namespace lw::device {
+namespace {
+
+constexpr std::int64_t kTwipsPerInch = 1440;
+
+// Rounds a / b to the nearest integer, halves away from zero.
+std::int32_t DivRound(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0;
+  std::int64_t q = (a >= 0) == (b > 0) ? (a + b / 2) / b : (a - b / 2) / b;
+  return static_cast<std::int32_t>(q);
+}
+
+}  // namespace
+
+int DeviceContext::SetMapMode(int mode) {
+  if (mode != MM_TEXT && mode != MM_TWIPS) return 0;
+  int previous = map_mode_;
+  map_mode_ = mode;
+  return previous;
+}
+
+int DeviceContext::DPtoLP(std::span<Point> points) const {
+  if (map_mode_ == MM_TEXT) return 1;
+  std::int64_t dpi_x = GetDeviceCaps(LOGPIXELSX);
+  std::int64_t dpi_y = GetDeviceCaps(LOGPIXELSY);
+  if (dpi_x <= 0 || dpi_y <= 0) return 0;
+  for (Point& p : points) {
+    p.x = DivRound(p.x * kTwipsPerInch, dpi_x);
+    p.y = DivRound(-static_cast<std::int64_t>(p.y) * kTwipsPerInch, dpi_y);
+  }
+  return 1;
+}
+
+int DeviceContext::LPtoDP(std::span<Point> points) const {
+  if (map_mode_ == MM_TEXT) return 1;
+  std::int64_t dpi_x = GetDeviceCaps(LOGPIXELSX);
+  std::int64_t dpi_y = GetDeviceCaps(LOGPIXELSY);
+  if (dpi_x <= 0 || dpi_y <= 0) return 0;
+  for (Point& p : points) {
+    p.x = DivRound(p.x * dpi_x, kTwipsPerInch);
+    p.y = DivRound(-static_cast<std::int64_t>(p.y) * dpi_y, kTwipsPerInch);
+  }
+  return 1;
+}
+
+}  // namespace lw::device

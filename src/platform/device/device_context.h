@@ -1,0 +1,126 @@
+// The printer-device interface: what the listing engine and the printer
+// configuration draw on and ask, whatever the driver (PDF, CUPS, TEXT).
+// Names and values follow the GDI calls they stand in for.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lw::device {
+
+// Mapping modes.
+inline constexpr int MM_TEXT = 1;   // one logical unit = one device pixel, y down
+inline constexpr int MM_TWIPS = 6;  // one logical unit = 1/1440 inch, y up
+
+// GetDeviceCaps indexes.
+inline constexpr int HORZRES = 8;      // printable width in pixels
+inline constexpr int VERTRES = 10;     // printable height in pixels
+inline constexpr int LOGPIXELSX = 88;  // pixels per inch across
+inline constexpr int LOGPIXELSY = 90;  // pixels per inch down
+
+// Font types reported by EnumFonts.
+inline constexpr int RASTER_FONTTYPE = 1;
+inline constexpr int DEVICE_FONTTYPE = 2;
+inline constexpr int TRUETYPE_FONTTYPE = 4;
+
+// Pitch and family bits.
+inline constexpr std::uint8_t FIXED_PITCH = 0x01;
+inline constexpr std::uint8_t FF_MODERN = 0x30;
+
+// Escape results below zero.
+inline constexpr int SP_ERROR = -1;
+inline constexpr int SP_APPABORT = -2;   // the abort procedure said stop
+inline constexpr int SP_USERABORT = -3;
+inline constexpr int SP_OUTOFDISK = -4;
+
+struct Point {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+// A font request (CreateFont's arguments) and an enumerated font's face.
+struct LogFont {
+  std::int32_t lfHeight = 0;  // logical units; twips under MM_TWIPS
+  std::int32_t lfWidth = 0;
+  std::int32_t lfEscapement = 0;
+  std::int32_t lfOrientation = 0;
+  std::int32_t lfWeight = 400;
+  std::uint8_t lfItalic = 0;
+  std::uint8_t lfUnderline = 0;
+  std::uint8_t lfStrikeOut = 0;
+  std::uint8_t lfCharSet = 0;
+  std::uint8_t lfOutPrecision = 0;
+  std::uint8_t lfClipPrecision = 0;
+  std::uint8_t lfQuality = 0;
+  std::uint8_t lfPitchAndFamily = 0;
+  std::string lfFaceName;
+};
+
+// Metrics of a font, in logical units of the context's mapping mode.
+struct TextMetrics {
+  std::int32_t tmHeight = 0;  // ascent + descent
+  std::int32_t tmAscent = 0;
+  std::int32_t tmDescent = 0;
+  std::int32_t tmInternalLeading = 0;
+  std::int32_t tmExternalLeading = 0;  // the font's line gap
+  std::int32_t tmAveCharWidth = 0;     // the advance of a fixed-pitch font
+  std::int32_t tmMaxCharWidth = 0;
+  std::int32_t tmWeight = 400;
+  std::uint8_t tmItalic = 0;
+  std::uint8_t tmUnderlined = 0;
+  std::uint8_t tmStruckOut = 0;
+  std::uint8_t tmPitchAndFamily = 0;
+  std::uint8_t tmCharSet = 0;
+};
+
+// EnumFonts callback: (font, metrics, font type); 1 to go on, 0 to stop.
+using FontEnumProc = std::function<int(const LogFont&, const TextMetrics&, int)>;
+
+// Abort procedure: called by the driver at each page end, with 0 or an
+// SP_ code; gives 1 to go on printing and 0 to have the document dropped.
+using AbortProc = std::function<int(int)>;
+
+class DeviceContext {
+ public:
+  virtual ~DeviceContext() = default;
+
+  // An information context answers questions but prints nothing.
+  virtual bool IsInformationContext() const = 0;
+
+  virtual int GetDeviceCaps(int index) const = 0;
+
+  // Realises the font closest to `font` and selects it; 0 when none can be.
+  virtual int SelectFont(const LogFont& font) = 0;
+  // Metrics of the selected font under the current mapping mode.
+  virtual int GetTextMetrics(TextMetrics& metrics) const = 0;
+  // With no face: one call per face the device offers. With a face: one
+  // call per font (size, style) of that face. Gives the last callback's
+  // result, or 1 when nothing was reported.
+  virtual int EnumFonts(const std::string* face, const FontEnumProc& proc) = 0;
+
+  // Draws `text` with the top of the character cell at (x, y), in logical
+  // units; at most what fits on the page lands.
+  virtual int TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+
+  virtual int SetAbortProc(AbortProc proc) = 0;
+  // The escapes; each gives a value above 0 on success, else an SP_ code.
+  virtual int StartDoc(std::string_view document_name) = 0;
+  virtual int NewFrame() = 0;  // ends the page; calls the abort procedure
+  virtual int EndDoc() = 0;
+  // Drops the document in progress, leaving nothing of it behind.
+  virtual int AbortDoc() = 0;
+
+  // Mapping between device pixels and logical units, from LOGPIXELSX/Y.
+  int SetMapMode(int mode);  // gives the previous mode, 0 for an unknown one
+  int GetMapMode() const { return map_mode_; }
+  int DPtoLP(std::span<Point> points) const;
+  int LPtoDP(std::span<Point> points) const;
+
+ private:
+  int map_mode_ = MM_TEXT;
+};
+
+}  // namespace lw::device

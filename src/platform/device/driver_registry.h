@@ -1,0 +1,59 @@
+// The registry of printer drivers by name (PDF, CUPS, TEXT): what stands in
+// for loading a driver library and calling CreateDC, CreateIC and its
+// DEVICEMODE set-up entry.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/device/device_context.h"
+
+namespace lw::device {
+
+// LoadLibrary's error code for a driver that does not exist.
+inline constexpr int kDriverNotFound = 2;
+
+struct Driver {
+  std::string name;
+  // Makes a device context (info_only false) or an information context for
+  // the device and port; none when the device cannot be opened.
+  std::function<std::unique_ptr<DeviceContext>(const std::string& device,
+                                               const std::string& port, bool info_only)>
+      create;
+  // The driver's own set-up for the device and port, run with `owner` (an
+  // opaque window of the desktop program, or none); empty when the driver
+  // has no set-up. Gives 1 when the user saved changes, else 0.
+  std::function<int(void* owner, const std::string& device, const std::string& port)>
+      device_mode;
+};
+
+// Adds or replaces the driver of that name; gives the one it replaced.
+std::unique_ptr<Driver> RegisterDriver(Driver driver);
+// Removes the driver of that name.
+void UnregisterDriver(std::string_view name);
+
+// The driver of that name (compared case-insensitively, as file names of
+// driver libraries were), or none with `error_code` set to kDriverNotFound.
+const Driver* LoadDriver(std::string_view name, int& error_code);
+
+std::unique_ptr<DeviceContext> CreateDC(const std::string& driver, const std::string& device,
+                                        const std::string& port);
+std::unique_ptr<DeviceContext> CreateIC(const std::string& driver, const std::string& device,
+                                        const std::string& port);
+
+// Replaces a driver for the life of a scope (tests), restoring the old one.
+class ScopedDriver {
+ public:
+  explicit ScopedDriver(Driver driver);
+  ~ScopedDriver();
+  ScopedDriver(const ScopedDriver&) = delete;
+  ScopedDriver& operator=(const ScopedDriver&) = delete;
+
+ private:
+  std::string name_;
+  std::unique_ptr<Driver> previous_;
+};
+
+}  // namespace lw::device

@@ -1,0 +1,53 @@
+// wsprintf-style formatting of the string table's messages, type-safe.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+// One argument of a message: a number or a text. Built implicitly from any
+// integer or string type, so callers pass values as they have them.
+class FormatArg {
+ public:
+  template <std::integral T>
+  FormatArg(T value)  // NOLINT(google-explicit-constructor)
+      : is_text_(false), number_(static_cast<std::int64_t>(value)) {
+    if constexpr (std::same_as<T, char>) is_char_ = true;
+  }
+  FormatArg(std::string_view text)  // NOLINT(google-explicit-constructor)
+      : is_text_(true), text_(text) {}
+  FormatArg(const std::string& text)  // NOLINT(google-explicit-constructor)
+      : is_text_(true), text_(text) {}
+  FormatArg(const char* text)  // NOLINT(google-explicit-constructor)
+      : is_text_(true), text_(text ? std::string_view(text) : std::string_view()) {}
+
+  bool is_text() const { return is_text_; }
+  bool is_char() const { return is_char_; }
+  std::int64_t number() const { return number_; }
+  std::string_view text() const { return text_; }
+
+ private:
+  bool is_text_ = false;
+  bool is_char_ = false;
+  std::int64_t number_ = 0;
+  std::string_view text_;
+};
+
+// Fills `format` with `args` as wsprintf does for the placeholders the string
+// table uses: %s %d %i %u %x %X %c %%, with an optional '-', '0', width and
+// 'l' or 'h' size prefix (%ld, %lX, %02X, %06lX). A missing argument gives
+// nothing; an argument of the other kind is shown in its own form. Unsigned
+// and hexadecimal forms of a negative number show its 32-bit pattern.
+std::string FormatMessage(std::string_view format, std::span<const FormatArg> args);
+
+template <class... Args>
+std::string FormatMessageText(std::string_view format, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+  return FormatMessage(format, std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+}  // namespace lw

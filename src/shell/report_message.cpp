@@ -1,0 +1,21 @@
+#include "shell/report_message.h"
+
+#include "platform/resources/string_table.h"
+
+namespace lw {
+
+std::string MessageText(const char* text, int id, std::span<const FormatArg> args) {
+  if (text) return FormatMessage(text, args);
+  if (auto format = LoadString(id)) return FormatMessage(*format, args);
+  return FormatMessageText("Message %d", id);
+}
+
+int ReportMessageArgs(const char* text, int id, const char* caption, unsigned style,
+                      std::span<const FormatArg> args) {
+  if (style == 0) style = MB_TASKMODAL | MB_ICONASTERISK;
+  std::optional<std::string> shown_caption;
+  if (caption) shown_caption = caption;
+  return CurrentMessageSink().ShowMessage(MessageText(text, id, args), shown_caption, style);
+}
+
+}  // namespace lw

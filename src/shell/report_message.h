@@ -1,0 +1,30 @@
+// ReportMessage: a message box whose text comes from the string table.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/message_format.h"
+#include "shell/message_sink.h"
+
+namespace lw {
+
+// The text that ReportMessage would show: `text` when given, else string
+// `id` ("Message %d" with the number when the table has none), filled in.
+std::string MessageText(const char* text, int id, std::span<const FormatArg> args);
+
+// Shows the message through the sink with `caption` (none: the default
+// title) and `style` (0: MB_TASKMODAL | MB_ICONASTERISK) and gives the
+// answer. Never beeps; callers that want a sound call MessageBeep(0) first.
+int ReportMessageArgs(const char* text, int id, const char* caption, unsigned style,
+                      std::span<const FormatArg> args);
+
+template <class... Args>
+int ReportMessage(const char* text, int id, const char* caption, unsigned style,
+                  const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+  return ReportMessageArgs(text, id, caption, style,
+                           std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+}  // namespace lw

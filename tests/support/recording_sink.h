@@ -1,0 +1,65 @@
+// A message sink for tests: records every message and beep, answers with
+// what the test says next (else the style's negative answer), and installs
+// itself for its own lifetime.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/message_sink.h"
+
+namespace lw::testing {
+
+struct RecordedMessage {
+  std::string text;
+  std::optional<std::string> caption;
+  unsigned style = 0;
+};
+
+class RecordingSink final : public MessageSink {
+ public:
+  RecordingSink() : previous_(SetMessageSink(this)) {}
+  ~RecordingSink() override { SetMessageSink(previous_); }
+  RecordingSink(const RecordingSink&) = delete;
+  RecordingSink& operator=(const RecordingSink&) = delete;
+
+  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                  unsigned style) override {
+    messages.push_back({text, caption, style});
+    events.push_back("message:" + text);
+    if (!answers.empty()) {
+      int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return DefaultAnswer(style);
+  }
+  void Beep(unsigned type) override {
+    beeps.push_back(type);
+    events.push_back("beep");
+  }
+
+  // Texts of the messages shown, in order.
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const auto& m : messages) out.push_back(m.text);
+    return out;
+  }
+  void clear() {
+    messages.clear();
+    beeps.clear();
+    events.clear();
+  }
+
+  std::vector<RecordedMessage> messages;
+  std::vector<unsigned> beeps;
+  std::vector<std::string> events;  // "beep" and "message:<text>" in order
+  std::deque<int> answers;          // the next answers to give
+
+ private:
+  MessageSink* previous_;
+};
+
+}  // namespace lw::testing
