@@ -1,0 +1,139 @@
+#include "attributes/range_fields.h"
+
+#include "platform/resources/string_table.h"
+#include "shell/message_format.h"
+#include "shell/message_sink.h"
+#include "shell/parse_decimal.h"
+#include "shell/report_message.h"
+
+namespace lw {
+namespace {
+
+constexpr std::size_t kFieldChars = 15;
+constexpr unsigned kInvalidStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
+
+void Complain(int id) {
+  MessageBeep(0);
+  ReportMessage(nullptr, id, nullptr, kInvalidStyle);
+}
+
+std::string FieldText(std::string_view text) {
+  std::string folded(text.substr(0, kFieldChars));
+  for (char& ch : folded) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return folded;
+}
+
+std::string Word(int id) {
+  return LoadString(id).value_or("");
+}
+
+// Hexadecimal or decimal digits in 32 bits, excess high digits lost; 0 for
+// empty text, -2 at the first other character.
+std::int32_t ParseNumber32(std::string_view digits, unsigned base) {
+  std::uint32_t value = 0;
+  for (char ch : digits) {
+    unsigned digit;
+    if (ch >= '0' && ch <= '9') {
+      digit = static_cast<unsigned>(ch - '0');
+    } else if (base == 16 && ch >= 'a' && ch <= 'f') {
+      digit = static_cast<unsigned>(ch - 'a' + 10);
+    } else {
+      return kRangeUnreadable;
+    }
+    value = value * base + digit;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::int32_t ReadAddressText(std::string_view text, bool start_field) {
+  std::string field = FieldText(text);
+  std::int32_t result;
+  if (field.empty()) {
+    result = kRangeUnreadable;
+  } else if (start_field && field == Word(256)) {
+    result = 0;
+  } else if (!start_field && field == Word(257)) {
+    result = kRangeEnd;
+  } else if (field.starts_with("x")) {
+    result = ParseNumber32(std::string_view(field).substr(1), 16);
+  } else if (field.starts_with("0x")) {
+    result = ParseNumber32(std::string_view(field).substr(2), 16);
+  } else {
+    result = ParseNumber32(field, 10);
+  }
+  if (result == kRangeUnreadable) Complain(21);
+  return result;
+}
+
+std::int16_t ReadLineText(std::string_view text, bool start_field) {
+  std::string field = FieldText(text);
+  std::int16_t result;
+  if (field.empty()) {
+    result = kRangeUnreadable;
+  } else if (start_field && field == Word(256)) {
+    result = 1;
+  } else if (!start_field && field == Word(257)) {
+    result = kRangeEnd;
+  } else {
+    result = ParseDecimal(field);
+    if (result == 0 || result == -1) result = kRangeUnreadable;
+  }
+  if (result == kRangeUnreadable) Complain(22);
+  return result;
+}
+
+int ReadTabSizeText(std::string_view text, ListingAttributes& record) {
+  std::int16_t value = ParseDecimal(text.substr(0, kFieldChars));
+  if (value < 2 || value > 16) {
+    Complain(10);
+    return 0;
+  }
+  record.tab_size = value;
+  return 1;
+}
+
+int StoreAddressRange(std::string_view start_text, std::string_view end_text,
+                      ListingAttributes& record) {
+  std::int32_t start = ReadAddressText(start_text, true);
+  if (start < 0) return 0;
+  std::int32_t end = ReadAddressText(end_text, false);
+  if (end == kRangeUnreadable) return 0;
+  if (end != kRangeEnd && end <= start) {
+    Complain(23);
+    return 0;
+  }
+  record.start_address = start;
+  record.end_address = end;
+  return 1;
+}
+
+int StoreLineRange(std::string_view start_text, std::string_view end_text,
+                   ListingAttributes& record) {
+  std::int16_t start = ReadLineText(start_text, true);
+  if (start < 0) return 0;
+  std::int16_t end = ReadLineText(end_text, false);
+  if (end == kRangeUnreadable) return 0;
+  if (end != kRangeEnd && end < start) {
+    Complain(29);
+    return 0;
+  }
+  record.start_line = start;
+  record.end_line = end;
+  return 1;
+}
+
+std::string ShowAddressText(std::int32_t value) {
+  if (value == kRangeEnd) return Word(257);
+  return FormatMessageText("x%lx", static_cast<std::uint32_t>(value));
+}
+
+std::string ShowLineText(std::int16_t value) {
+  if (value == kRangeEnd) return Word(257);
+  return FormatMessageText("%u", static_cast<std::uint16_t>(value));
+}
+
+}  // namespace lw
