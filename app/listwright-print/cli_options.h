@@ -1,0 +1,62 @@
+// The command line of listwright-print: what to print, where, and how.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lw::cli {
+
+enum class PrinterChoice {
+  kSaved,  // the current printer of mox.ini, else the system default
+  kNamed,  // -P NAME: a device name of the system profile
+  kPdf,    // --pdf[=DIR]: the built-in PDF printer
+  kText,   // --text: the TEXT driver to standard output
+};
+
+struct RangeTexts {
+  std::string start;
+  std::string end;
+};
+
+struct CliOptions {
+  PrinterChoice printer = PrinterChoice::kSaved;
+  std::string printer_name;            // with kNamed
+  std::optional<std::string> pdf_dir;  // with kPdf, when given
+  bool list_printers = false;
+  bool list_fonts = false;
+  bool help = false;
+  bool version = false;
+
+  std::optional<std::string> font_face;
+  std::optional<std::string> size_points;  // checked when the font is chosen
+
+  // Listing options; any of them makes the listing an override of each
+  // file's type attributes.
+  std::optional<bool> hex_dump;  // --hex / --text-listing
+  std::optional<RangeTexts> lines;
+  std::optional<RangeTexts> addresses;
+  std::optional<bool> line_numbers;
+  std::optional<bool> line_wrap;
+  std::optional<bool> page_headers;
+  std::optional<std::string> tab_size;
+
+  std::optional<std::string> margins;  // any of "lrtb", or "none"
+  std::optional<bool> reverse;
+  bool no_form_feed = false;
+
+  std::vector<std::string> files;
+
+  bool HasListingOptions() const {
+    return hex_dump || lines || addresses || line_numbers || line_wrap || page_headers || tab_size;
+  }
+};
+
+// Parses argv. Gives 1 and fills `options`, or 0 with `error` holding a
+// one-line reason for a usage error.
+int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& error);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace lw::cli

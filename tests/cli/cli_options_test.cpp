@@ -1,0 +1,126 @@
+#include "cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listing_override.h"
+#include "support/recording_sink.h"
+
+namespace lw::cli {
+namespace {
+
+struct Parsed {
+  int ok;
+  CliOptions options;
+  std::string error;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "listwright-print");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  Parsed p;
+  p.ok = ParseCommandLine(static_cast<int>(args.size()), argv.data(), p.options, p.error);
+  return p;
+}
+
+TEST(ParseCommandLine, PrintersAndFiles) {
+  Parsed p = Parse({"--pdf=/tmp/out", "a.c", "b c.h"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_EQ(p.options.printer, PrinterChoice::kPdf);
+  EXPECT_EQ(p.options.pdf_dir, "/tmp/out");
+  EXPECT_EQ(p.options.files, (std::vector<std::string>{"a.c", "b c.h"}));
+
+  p = Parse({"-P", "Office Laser", "--", "--weird-name"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_EQ(p.options.printer, PrinterChoice::kNamed);
+  EXPECT_EQ(p.options.printer_name, "Office Laser");
+  EXPECT_EQ(p.options.files, std::vector<std::string>{"--weird-name"});
+
+  p = Parse({"--text", "--no-headers", "--lines", "100-150", "x"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_EQ(p.options.printer, PrinterChoice::kText);
+  EXPECT_EQ(p.options.page_headers, false);
+  EXPECT_EQ(p.options.hex_dump, false);
+  EXPECT_EQ(p.options.lines->start, "100");
+  EXPECT_EQ(p.options.lines->end, "150");
+  EXPECT_TRUE(p.options.HasListingOptions());
+
+  p = Parse({"--list-printers"});
+  EXPECT_EQ(p.ok, 1);
+  EXPECT_FALSE(p.options.HasListingOptions());
+}
+
+TEST(ParseCommandLine, UsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{}, "no file to print"},
+      {{"--bogus", "a"}, "unknown option '--bogus'"},
+      {{"a", "-P"}, "option '-P' needs a value"},
+      {{"--pdf", "--text", "a"}, "choose one printer: -P, --pdf or --text"},
+      {{"--lines", "100", "a"}, "--lines takes START-END, not '100'"},
+      {{"--hex", "--lines", "1-2", "a"}, "--lines is for text listings, not --hex"},
+      {{"--text-listing", "--addresses", "x0-x10", "a"},
+       "--addresses is for hex dumps, not --text-listing"},
+      {{"--margins", "lx", "a"}, "--margins takes any of l r t b, or none, not 'lx'"},
+  };
+  for (const auto& c : cases) {
+    Parsed p = Parse(c.args);
+    EXPECT_EQ(p.ok, 0);
+    EXPECT_EQ(p.error, c.error);
+  }
+}
+
+TEST(ApplyListingOptions, OverridesTheTypeRecord) {
+  testing::RecordingSink sink;
+  ListingAttributes record{};
+  SetDefaultAttributes(record);
+  Parsed p = Parse({"--addresses", "x100-end", "--no-headers", "f"});
+  ASSERT_EQ(p.ok, 1);
+  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  EXPECT_EQ(record.flags, ATTR_IN_USE | ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE);
+  EXPECT_EQ(record.start_address, 256);
+  EXPECT_EQ(record.end_address, -1);
+  EXPECT_EQ(record.line_numbers, 0);
+  EXPECT_EQ(record.page_headers, 0);
+
+  SetDefaultAttributes(record);
+  p = Parse({"--wrap", "--tab-size", "4", "--lines", "start-40", "f"});
+  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  EXPECT_EQ(record.flags, ATTR_IN_USE | ATTR_LINE_RANGE);
+  EXPECT_EQ(record.line_wrap, 1);
+  EXPECT_EQ(record.tab_size, 4);
+  EXPECT_EQ(record.start_line, 1);
+  EXPECT_EQ(record.end_line, 40);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(ApplyListingOptions, BadValuesGiveTheDialogsMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--tab-size", "17", "f"}, "Tab size must be numeric,\nin the range 4 to 16"},
+      {{"--lines", "0-10", "f"}, "Invalid line number specified"},
+      {{"--lines", "20-10", "f"}, "The end line must be after\nthe start line"},
+      {{"--addresses", "x100-x100", "f"}, "The end address must be\nafter the start address"},
+      {{"--addresses", "zz-end", "f"}, "Invalid address specified"},
+  };
+  for (const auto& c : cases) {
+    testing::RecordingSink sink;
+    ListingAttributes record{};
+    SetDefaultAttributes(record);
+    Parsed p = Parse(c.args);
+    ASSERT_EQ(p.ok, 1) << p.error;
+    EXPECT_EQ(ApplyListingOptions(p.options, record), 0);
+    EXPECT_EQ(sink.texts(), std::vector<std::string>{c.message});
+  }
+}
+
+}  // namespace
+}  // namespace lw::cli
