@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/device/cups/cups_destinations.h"
+#include "platform/device/cups/cups_job.h"
+#include "platform/device/cups/cups_media.h"
+#include "platform/device/cups/cups_setup.h"
 #include "support/recording_sink.h"
 
 namespace lw::device::cups {
@@ -28,6 +31,19 @@ TEST_F(NoCupsServer, ListingGivesNothingAtOnceAndSaysNothing) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(sink_.messages.empty());
   EXPECT_LT(waited, std::chrono::seconds(2)) << "a missing server must not stall the program";
+}
+
+TEST_F(NoCupsServer, QueueCallsFailQuietly) {
+  ::testing::internal::CaptureStderr();
+  CupsJob job;
+  EXPECT_EQ(job.Create("Office", "MOX - main.c"), 0);
+  EXPECT_EQ(job.CheckConnection(), 0);
+  EXPECT_EQ(CupsDefaultMedia("Office").from_queue, 0);
+  CupsSetup setup;
+  EXPECT_EQ(ReadCupsSetup("Office", setup), 0);
+  EXPECT_EQ(SaveCupsSetup("Office", setup), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(sink_.messages.empty());
 }
 
 }  // namespace
