@@ -1,0 +1,69 @@
+#include "platform/device/cups/cups_queue.h"
+
+#include <utility>
+
+namespace lw::device::cups {
+
+CupsQueue::~CupsQueue() {
+  Close();
+}
+
+CupsQueue::CupsQueue(CupsQueue&& other) noexcept
+    : connection_(std::move(other.connection_)),
+      dest_(std::exchange(other.dest_, nullptr)),
+      info_(std::exchange(other.info_, nullptr)) {}
+
+CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
+  if (this != &other) {
+    Close();
+    connection_ = std::move(other.connection_);
+    dest_ = std::exchange(other.dest_, nullptr);
+    info_ = std::exchange(other.info_, nullptr);
+  }
+  return *this;
+}
+
+void CupsQueue::Close() {
+  if (info_ != nullptr) cupsFreeDestInfo(info_);
+  if (dest_ != nullptr) cupsFreeDests(1, dest_);
+  info_ = nullptr;
+  dest_ = nullptr;
+  connection_ = CupsConnection();
+}
+
+int CupsQueue::Open(const std::string& name) {
+  Close();
+  connection_ = CupsConnection::Open();
+  if (!connection_.is_open()) return 0;
+
+  // cupsGetNamedDest would go looking on the network for a name the server
+  // does not know; the server's own list answers at once.
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(connection_.get(), &dests);
+  cups_dest_t* found = cupsGetDest(name.c_str(), nullptr, count, dests);
+  if (found != nullptr) cupsCopyDest(found, 0, &dest_);
+  cupsFreeDests(count, dests);
+  if (dest_ == nullptr) {
+    connection_ = CupsConnection();
+    return 0;
+  }
+  info_ = cupsCopyDestInfo(connection_.get(), dest_);
+  if (info_ == nullptr) {
+    Close();
+    return 0;
+  }
+  return 1;
+}
+
+std::string CupsQueue::ChosenValue(const char* option) const {
+  if (const char* value = cupsGetOption(option, dest_->num_options, dest_->options)) return value;
+  ipp_attribute_t* fallback = cupsFindDestDefault(http(), dest_, info_, option);
+  if (fallback == nullptr) return {};
+  if (ippGetValueTag(fallback) == IPP_TAG_ENUM || ippGetValueTag(fallback) == IPP_TAG_INTEGER) {
+    return std::to_string(ippGetInteger(fallback, 0));
+  }
+  const char* value = ippGetString(fallback, 0, nullptr);
+  return value != nullptr ? value : "";
+}
+
+}  // namespace lw::device::cups

@@ -1,0 +1,83 @@
+#include "platform/device/cups/cups_setup.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+
+#include "platform/device/cups/cups_queue.h"
+
+namespace lw::device::cups {
+
+namespace {
+
+ipp_attribute_t* Supported(const CupsQueue& queue, const char* option) {
+  return cupsFindDestSupported(queue.http(), queue.dest(), queue.info(), option);
+}
+
+std::vector<std::string> SupportedNames(const CupsQueue& queue, const char* option) {
+  std::vector<std::string> names;
+  ipp_attribute_t* supported = Supported(queue, option);
+  for (int i = 0, n = ippGetCount(supported); i < n; ++i) {
+    if (const char* name = ippGetString(supported, i, nullptr)) names.emplace_back(name);
+  }
+  return names;
+}
+
+template <typename T>
+bool Takes(const std::vector<T>& supported, const T& value) {
+  return std::find(supported.begin(), supported.end(), value) != supported.end();
+}
+
+}  // namespace
+
+int ReadCupsSetup(const std::string& queue, CupsSetup& setup) {
+  CupsQueue opened;
+  if (!opened.Open(queue)) return 0;
+  setup = CupsSetup();
+  setup.media_supported = SupportedNames(opened, "media");
+  setup.media = opened.ChosenValue("media");
+  setup.sides_supported = SupportedNames(opened, "sides");
+  setup.sides = opened.ChosenValue("sides");
+  ipp_attribute_t* orientations = Supported(opened, "orientation-requested");
+  for (int i = 0, n = ippGetCount(orientations); i < n; ++i) {
+    setup.orientations_supported.push_back(ippGetInteger(orientations, i));
+  }
+  std::string orientation = opened.ChosenValue("orientation-requested");
+  int value = ippEnumValue("orientation-requested", orientation.c_str());
+  if (value >= kPortrait && value <= kReversePortrait) setup.orientation = value;
+  return 1;
+}
+
+int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
+  CupsSetup offered;
+  if (!ReadCupsSetup(queue, offered)) return 0;
+  if (!Takes(offered.media_supported, setup.media) ||
+      (!offered.sides_supported.empty() && !Takes(offered.sides_supported, setup.sides)) ||
+      (!offered.orientations_supported.empty() &&
+       !Takes(offered.orientations_supported, setup.orientation))) {
+    return 0;
+  }
+
+  CupsConnection connection = CupsConnection::Open();
+  if (!connection.is_open()) return 0;
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(connection.get(), &dests);
+  cups_dest_t* dest = cupsGetDest(queue.c_str(), nullptr, count, dests);
+  int saved = 0;
+  if (dest != nullptr) {
+    dest->num_options =
+        cupsAddOption("media", setup.media.c_str(), dest->num_options, &dest->options);
+    if (!setup.sides.empty()) {
+      dest->num_options =
+          cupsAddOption("sides", setup.sides.c_str(), dest->num_options, &dest->options);
+    }
+    dest->num_options =
+        cupsAddOption("orientation-requested", std::to_string(setup.orientation).c_str(),
+                      dest->num_options, &dest->options);
+    saved = cupsSetDests2(connection.get(), count, dests) == 0 ? 1 : 0;
+  }
+  cupsFreeDests(count, dests);
+  return saved;
+}
+
+}  // namespace lw::device::cups

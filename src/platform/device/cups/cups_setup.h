@@ -1,0 +1,35 @@
+// The data of a CUPS queue's set-up: which media, sides and orientations the
+// queue takes and which the user has chosen. A choice is saved as the user's
+// lpoptions for the queue (for root, the lpoptions file of CUPS_SERVERROOT),
+// so that every program printing there sees it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lw::device::cups {
+
+// IPP orientation-requested values.
+inline constexpr int kPortrait = 3;
+inline constexpr int kLandscape = 4;
+inline constexpr int kReverseLandscape = 5;
+inline constexpr int kReversePortrait = 6;
+
+struct CupsSetup {
+  std::vector<std::string> media_supported;  // PWG names, as "iso_a4_210x297mm"
+  std::string media;                         // chosen: lpoptions, else the queue's default
+  std::vector<std::string> sides_supported;  // "one-sided", "two-sided-long-edge", ...
+  std::string sides;
+  std::vector<int> orientations_supported;  // kPortrait ...
+  int orientation = kPortrait;
+};
+
+// Reads the queue's set-up; 0 when there is no server or no such queue.
+int ReadCupsSetup(const std::string& queue, CupsSetup& setup);
+
+// Saves media, sides and orientation of `setup` as the user's lpoptions for
+// the queue; a value the queue does not take, no server or no such queue
+// give 0 and save nothing.
+int SaveCupsSetup(const std::string& queue, const CupsSetup& setup);
+
+}  // namespace lw::device::cups

@@ -1,0 +1,80 @@
+// The throwaway CUPS server that run-cups-tests starts: its queues, their
+// output files, and a fixture that skips when there is no such server.
+#pragma once
+
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace lw::device::cups::testing {
+
+inline constexpr const char* kA4Queue = "Office_A4";          // the default
+inline constexpr const char* kLetterQueue = "Office_Letter";  // Letter media
+inline constexpr const char* kRefusingQueue = "Locked_Door";  // rejects jobs
+
+// The file that a queue's output lands in.
+inline std::string OutputFile(const std::string& queue) {
+  return std::string(std::getenv("LW_CUPS_OUTPUT_DIR")) + "/" + queue + ".out";
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Empties a queue's output file, which must exist for the queue to write it.
+inline void EmptyOutput(const std::string& queue) {
+  std::ofstream(OutputFile(queue), std::ios::binary | std::ios::trunc);
+}
+
+struct JobRecord {
+  std::string title;
+  ipp_jstate_t state = IPP_JSTATE_PENDING;
+};
+
+// The server's record of job `id` on `queue`, finished or not.
+inline std::optional<JobRecord> FindJob(const std::string& queue, int id) {
+  cups_job_t* jobs = nullptr;
+  int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  std::optional<JobRecord> found;
+  for (int i = 0; i < count; ++i) {
+    if (jobs[i].id == id) found = JobRecord{jobs[i].title, jobs[i].state};
+  }
+  cupsFreeJobs(count, jobs);
+  return found;
+}
+
+// Waits until job `id` has left the server's active jobs, and gives its
+// record then.
+inline std::optional<JobRecord> WaitForJobEnd(const std::string& queue, int id) {
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    std::optional<JobRecord> job = FindJob(queue, id);
+    if (!job || job->state >= IPP_JSTATE_STOPPED || std::chrono::steady_clock::now() > give_up) {
+      return job;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+class CupsServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* reason = std::getenv("LW_CUPS_UNAVAILABLE")) {
+      GTEST_SKIP() << "no test CUPS server: " << reason;
+    }
+    if (std::getenv("LW_CUPS_OUTPUT_DIR") == nullptr) {
+      GTEST_SKIP() << "no test CUPS server: these tests run through tests/cups/run-cups-tests "
+                      "(CTest test cups_server)";
+    }
+  }
+};
+
+}  // namespace lw::device::cups::testing

@@ -1,0 +1,50 @@
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/device/cups/cups_destinations.h"
+#include "platform/device/cups/cups_job.h"
+#include "platform/device/cups/cups_media.h"
+#include "platform/device/cups/cups_setup.h"
+#include "support/recording_sink.h"
+
+namespace lw::device::cups {
+namespace {
+
+// libcups keeps the server it was told of; point it at a socket that does
+// not exist for the time of a test.
+class NoCupsServer : public ::testing::Test {
+ protected:
+  void SetUp() override { cupsSetServer("/nonexistent/listwright/cups.sock"); }
+  void TearDown() override { cupsSetServer(nullptr); }
+
+  lw::testing::RecordingSink sink_;
+};
+
+TEST_F(NoCupsServer, ListingGivesNothingAtOnceAndSaysNothing) {
+  ::testing::internal::CaptureStderr();
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(ListCupsDestinations().empty());
+  auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_LT(waited, std::chrono::seconds(2)) << "a missing server must not stall the program";
+}
+
+TEST_F(NoCupsServer, QueueCallsFailQuietly) {
+  ::testing::internal::CaptureStderr();
+  CupsJob job;
+  EXPECT_EQ(job.Create("Office", "MOX - main.c"), 0);
+  EXPECT_EQ(job.CheckConnection(), 0);
+  EXPECT_EQ(CupsDefaultMedia("Office").from_queue, 0);
+  CupsSetup setup;
+  EXPECT_EQ(ReadCupsSetup("Office", setup), 0);
+  EXPECT_EQ(SaveCupsSetup("Office", setup), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+}  // namespace
+}  // namespace lw::device::cups
