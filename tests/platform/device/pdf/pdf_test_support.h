@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,33 @@ inline std::string Quote(const std::string& text) {
     }
   }
   return quoted + "'";
+}
+
+// One word of `pdftotext -bbox`, in points from the top left of the page.
+struct BoxWord {
+  double x_min = 0;
+  double y_min = 0;
+  std::string text;
+};
+
+inline std::vector<BoxWord> WordBoxes(const std::string& pdf) {
+  std::string xml = RunTool("pdftotext -bbox " + Quote(pdf) + " -");
+  static const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<BoxWord> words;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
+       ++it) {
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+  }
+  return words;
+}
+
+inline LogFont Font(const std::string& face, std::int32_t height) {
+  LogFont font;
+  font.lfHeight = height;
+  font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  font.lfFaceName = face;
+  return font;
 }
 
 class PdfOutputTest : public ::testing::Test {
