@@ -17,6 +17,26 @@ std::uint64_t FileSize(const std::string& path) {
   return stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
+// True when `text` has bytes above 127 and they form valid UTF-8.
+bool IsNonAsciiUtf8(std::string_view text) {
+  bool non_ascii = false;
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length = c < 0x80           ? 1
+                         : (c >> 5) == 0x6  ? 2
+                         : (c >> 4) == 0xE  ? 3
+                         : (c >> 3) == 0x1E ? 4
+                                            : 0;
+    if (length == 0 || (length > 1 && c < 0xC2) || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    non_ascii = non_ascii || length > 1;
+    i += length;
+  }
+  return non_ascii;
+}
+
 }  // namespace
 
 void PdfDocument::OnError(unsigned long error_no, unsigned long, void* user_data) {
@@ -32,6 +52,12 @@ PdfDocument::PdfDocument(std::string_view title) : estimated_size_(kDocumentOver
   }
   HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
   std::string title_text(title);
+  // File names are UTF-8 as a rule; other bytes go in as they are, which
+  // PDF readers take as Latin-1.
+  if (IsNonAsciiUtf8(title_text)) {
+    HPDF_UseUTFEncodings(doc_);
+    HPDF_SetCurrentEncoder(doc_, "UTF-8");
+  }
   HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title_text.c_str());
   HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, "Listwright");
   estimated_size_ += 2 * title_text.size();

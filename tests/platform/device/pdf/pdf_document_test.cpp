@@ -109,6 +109,15 @@ TEST_F(PdfOutputTest, LatinOneBytesPrintAsTheirCharacters) {
   EXPECT_NE(text.find("Grüße © café"), std::string::npos) << text;
 }
 
+TEST_F(PdfOutputTest, TitleKeepsAUtf8Name) {
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->StartDoc("MOX - /.../docs/caf\xc3\xa9.c"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string info = RunTool("pdfinfo " + Quote(Pdf("caf\xc3\xa9.c.pdf")));
+  EXPECT_NE(info.find("Title:           MOX - /.../docs/caf\xc3\xa9.c\n"), std::string::npos)
+      << info;
+}
+
 TEST_F(PdfOutputTest, CreatesTheOutputFolderAndKeepsAPageDrawnWithoutNewFrame) {
   ASSERT_FALSE(std::filesystem::exists(folder));
   auto dc = MakeDC();
