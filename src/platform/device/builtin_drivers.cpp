@@ -1,9 +1,20 @@
 #include "platform/device/builtin_drivers.h"
 
 #include "platform/device/driver_registry.h"
+#include "platform/device/pdf/pdf_driver.h"
 
 namespace lw::device {
+namespace {
 
-void RegisterBuiltInDrivers() {}
+void RegisterIfMissing(Driver driver) {
+  int error_code = 0;
+  if (!LoadDriver(driver.name, error_code)) RegisterDriver(std::move(driver));
+}
+
+}  // namespace
+
+void RegisterBuiltInDrivers() {
+  RegisterIfMissing(PdfDriver());
+}
 
 }  // namespace lw::device

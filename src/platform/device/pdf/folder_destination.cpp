@@ -1,0 +1,151 @@
+#include "platform/device/pdf/folder_destination.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+namespace lw::device {
+namespace {
+
+// Reservations grow in steps, so that a page end rarely costs a call.
+constexpr std::uint64_t kReserveStep = 256 * 1024;
+
+// Renames `from` to `to` unless `to` exists; errno EEXIST when it does.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without the flag: a hard link fails on an existing name too.
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+void SyncFolder(const std::string& folder) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+std::string DocumentFileName(std::string_view document_name) {
+  std::string_view::size_type slash = document_name.rfind('/');
+  std::string_view bare =
+      slash == std::string_view::npos ? document_name : document_name.substr(slash + 1);
+  return bare.empty() ? std::string("document") : std::string(bare);
+}
+
+FolderDestination::FolderDestination(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) folder_ = ".";
+}
+
+FolderDestination::~FolderDestination() {
+  Abandon();
+}
+
+bool FolderDestination::Begin(std::string_view document_name) {
+  Abandon();
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) return false;
+  base_name_ = DocumentFileName(document_name) + ".pdf";
+  std::string pattern = folder_ + "/.listwright-XXXXXX.pdf.part";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  // mkstemps creates the file with O_EXCL: nothing else is ever overwritten.
+  fd_ = mkstemps(name.data(), 9);
+  if (fd_ < 0) return false;
+  temp_path_ = name.data();
+  reserved_ = 0;
+  // The finished file gets the permissions of any file the user makes.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd_, 0666 & ~mask);
+  // A real write proves that the folder takes files, whatever the
+  // permission bits say (root passes every permission check).
+  static constexpr char kProbe[] = "%PDF";
+  if (write(fd_, kProbe, 4) != 4 || ftruncate(fd_, 0) != 0) {
+    Abandon();
+    return false;
+  }
+  return true;
+}
+
+bool FolderDestination::Reserve(std::uint64_t bytes) {
+  if (fd_ < 0) return false;
+  if (bytes <= reserved_) return true;
+  std::uint64_t wanted = (bytes / kReserveStep + 1) * kReserveStep;
+  int result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
+  if (result == 0) {
+    reserved_ = wanted;
+    return true;
+  }
+  if (result != EOPNOTSUPP && result != EINVAL) return false;
+  // No allocation on this file system: compare with the free space instead.
+  struct statvfs fs {};
+  if (fstatvfs(fd_, &fs) != 0) return false;
+  std::uint64_t free_bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+  return free_bytes >= bytes - reserved_;
+}
+
+bool FolderDestination::WriteAll(std::span<const std::uint8_t> pdf) {
+  std::uint64_t done = 0;
+  while (done < pdf.size()) {
+    ssize_t n = pwrite(fd_, pdf.data() + done, pdf.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::uint64_t>(n);
+  }
+  return ftruncate(fd_, static_cast<off_t>(pdf.size())) == 0 && fsync(fd_) == 0;
+}
+
+bool FolderDestination::RenameToFreeName() {
+  std::string stem = base_name_.substr(0, base_name_.size() - 4);
+  for (int n = 1; n < 100000; ++n) {
+    std::string name = n == 1 ? base_name_ : stem + " (" + std::to_string(n) + ").pdf";
+    std::string path = folder_ + "/" + name;
+    if (RenameNoReplace(temp_path_, path)) {
+      finished_path_ = path;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+bool FolderDestination::Finish(std::span<const std::uint8_t> pdf) {
+  if (fd_ < 0) return false;
+  bool written = WriteAll(pdf);
+  bool closed = close(fd_) == 0;
+  fd_ = -1;
+  if (!written || !closed || !RenameToFreeName()) {
+    Abandon();
+    return false;
+  }
+  temp_path_.clear();
+  SyncFolder(folder_);
+  return true;
+}
+
+void FolderDestination::Abandon() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_path_.empty()) {
+    unlink(temp_path_.c_str());
+    temp_path_.clear();
+  }
+  reserved_ = 0;
+}
+
+}  // namespace lw::device

@@ -1,0 +1,28 @@
+// Where a finished PDF document goes: a file in a folder (the PDF driver), a
+// print job (the CUPS driver). The PDF device context builds the document
+// and hands it over; the destination delivers it or drops it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace lw::device {
+
+class PdfDestination {
+ public:
+  virtual ~PdfDestination() = default;
+
+  // A document of that name begins; false when it cannot be delivered.
+  virtual bool Begin(std::string_view document_name) = 0;
+  // A page has ended and the finished document will take about `bytes`;
+  // false when there is no room for it (the disk is full).
+  virtual bool Reserve(std::uint64_t bytes) = 0;
+  // Delivers the finished document; false when that failed, and then
+  // nothing of it is left behind.
+  virtual bool Finish(std::span<const std::uint8_t> pdf) = 0;
+  // Drops the document begun, leaving nothing of it behind.
+  virtual void Abandon() = 0;
+};
+
+}  // namespace lw::device

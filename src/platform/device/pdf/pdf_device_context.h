@@ -1,0 +1,69 @@
+// The PDF device context: draws listings into PDF documents with libharu in
+// the fixed-pitch fonts of src/platform/fonts/, and hands each finished
+// document to its destination (a file in a folder, a print job).
+//
+// Device units: 1440 pixels per inch, so a device pixel is a twip and the
+// twips mapping is exact. Device (0, 0) is the top left corner of the
+// printable area, the page less its border.
+//
+// Font heights: |lfHeight| is the em height of the font, the PDF font size,
+// whatever its sign: 200 twips is a 10-point font, which is what a user who
+// chose "10 points" expects. (Windows takes a positive height as the cell
+// height; with these fonts that would print Courier at 12.7 points.)
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/device/device_context.h"
+#include "platform/device/pdf/pdf_destination.h"
+#include "platform/device/pdf/pdf_document.h"
+#include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/fonts/fixed_pitch_fonts.h"
+
+namespace lw::device {
+
+inline constexpr int kPdfDevicePixelsPerInch = 1440;
+
+class PdfDeviceContext final : public DeviceContext {
+ public:
+  // Without a destination it is an information context: it answers about
+  // the page and the fonts, but StartDoc fails.
+  PdfDeviceContext(PdfPageSettings settings, std::vector<fonts::FixedPitchFace> faces,
+                   std::unique_ptr<PdfDestination> destination);
+  ~PdfDeviceContext() override;
+
+  bool IsInformationContext() const override { return destination_ == nullptr; }
+  int GetDeviceCaps(int index) const override;
+  int SelectFont(const LogFont& font) override;
+  int GetTextMetrics(TextMetrics& metrics) const override;
+  int EnumFonts(const std::string* face, const FontEnumProc& proc) override;
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  int SetAbortProc(AbortProc proc) override;
+  int StartDoc(std::string_view document_name) override;
+  int NewFrame() override;
+  int EndDoc() override;
+  int AbortDoc() override;
+
+ private:
+  // The selected font realised at a size, in device pixels (twips).
+  struct RealisedFont {
+    const fonts::FixedPitchFont* font = nullptr;
+    std::int32_t size = 0;  // the em height
+    TextMetrics metrics;
+  };
+  static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
+  bool EnsurePage();
+  void DropDocument();
+
+  PdfPageSettings settings_;
+  PageSizePoints page_size_;
+  std::vector<fonts::FixedPitchFace> faces_;
+  std::unique_ptr<PdfDestination> destination_;
+  RealisedFont selected_;
+  AbortProc abort_proc_;
+  std::unique_ptr<PdfDocument> document_;
+};
+
+}  // namespace lw::device

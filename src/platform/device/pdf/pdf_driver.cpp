@@ -1,0 +1,47 @@
+#include "platform/device/pdf/pdf_driver.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/device/pdf/folder_destination.h"
+#include "platform/device/pdf/pdf_device_context.h"
+
+namespace lw::device {
+namespace {
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  const passwd* entry = getpwuid(getuid());
+  return entry && entry->pw_dir ? entry->pw_dir : "/";
+}
+
+}  // namespace
+
+std::string OutputFolder(const std::string& port) {
+  if (port.empty()) return HomeFolder() + "/Listings";
+  if (port == "~") return HomeFolder();
+  if (port.rfind("~/", 0) == 0) return HomeFolder() + port.substr(1);
+  return port;
+}
+
+std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
+                                                      PdfPageSettings settings) {
+  std::unique_ptr<PdfDestination> destination;
+  if (!info_only) destination = std::make_unique<FolderDestination>(folder);
+  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces(),
+                                            std::move(destination));
+}
+
+Driver PdfDriver() {
+  Driver driver;
+  driver.name = "PDF";
+  driver.create = [](const std::string&, const std::string& port, bool info_only) {
+    return CreatePdfDeviceContext(OutputFolder(port), info_only, DefaultPdfPageSettings());
+  };
+  return driver;
+}
+
+}  // namespace lw::device

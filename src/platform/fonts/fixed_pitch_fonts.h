@@ -1,0 +1,50 @@
+// The fixed-pitch fonts the PDF drivers can draw: the PDF base font Courier
+// and every monospace TrueType font that fontconfig knows, each face with its
+// style variants and the metrics of the font itself.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lw::fonts {
+
+// Metrics in font units; `units_per_em` units make one em (the font size).
+struct FontMetrics {
+  std::int32_t units_per_em = 0;
+  std::int32_t ascent = 0;   // above the baseline
+  std::int32_t descent = 0;  // below the baseline, positive
+  std::int32_t line_gap = 0;
+  std::int32_t advance_width = 0;  // of every character: the fonts are fixed pitch
+};
+
+// One style variant of a face.
+struct FixedPitchFont {
+  std::string face_name;
+  std::string file_path;      // the TrueType file; empty for a PDF base font
+  std::string base_font;      // the PDF base font name ("Courier-Bold"); empty for TrueType
+  std::int32_t weight = 400;  // OpenType scale: 400 regular, 700 bold
+  bool bold = false;          // weight above 400
+  bool italic = false;        // italic or oblique
+  FontMetrics metrics;
+};
+
+struct FixedPitchFace {
+  std::string face_name;
+  // variants[0] is the regular one: upright, of the greatest weight up to 400.
+  std::vector<FixedPitchFont> variants;
+};
+
+// Longest face name the program can keep (its font settings hold 31 characters).
+inline constexpr std::size_t kMaxFaceNameLength = 31;
+
+// Courier first, then the TrueType faces in the order fontconfig lists them.
+// A face without a regular variant, or with a longer name than the program
+// keeps, is not offered; nor is a font that cannot be embedded in a PDF.
+std::vector<FixedPitchFace> DiscoverFixedPitchFaces();
+
+// The face of that name (exact comparison), or none.
+const FixedPitchFace* FindFace(const std::vector<FixedPitchFace>& faces,
+                               const std::string& face_name);
+
+}  // namespace lw::fonts

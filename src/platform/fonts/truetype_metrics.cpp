@@ -1,0 +1,86 @@
+#include "platform/fonts/truetype_metrics.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include <memory>
+
+namespace lw::fonts {
+namespace {
+
+struct LibraryDeleter {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceDeleter {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
+using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
+
+bool HasTable(FT_Face face, FT_ULong tag) {
+  FT_ULong length = 0;
+  return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
+}
+
+bool HasUnicodeFormat4Map(FT_Face face) {
+  for (FT_Int i = 0; i < face->num_charmaps; ++i) {
+    FT_CharMap map = face->charmaps[i];
+    if (map->platform_id == 3 && map->encoding_id == 1 && FT_Get_CMap_Format(map) == 4) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The advance of `code`'s glyph in font units; -1 when it has none.
+FT_Pos Advance(FT_Face face, FT_ULong code) {
+  FT_UInt glyph = FT_Get_Char_Index(face, code);
+  if (glyph == 0) return -1;
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return -1;
+  return face->glyph->metrics.horiAdvance;
+}
+
+// Every Latin-1 character the font has takes the same advance as 'M'.
+bool IsFixedPitch(FT_Face face, FT_Pos advance) {
+  for (FT_ULong code = 0x20; code <= 0xFF; ++code) {
+    if (code >= 0x7F && code < 0xA0) continue;
+    FT_Pos a = Advance(face, code);
+    if (a >= 0 && a != advance) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<FontMetrics> ReadTrueTypeMetrics(const std::string& path) {
+  FT_Library raw_library = nullptr;
+  if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
+  LibraryPtr library(raw_library);
+  FT_Face raw_face = nullptr;
+  if (FT_New_Face(library.get(), path.c_str(), 0, &raw_face) != 0) return std::nullopt;
+  FacePtr face(raw_face);
+
+  if (!FT_IS_SFNT(face.get()) || !FT_IS_SCALABLE(face.get())) return std::nullopt;
+  if (!HasTable(face.get(), TTAG_glyf) || !HasUnicodeFormat4Map(face.get())) return std::nullopt;
+  if (FT_Get_FSType_Flags(face.get()) & FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING) {
+    return std::nullopt;
+  }
+  if (face->units_per_EM == 0) return std::nullopt;
+
+  FT_Pos advance = Advance(face.get(), 'M');
+  if (advance <= 0 || !IsFixedPitch(face.get(), advance)) return std::nullopt;
+
+  FontMetrics metrics;
+  metrics.units_per_em = face->units_per_EM;
+  metrics.ascent = face->ascender;
+  metrics.descent = -face->descender;
+  metrics.line_gap = face->height - (metrics.ascent + metrics.descent);
+  if (metrics.line_gap < 0) metrics.line_gap = 0;
+  metrics.advance_width = static_cast<std::int32_t>(advance);
+  if (metrics.ascent + metrics.descent <= 0) return std::nullopt;
+  return metrics;
+}
+
+}  // namespace lw::fonts

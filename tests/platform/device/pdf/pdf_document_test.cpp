@@ -1,0 +1,141 @@
+// Documents drawn through the PDF device context and read back with the
+// poppler tools: text and columns, pages, page size, title, fonts, names.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "pdf_test_support.h"
+
+namespace lw::device::testing {
+namespace {
+
+struct FontCase {
+  const char* face;
+  const char* pdf_font_name;  // as pdffonts names it
+  bool embedded;
+};
+
+class PdfFontDocumentTest : public PdfOutputTest, public ::testing::WithParamInterface<FontCase> {};
+
+TEST_P(PdfFontDocumentTest, TwoPagesOfEightyColumnsLineUp) {
+  const FontCase& c = GetParam();
+  auto dc = MakeDC();
+  dc->SetMapMode(MM_TWIPS);
+  ASSERT_EQ(dc->SelectFont(Font(c.face, 200)), 1);
+  TextMetrics tm;
+  ASSERT_EQ(dc->GetTextMetrics(tm), 1);
+  std::int32_t line_height = tm.tmHeight + tm.tmExternalLeading;
+  // 10 points on A4 less its border fits 80 columns and more.
+  ASSERT_GE(dc->GetDeviceCaps(HORZRES) / tm.tmAveCharWidth, 80);
+
+  ASSERT_EQ(dc->StartDoc("MOX - /.../src/main.c"), 1);
+  std::string digits;
+  for (int i = 0; i < 8; ++i) digits += "0123456789";
+  EXPECT_EQ(dc->TextOut(0, 0, digits), 1);
+  // Cells drawn one by one land where a whole line puts them.
+  EXPECT_EQ(dc->TextOut(0, -line_height, "x"), 1);
+  EXPECT_EQ(dc->TextOut(79 * tm.tmAveCharWidth, -line_height, "y"), 1);
+  std::string spaced;
+  for (char ch = 'A'; ch <= 'T'; ++ch) spaced += std::string(1, ch) + " ";
+  EXPECT_EQ(dc->TextOut(0, -2 * line_height, spaced), 1);
+  ASSERT_EQ(dc->NewFrame(), 1);
+  EXPECT_EQ(dc->TextOut(0, -5 * line_height, "page two"), 1);
+  ASSERT_EQ(dc->NewFrame(), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  ASSERT_EQ(FolderEntries(), std::vector<std::string>{"main.c.pdf"});
+  std::string pdf = Pdf("main.c.pdf");
+
+  std::string text = RunTool("pdftotext -layout " + Quote(pdf) + " -");
+  EXPECT_NE(text.find(digits + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("x" + std::string(78, ' ') + "y\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\fpage two"), std::string::npos) << text;
+
+  std::string info = RunTool("pdfinfo " + Quote(pdf));
+  EXPECT_NE(info.find("Title:           MOX - /.../src/main.c\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+
+  std::string fonts = RunTool("pdffonts " + Quote(pdf));
+  std::string::size_type at = fonts.find(c.pdf_font_name);
+  ASSERT_NE(at, std::string::npos) << fonts;
+  std::string line = fonts.substr(at, fonts.find('\n', at) - at);
+  EXPECT_NE(line.find(c.embedded ? " yes " : " no "), std::string::npos) << line;
+
+  // Each character starts exactly one advance after the one before; the
+  // top of the cell is where TextOut put it.
+  std::vector<BoxWord> words = WordBoxes(pdf);
+  int letters = 0;
+  for (const BoxWord& w : words) {
+    if (w.text.size() != 1 || w.text[0] < 'A' || w.text[0] > 'T') continue;
+    int column = 2 * (w.text[0] - 'A');
+    EXPECT_NEAR(w.x_min, (360.0 + column * tm.tmAveCharWidth) / 20, 0.01) << w.text;
+    EXPECT_NEAR(w.y_min, (360.0 + 2 * line_height) / 20, 1.0) << w.text;
+    ++letters;
+  }
+  EXPECT_EQ(letters, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PdfFontDocumentTest,
+                         ::testing::Values(FontCase{"Courier", "Courier ", false},
+                                           FontCase{"DejaVu Sans Mono", "DejaVuSansMono", true},
+                                           FontCase{"Liberation Mono", "LiberationMono", true}));
+
+TEST_F(PdfOutputTest, NeverOverwritesAFile) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(Pdf("main.c (2).pdf")) << "keep";
+  for (int i = 0; i < 2; ++i) {
+    auto dc = MakeDC();
+    ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+    ASSERT_EQ(dc->NewFrame(), 1);
+    ASSERT_EQ(dc->EndDoc(), 1);
+  }
+  EXPECT_EQ(FolderEntries(),
+            (std::vector<std::string>{"main.c (2).pdf", "main.c (3).pdf", "main.c.pdf"}));
+  std::ifstream kept(Pdf("main.c (2).pdf"));
+  std::string content((std::istreambuf_iterator<char>(kept)), {});
+  EXPECT_EQ(content, "keep");
+}
+
+TEST_F(PdfOutputTest, LatinOneBytesPrintAsTheirCharacters) {
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ASSERT_EQ(dc->StartDoc("MOX - caf\xe9.txt"), 1);
+  ASSERT_EQ(dc->TextOut(0, 0,
+                        "Gr\xfc\xdf"
+                        "e \xa9 caf\xe9"),
+            1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string text = RunTool("pdftotext -enc UTF-8 " + Quote(Pdf("MOX - caf\xe9.txt.pdf")) + " -");
+  EXPECT_NE(text.find("Grüße © café"), std::string::npos) << text;
+}
+
+TEST_F(PdfOutputTest, TitleKeepsAUtf8Name) {
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->StartDoc("MOX - /.../docs/caf\xc3\xa9.c"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string info = RunTool("pdfinfo " + Quote(Pdf("caf\xc3\xa9.c.pdf")));
+  EXPECT_NE(info.find("Title:           MOX - /.../docs/caf\xc3\xa9.c\n"), std::string::npos)
+      << info;
+}
+
+TEST_F(PdfOutputTest, CreatesTheOutputFolderAndKeepsAPageDrawnWithoutNewFrame) {
+  ASSERT_FALSE(std::filesystem::exists(folder));
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->StartDoc("MOX - notes"), 1);
+  ASSERT_EQ(dc->TextOut(0, 0, "last page"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string info = RunTool("pdfinfo " + Quote(Pdf("MOX - notes.pdf")));
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+}
+
+TEST_F(PdfOutputTest, UsesThePageOfItsSettings) {
+  auto dc = MakeDC({PaperSize::kLetter, Orientation::kLandscape, 720});
+  ASSERT_EQ(dc->StartDoc("MOX - /x/wide.txt"), 1);
+  ASSERT_EQ(dc->NewFrame(), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string info = RunTool("pdfinfo " + Quote(Pdf("wide.txt.pdf")));
+  EXPECT_NE(info.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info;
+}
+
+}  // namespace
+}  // namespace lw::device::testing

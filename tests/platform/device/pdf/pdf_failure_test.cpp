@@ -1,0 +1,171 @@
+// Documents that do not finish leave nothing behind: cancelled, aborted,
+// an unwritable folder, a full disk, a failed delivery, an information
+// context.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "pdf_test_support.h"
+#include "platform/device/pdf/pdf_device_context.h"
+
+namespace lw::device::testing {
+namespace {
+
+using PdfFailureTest = PdfOutputTest;
+
+TEST_F(PdfFailureTest, AbortProcedureStopsAtPageTwo) {
+  auto dc = MakeDC();
+  int page_ends = 0;
+  std::vector<int> codes;
+  dc->SetAbortProc([&](int code) {
+    codes.push_back(code);
+    return ++page_ends < 2 ? 1 : 0;
+  });
+  ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+  ASSERT_EQ(dc->TextOut(0, 0, "one"), 1);
+  ASSERT_EQ(dc->NewFrame(), 1);
+  ASSERT_EQ(dc->TextOut(0, 0, "two"), 1);
+  EXPECT_EQ(dc->NewFrame(), SP_APPABORT);
+  EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+  EXPECT_TRUE(FolderEntries().empty());
+  // The document is gone: nothing more can be drawn or ended.
+  EXPECT_EQ(dc->TextOut(0, 0, "three"), 0);
+  EXPECT_EQ(dc->EndDoc(), SP_ERROR);
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(PdfFailureTest, AbortDocAndDeletingTheContextDropTheDocument) {
+  {
+    auto dc = MakeDC();
+    ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+    ASSERT_EQ(dc->NewFrame(), 1);
+    EXPECT_EQ(dc->AbortDoc(), 1);
+    EXPECT_TRUE(FolderEntries().empty());
+    // The context goes on with the next document.
+    ASSERT_EQ(dc->StartDoc("MOX - /a/next.c"), 1);
+    ASSERT_EQ(dc->EndDoc(), 1);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"next.c.pdf"});
+  }
+  {
+    auto dc = MakeDC();
+    ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+    ASSERT_EQ(dc->NewFrame(), 1);
+  }
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"next.c.pdf"});
+}
+
+TEST_F(PdfFailureTest, StartDocFailsWhereNoFileCanBeWritten) {
+  // A folder under a regular file cannot be made, whoever runs the test.
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/plain") << "x";
+  std::string bad_folder = folder + "/plain/Listings";
+  auto dc = CreatePdfDeviceContext(bad_folder, false, {});
+  EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR);
+  EXPECT_EQ(dc->NewFrame(), SP_ERROR);
+  EXPECT_EQ(dc->EndDoc(), SP_ERROR);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
+}
+
+TEST_F(PdfFailureTest, InformationContextAnswersButPrintsNothing) {
+  auto ic = CreatePdfDeviceContext(folder, true, {});
+  EXPECT_TRUE(ic->IsInformationContext());
+  EXPECT_EQ(ic->GetDeviceCaps(LOGPIXELSX), 1440);
+  EXPECT_EQ(ic->SelectFont(Font("Courier", 240)), 1);
+  TextMetrics tm;
+  EXPECT_EQ(ic->GetTextMetrics(tm), 1);
+  EXPECT_EQ(ic->StartDoc("MOX - /a/main.c"), SP_ERROR);
+  EXPECT_EQ(ic->TextOut(0, 0, "x"), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+// Files of the process may not grow beyond `bytes` while it lives.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_handler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~ScopedFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+TEST_F(PdfFailureTest, NewFrameFailsWhenTheDiskIsFull) {
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ScopedFileSizeLimit limit(300 * 1024);
+  ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+  ASSERT_EQ(dc->TextOut(0, 0, "the embedded font no longer fits"), 1);
+  EXPECT_EQ(dc->NewFrame(), SP_OUTOFDISK);
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(PdfFailureTest, StartDocFailsWhenTheDiskIsFull) {
+  auto dc = MakeDC();
+  ScopedFileSizeLimit limit(16 * 1024);
+  EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR);
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
+// A destination that records what it is given, as a print job would.
+struct RecordingDestination final : PdfDestination {
+  struct Calls {
+    std::vector<std::string> begun;
+    std::vector<std::uint8_t> finished;
+    int abandoned = 0;
+    bool finish_fails = false;
+  };
+  explicit RecordingDestination(Calls& calls) : calls(calls) {}
+  bool Begin(std::string_view name) override {
+    calls.begun.emplace_back(name);
+    return true;
+  }
+  bool Reserve(std::uint64_t) override { return true; }
+  bool Finish(std::span<const std::uint8_t> pdf) override {
+    if (calls.finish_fails) return false;
+    calls.finished.assign(pdf.begin(), pdf.end());
+    return true;
+  }
+  void Abandon() override { ++calls.abandoned; }
+  Calls& calls;
+};
+
+TEST(PdfDestinationTest, GetsTheNameAndTheFinishedBytes) {
+  RecordingDestination::Calls calls;
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+                      std::make_unique<RecordingDestination>(calls));
+  ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
+  ASSERT_EQ(dc.NewFrame(), 1);
+  ASSERT_EQ(dc.EndDoc(), 1);
+  EXPECT_EQ(calls.begun, std::vector<std::string>{"MOX - /a/job.c"});
+  ASSERT_GT(calls.finished.size(), 5u);
+  EXPECT_EQ(std::string(calls.finished.begin(), calls.finished.begin() + 5), "%PDF-");
+  EXPECT_EQ(calls.abandoned, 0);
+
+  ASSERT_EQ(dc.StartDoc("MOX - /a/cancelled.c"), 1);
+  EXPECT_EQ(dc.AbortDoc(), 1);
+  EXPECT_EQ(calls.abandoned, 1);
+}
+
+TEST(PdfDestinationTest, EndDocFailsWhenTheDeliveryFails) {
+  RecordingDestination::Calls calls;
+  calls.finish_fails = true;
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+                      std::make_unique<RecordingDestination>(calls));
+  ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
+  EXPECT_EQ(dc.EndDoc(), SP_ERROR);
+  EXPECT_EQ(dc.StartDoc("MOX - /a/again.c"), 1);
+}
+
+}  // namespace
+}  // namespace lw::device::testing

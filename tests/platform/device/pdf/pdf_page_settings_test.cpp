@@ -1,0 +1,94 @@
+// The printable area of each page setting, and the output folder of a port.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "pdf_test_support.h"
+#include "platform/device/builtin_drivers.h"
+#include "platform/device/pdf/folder_destination.h"
+
+namespace lw::device::testing {
+namespace {
+
+struct AreaCase {
+  PdfPageSettings settings;
+  int horzres;
+  int vertres;
+};
+
+class PrintableAreaTest : public ::testing::TestWithParam<AreaCase> {};
+
+TEST_P(PrintableAreaTest, IsThePageLessItsBorderInTwips) {
+  const AreaCase& c = GetParam();
+  auto ic = CreatePdfDeviceContext("/nonexistent", true, c.settings);
+  EXPECT_EQ(ic->GetDeviceCaps(HORZRES), c.horzres);
+  EXPECT_EQ(ic->GetDeviceCaps(VERTRES), c.vertres);
+  EXPECT_EQ(ic->GetDeviceCaps(LOGPIXELSX), 1440);
+  EXPECT_EQ(ic->GetDeviceCaps(LOGPIXELSY), 1440);
+  // As the printable area is worked out: (HORZRES, -VERTRES) under MM_TWIPS.
+  ic->SetMapMode(MM_TWIPS);
+  Point corner{c.horzres, -c.vertres};
+  ic->DPtoLP(std::span<Point>(&corner, 1));
+  EXPECT_EQ(corner.x, c.horzres);
+  EXPECT_EQ(corner.y, c.vertres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PrintableAreaTest,
+    ::testing::Values(AreaCase{{PaperSize::kA4, Orientation::kPortrait, 360}, 11186, 16118},
+                      AreaCase{{PaperSize::kA4, Orientation::kLandscape, 360}, 16118, 11186},
+                      AreaCase{{PaperSize::kLetter, Orientation::kPortrait, 360}, 11520, 15120},
+                      AreaCase{{PaperSize::kLegal, Orientation::kPortrait, 360}, 11520, 19440},
+                      AreaCase{{PaperSize::kA3, Orientation::kPortrait, 360}, 16118, 23091},
+                      AreaCase{{PaperSize::kA5, Orientation::kLandscape, 0}, 11906, 8391},
+                      AreaCase{{PaperSize::kA5, Orientation::kPortrait, 6000}, 0, 0}));
+
+TEST(PdfPageSettingsTest, DefaultsToAQuarterInchBorderOnA4OrLetter) {
+  PdfPageSettings settings = DefaultPdfPageSettings();
+  EXPECT_EQ(settings.border, 360);
+  EXPECT_EQ(settings.orientation, Orientation::kPortrait);
+  EXPECT_TRUE(settings.paper == PaperSize::kA4 || settings.paper == PaperSize::kLetter);
+}
+
+TEST(OutputFolderTest, ExpandsTheHomeFolder) {
+  const char* saved = getenv("HOME");
+  std::string saved_home = saved ? saved : "";
+  setenv("HOME", "/home/tester", 1);
+  EXPECT_EQ(OutputFolder(""), "/home/tester/Listings");
+  EXPECT_EQ(OutputFolder("~"), "/home/tester");
+  EXPECT_EQ(OutputFolder("~/out/pdf"), "/home/tester/out/pdf");
+  EXPECT_EQ(OutputFolder("/srv/listings"), "/srv/listings");
+  EXPECT_EQ(OutputFolder("~other/x"), "~other/x");
+  if (saved) {
+    setenv("HOME", saved_home.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+}
+
+TEST(DocumentFileNameTest, IsTheTextAfterTheLastSlash) {
+  EXPECT_EQ(DocumentFileName("MOX - /.../c/main.c"), "main.c");
+  EXPECT_EQ(DocumentFileName("MOX - /main.c"), "main.c");
+  EXPECT_EQ(DocumentFileName("MOX - notes"), "MOX - notes");
+  EXPECT_EQ(DocumentFileName("MOX - /a/"), "document");
+}
+
+using PdfDriverTest = PdfOutputTest;
+
+TEST_F(PdfDriverTest, IsRegisteredAsPdfWithThePortAsTheFolder) {
+  RegisterBuiltInDrivers();
+  int error_code = -1;
+  ASSERT_NE(LoadDriver("pdf", error_code), nullptr);
+  EXPECT_EQ(error_code, 0);
+  auto ic = CreateIC("PDF", "PDF", folder);
+  ASSERT_NE(ic, nullptr);
+  EXPECT_TRUE(ic->IsInformationContext());
+  auto dc = CreateDC("PDF", "PDF", folder);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_FALSE(dc->IsInformationContext());
+  ASSERT_EQ(dc->StartDoc("MOX - /a/b.c"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"b.c.pdf"});
+}
+
+}  // namespace
+}  // namespace lw::device::testing
