@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/profile/private_profile.h"
 #include "shell/file_paths.h"
@@ -17,34 +18,43 @@ int Write(std::string_view section, std::optional<std::string_view> key,
   return WritePrivateProfileString(section, key, value, CurrentSettingsFiles().settings_path);
 }
 
+std::string FlagText(int flag) {
+  return std::string(1, FlagChar(flag));
+}
+
 int WriteFlag(std::string_view section, std::string_view key, int flag) {
-  const char text[] = {FlagChar(flag), '\0'};
-  return Write(section, key, text);
+  return Write(section, key, FlagText(flag));
+}
+
+// A whole section in one write, so that a failure cannot leave half of it.
+int ReplaceSection(std::string_view section, const std::vector<ProfileEntry>& entries) {
+  return ReplacePrivateProfileSection(section, entries, CurrentSettingsFiles().settings_path);
 }
 
 }  // namespace
 
 int SaveTypeAttributes(const TypeAttributesTable& table) {
   ScopedWait wait;
-  int ok = Write("formatting", std::nullopt, std::nullopt);
+  std::vector<ProfileEntry> entries;
   for (const auto& entry : table.entries) {
     if (entry.key.empty()) continue;
     const ListingAttributes& a = entry.attributes;
-    std::string value = FormatMessageText("%c,%c,%c,%d,%c", FlagChar(a.line_numbers),
-                                          FlagChar(a.page_headers), FlagChar(a.line_wrap),
-                                          a.tab_size, FlagChar((a.flags & ATTR_HEX_DUMP) != 0));
-    ok &= Write("formatting", entry.key, value);
+    entries.emplace_back(
+        entry.key, FormatMessageText("%c,%c,%c,%d,%c", FlagChar(a.line_numbers),
+                                     FlagChar(a.page_headers), FlagChar(a.line_wrap), a.tab_size,
+                                     FlagChar((a.flags & ATTR_HEX_DUMP) != 0)));
   }
-  return ok;
+  return ReplaceSection("formatting", entries);
 }
 
 int SaveTypeFilterSettings(const TypeFilter& working) {
   ScopedWait wait;
-  int ok = Write("select", std::nullopt, std::nullopt);
+  std::vector<ProfileEntry> entries;
   for (const auto& entry : working.entries) {
-    if (!entry.key.empty()) ok &= WriteFlag("select", entry.key, entry.default_active);
+    if (!entry.key.empty()) entries.emplace_back(entry.key, FlagText(entry.default_active));
   }
-  ok &= WriteFlag("select", "*", working.show_all);
+  entries.emplace_back("*", FlagText(working.show_all));
+  int ok = ReplaceSection("select", entries);
   ok &= WriteFlag("general", "auto_refresh", working.auto_refresh);
   return ok;
 }

@@ -11,12 +11,12 @@
 
 namespace lw {
 
-// Section formatting, whole: one key per used entry in slot order with
+// Section formatting, whole and in one write: one key per used entry in slot order with
 // "%c,%c,%c,%d,%c" (line numbers, page headers, line wrap, tab size, hex
 // dump). Without entries the section is only deleted. Under the hourglass.
 int SaveTypeAttributes(const TypeAttributesTable& table);
 
-// Section select, whole, from the dialog's working copy: each entry that
+// Section select, whole and in one write, from the dialog's working copy: each entry that
 // has a key as key = y or n (its default_active) in entry order, then * =
 // show_all; then general auto_refresh. Under the hourglass.
 int SaveTypeFilterSettings(const TypeFilter& working);

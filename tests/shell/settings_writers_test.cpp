@@ -111,6 +111,15 @@ TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
   EXPECT_EQ(loaded.show_all, 1);
 }
 
+TEST_F(SettingsWriters, ARepeatedTypeKeyKeepsItsFirstPlaceAndLastValue) {
+  TypeFilter working;
+  working.entries[0] = {".c", 1, 1};
+  working.entries[1] = {".h", 1, 1};
+  working.entries[2] = {".c", 0, 0};
+  EXPECT_EQ(SaveTypeFilterSettings(working), 1);
+  EXPECT_EQ(Settings(), "[select]\n.c=n\n.h=y\n*=n\n\n[general]\nauto_refresh=y\n");
+}
+
 TEST_F(SettingsWriters, MarginsAndOptionsWriteTheirFlags) {
   RecordingCursor cursor(ini());
   EXPECT_EQ(SaveMargins({1, 0, 0, 1}), 1);

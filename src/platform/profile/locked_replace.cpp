@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -74,6 +76,29 @@ std::string ResolveTarget(const std::string& path) {
   return target;
 }
 
+std::string BaseName(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The prefix of the temporaries of `target`: hidden, beside it.
+std::string TemporaryPrefix(const std::string& target) {
+  return FolderOf(target) + "/." + BaseName(target) + ".new-";
+}
+
+// Removes the temporaries that writers killed mid-write left behind. Called
+// under the lock, so no other writer has one in progress.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string prefix = "." + BaseName(target) + ".new-";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -121,7 +146,8 @@ int ReplaceFileLocked(const std::string& path, const FileChange& change) {
   std::optional<std::string> new_bytes = change(old_bytes);
   if (!new_bytes) return 1;
 
-  std::string temporary = target + ".XXXXXX";
+  RemoveStaleTemporaries(target);
+  std::string temporary = TemporaryPrefix(target) + "XXXXXX";
   FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
   if (out.get() < 0) return 0;
   bool written =

@@ -14,10 +14,10 @@ namespace lw::profile {
 using FileChange = std::function<std::optional<std::string>(const std::string& old_bytes)>;
 
 // Takes the lock file `path`.lock beside the file (waiting a few seconds at
-// most), reads the file, applies `change`, writes the result to a temporary
-// in the same folder, flushes it, renames it over the file and flushes the
-// folder. Gives 1 on success or when nothing was to change, 0 when any step
-// failed; on failure the file is as it was.
+// most), reads the file, applies `change`, writes the result to a hidden
+// temporary in the same folder (removing any that a killed writer left), flushes it, renames it
+// over the file and flushes the folder. Gives 1 on success or when nothing was to change, 0 when
+// any step failed; on failure the file is as it was.
 int ReplaceFileLocked(const std::string& path, const FileChange& change);
 
 // The file's bytes, or none when it cannot be read.

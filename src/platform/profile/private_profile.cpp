@@ -112,4 +112,22 @@ int WritePrivateProfileString(std::string_view section, std::optional<std::strin
       });
 }
 
+int ReplacePrivateProfileSection(std::string_view section, std::span<const ProfileEntry> entries,
+                                 const std::string& file) {
+  if (!IsStorableName(section)) return 0;
+  for (const auto& [key, value] : entries) {
+    if (!IsStorableName(key) || key.find('=') != std::string::npos || HoldsLineBreak(value)) {
+      return 0;
+    }
+  }
+  return profile::ReplaceFileLocked(
+      file, [&](const std::string& old_bytes) -> std::optional<std::string> {
+        ProfileDocument document(old_bytes);
+        bool changed = document.DeleteSection(section);
+        for (const auto& [key, value] : entries) changed |= document.SetValue(section, key, value);
+        if (!changed) return std::nullopt;
+        return document.Text();
+      });
+}
+
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lw {
 
@@ -50,5 +51,17 @@ std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view ke
 // beginning with '[' or ';'.
 int WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                               std::optional<std::string_view> value, const std::string& file);
+
+// One key and its value.
+using ProfileEntry = std::pair<std::string, std::string>;
+
+// Deletes every section named `section` and writes it anew at the end of
+// the file with `entries` in order (none: the section is only deleted), as
+// one replace of the file: the same result as deleting the section and then
+// writing each key, but never half done. Gives 1 on success, 0 when the file
+// could not be written or an entry cannot be stored (nothing is then
+// written).
+int ReplacePrivateProfileSection(std::string_view section, std::span<const ProfileEntry> entries,
+                                 const std::string& file);
 
 }  // namespace lw

@@ -18,6 +18,17 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
+// Everything in the folder except the lock file.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (!name.ends_with(".lock")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class PrivateProfile : public ::testing::Test {
  protected:
   std::string Read(const std::string& content, const char* section, const char* key) {
@@ -171,6 +182,39 @@ TEST_F(PrivateProfile, WritesKeepCommentsUnknownEntriesAndOrder) {
   }
 }
 
+TEST_F(PrivateProfile, ReplacingASectionEqualsDeletingAndWritingEachKey) {
+  const std::string start = "[f]\n.c=old\n[g]\nk=1\n[F]\n.x=1\n";
+  const std::vector<ProfileEntry> entries = {{".c", "y,n"}, {".h", "n"}, {".c", "n,n"}};
+  WriteFile(ini_, start);
+  EXPECT_EQ(WritePrivateProfileString("f", std::nullopt, std::nullopt, ini_), 1);
+  for (const auto& [key, value] : entries) WritePrivateProfileString("f", key, value, ini_);
+  const std::string one_by_one = ReadFile(ini_);
+  EXPECT_EQ(one_by_one, "[g]\nk=1\n\n[f]\n.c=n,n\n.h=n\n");
+
+  WriteFile(ini_, start);
+  EXPECT_EQ(ReplacePrivateProfileSection("f", entries, ini_), 1);
+  EXPECT_EQ(ReadFile(ini_), one_by_one);
+  EXPECT_EQ(ReplacePrivateProfileSection("f", {}, ini_), 1);
+  EXPECT_EQ(ReadFile(ini_), "[g]\nk=1\n\n");
+}
+
+TEST_F(PrivateProfile, ReplacingASectionWithABadEntryWritesNothing) {
+  WriteFile(ini_, "[f]\n.c=old\n");
+  const std::vector<ProfileEntry> entries = {{".c", "y"}, {".h", "n\n[g]"}};
+  EXPECT_EQ(ReplacePrivateProfileSection("f", entries, ini_), 0);
+  EXPECT_EQ(ReadFile(ini_), "[f]\n.c=old\n");
+}
+
+TEST_F(PrivateProfile, AWriteRemovesOnlyTheTemporariesOfKilledWriters) {
+  WriteFile(ini_, "[s]\nk=1\n");
+  WriteFile(folder_.file(".mox.ini.new-a1B2c3"), "[s]\nk=");
+  WriteFile(folder_.file("mox.ini.backup"), "mine");
+  WriteFile(folder_.file(".mox.ini.new-keep-this"), "mine");
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "2", ini_), 1);
+  EXPECT_EQ(FolderEntries(folder_.path()),
+            (std::vector<std::string>{".mox.ini.new-keep-this", "mox.ini", "mox.ini.backup"}));
+}
+
 TEST_F(PrivateProfile, DeletesEveryDuplicateOfAKeyOrSection) {
   WriteFile(ini_, "[s]\nk=1\nj=2\nK=3\n[t]\nk=4\n[S]\nk=5\n");
   EXPECT_EQ(WritePrivateProfileString("s", "k", std::nullopt, ini_), 1);
@@ -239,17 +283,6 @@ TEST_F(PrivateProfile, WritesThroughASymbolicLink) {
   EXPECT_EQ(WritePrivateProfileString("s", "k", "2", ini_), 1);
   EXPECT_TRUE(std::filesystem::is_symlink(ini_));
   EXPECT_EQ(ReadFile(real), "[s]\nk=2\n");
-}
-
-// Everything in the folder except the lock file.
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::string name = entry.path().filename().string();
-    if (!name.ends_with(".lock")) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST_F(PrivateProfile, FailsQuietlyWhereTheFolderCannotBeWritten) {
