@@ -28,9 +28,7 @@ struct ListingAttributes {
 void SetDefaultAttributes(ListingAttributes& attributes);
 
 // The range bits as they count: each only in its own mode.
-inline bool IsHexDump(const ListingAttributes& a) {
-  return (a.flags & ATTR_HEX_DUMP) != 0;
-}
+inline bool IsHexDump(const ListingAttributes& a) { return (a.flags & ATTR_HEX_DUMP) != 0; }
 inline bool HasAddressRange(const ListingAttributes& a) {
   return IsHexDump(a) && (a.flags & ATTR_ADDRESS_RANGE) != 0;
 }

@@ -1,5 +1,3 @@
-#include "shell/report_message.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include "platform/resources/string_table.h"
 #include "shell/local_heap.h"
 #include "shell/message_format.h"
+#include "shell/report_message.h"
 #include "support/recording_sink.h"
 
 namespace lw {
