@@ -1,0 +1,42 @@
+// Growing the storage of the attribute tables. A failed growth leaves the
+// table as it was; tests make growth fail through ScopedTableGrowthFailure.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace lw {
+
+namespace table_growth_detail {
+// Gives true when the next growth may go ahead.
+bool AdmitGrowth();
+}  // namespace table_growth_detail
+
+// Grows `slots` to `new_size` value-initialised (zero) entries; false, with
+// `slots` unchanged, when there is no memory.
+template <class T>
+bool GrowTable(std::vector<T>& slots, std::size_t new_size) {
+  if (!table_growth_detail::AdmitGrowth()) return false;
+  try {
+    slots.resize(new_size);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+// Makes the `n`th table growth from now (1 = the next) and every later one
+// fail, for the life of the scope.
+class ScopedTableGrowthFailure {
+ public:
+  explicit ScopedTableGrowthFailure(long n);
+  ~ScopedTableGrowthFailure();
+  ScopedTableGrowthFailure(const ScopedTableGrowthFailure&) = delete;
+  ScopedTableGrowthFailure& operator=(const ScopedTableGrowthFailure&) = delete;
+
+ private:
+  long previous_;
+};
+
+}  // namespace lw

@@ -1,0 +1,26 @@
+// Replacing a file atomically under a lock, so that processes writing the
+// same file never lose each other's changes and a crash leaves the old file
+// or the new one, never a mix.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace lw::profile {
+
+// The change to make: given the file's present bytes (empty when it does
+// not exist), the new bytes, or none to leave the file as it is.
+using FileChange = std::function<std::optional<std::string>(const std::string& old_bytes)>;
+
+// Takes the lock file `path`.lock beside the file (waiting a few seconds at
+// most), reads the file, applies `change`, writes the result to a hidden
+// temporary in the same folder (removing any that a killed writer left), flushes it, renames it
+// over the file and flushes the folder. Gives 1 on success or when nothing was to change, 0 when
+// any step failed; on failure the file is as it was.
+int ReplaceFileLocked(const std::string& path, const FileChange& change);
+
+// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+}  // namespace lw::profile

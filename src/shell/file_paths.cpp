@@ -1,0 +1,81 @@
+#include "shell/file_paths.h"
+
+#include <pwd.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace lw {
+namespace {
+
+constexpr const char* kSettingsName = "mox.ini";
+constexpr const char* kHelpName = "mox.hlp";
+
+std::string Environment(const char* name) {
+  const char* value = ::getenv(name);
+  return value ? value : "";
+}
+
+std::string HomeFolder() {
+  std::string home = Environment("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return "/";
+}
+
+std::string Join(const std::string& folder, const char* name) {
+  return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+std::string FolderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+SettingsFiles& CurrentSettingsFiles() {
+  static SettingsFiles files;
+  return files;
+}
+
+std::string SettingsFolder(const std::string& executable_folder) {
+  std::string named = Environment("LISTWRIGHT_CONFIG_DIR");
+  if (!named.empty()) return named;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(Join(executable_folder, kSettingsName), error) ||
+      ::access(executable_folder.c_str(), W_OK) == 0) {
+    return executable_folder;
+  }
+  // The base directory counts only as an absolute path.
+  std::string base = Environment("XDG_CONFIG_HOME");
+  if (!base.starts_with('/')) base = Join(HomeFolder(), ".config");
+  std::string folder = Join(base, "listwright");
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
+void BuildFilePaths(const std::string& executable_path) {
+  const std::string folder = FolderOf(executable_path);
+  SettingsFiles& files = CurrentSettingsFiles();
+  files.settings_path = Join(SettingsFolder(folder), kSettingsName);
+  std::string beside = Join(folder, kHelpName);
+  std::error_code error;
+  files.help_path = std::filesystem::exists(beside, error)
+                        ? beside
+                        : (std::filesystem::path(folder) / "../share/listwright" / kHelpName)
+                              .lexically_normal()
+                              .string();
+}
+
+void BuildFilePaths() {
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  BuildFilePaths(error ? Join(std::filesystem::current_path(error).string(), "listwright")
+                       : executable.string());
+}
+
+}  // namespace lw

@@ -1,0 +1,52 @@
+#include "shell/printer_settings_readers.h"
+
+#include "shell/parse_decimal.h"
+#include "shell/settings_fields.h"
+
+namespace lw {
+namespace {
+
+constexpr std::int16_t kDefaultFontPoints = 10;
+constexpr std::int16_t kTwipsPerPoint = 20;
+constexpr std::int16_t kMinimumPrintableTwips = 8640;  // 6 inches
+
+}  // namespace
+
+int ReadPrinterChoice(PrinterRecord& printer) {
+  FieldList fields;
+  if (ReadSettingFields("general", "printer", fields) < 4) return 0;
+  printer.device_name = fields.fields[0];
+  printer.driver_name = fields.fields[1];
+  printer.port_name = fields.fields[2];
+  printer.reverse_order = FlagField(fields, 3);
+  return 1;
+}
+
+int ReadPrinterFont(std::string_view device_name, PrintFont& font) {
+  FieldList fields;
+  if (ReadSettingFields("fonts", device_name, fields) != 2) return 0;
+  std::int16_t points = ParseDecimal(fields.fields[1]);
+  if (points <= 0) points = kDefaultFontPoints;
+  font.font_face = fields.fields[0];
+  font.font_height = static_cast<std::int32_t>(points) * kTwipsPerPoint;
+  return 1;
+}
+
+std::int16_t ReadPrinterReverseOrder(std::string_view device_name) {
+  FieldList fields;
+  if (ReadSettingFields("printers", device_name, fields) < 1) return 0;
+  return FlagField(fields, 0);
+}
+
+int ReadPrintableArea(std::string_view device_name, PrintableArea& area) {
+  FieldList fields;
+  if (ReadSettingFields("printable_area", device_name, fields) != 2) return 0;
+  std::int16_t width = ParseDecimal(fields.fields[0]);
+  std::int16_t height = ParseDecimal(fields.fields[1]);
+  if (width < kMinimumPrintableTwips || height < kMinimumPrintableTwips) return 0;
+  area.printable_width = width;
+  area.printable_height = height;
+  return 1;
+}
+
+}  // namespace lw

@@ -1,0 +1,28 @@
+// Readers of the printer entries of the settings file, with the value rules
+// of their sections: general printer, fonts, printers, printable_area.
+#pragma once
+
+#include <string_view>
+
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// general printer: with at least four fields, fills device, driver, port
+// and reverse order and gives 1; else gives 0 and leaves `printer` alone.
+int ReadPrinterChoice(PrinterRecord& printer);
+
+// fonts <device>: with exactly two fields, sets the face (whole) and the
+// height in twips (points x 20; a size that is not a positive number gives
+// 10 points) and gives 1; else gives 0 and leaves `font` alone.
+int ReadPrinterFont(std::string_view device_name, PrintFont& font);
+
+// printers <device>: the reverse order flag; off without a field.
+std::int16_t ReadPrinterReverseOrder(std::string_view device_name);
+
+// printable_area <device>: with exactly two decimal numbers of at least
+// 8640 twips each, sets both and gives 1; else gives 0 and leaves `area`
+// alone.
+int ReadPrintableArea(std::string_view device_name, PrintableArea& area);
+
+}  // namespace lw

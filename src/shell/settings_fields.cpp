@@ -1,0 +1,72 @@
+#include "shell/settings_fields.h"
+
+#include <span>
+
+#include "platform/profile/private_profile.h"
+#include "shell/file_paths.h"
+#include "shell/local_heap.h"
+
+namespace lw {
+namespace {
+
+// The first buffer for a key list; a list that does not fit is read again
+// into one twice the size, so no key is left out.
+constexpr std::size_t kKeyListBytes = 1024;
+
+bool IsEscapable(char ch) {
+  return ch == '\\' || ch == '"' || ch == '(' || ch == ')';
+}
+
+}  // namespace
+
+int ReadSettingFields(std::string_view section, std::string_view key, FieldList& fields) {
+  std::string value =
+      GetPrivateProfileString(section, key, "?", CurrentSettingsFiles().settings_path);
+  if (value.starts_with('?')) return -1;
+  fields = ParseFieldList(value, 16);
+  return fields.count();
+}
+
+std::optional<std::vector<std::string>> ReadSectionKeys(std::string_view section) {
+  for (std::size_t size = kKeyListBytes;; size *= 2) {
+    std::unique_ptr<std::byte[]> block = AllocLocal(size);
+    if (!block) return std::nullopt;
+    std::span<char> buffer(reinterpret_cast<char*>(block.get()), size);
+    std::uint32_t length = GetPrivateProfileString(section, std::nullopt, std::nullopt, buffer,
+                                                   CurrentSettingsFiles().settings_path);
+    if (length + 2 == size) continue;
+    std::vector<std::string> keys;
+    for (std::size_t pos = 0; pos < size && buffer[pos] != '\0';) {
+      std::string key(buffer.data() + pos);
+      pos += key.size() + 1;
+      keys.push_back(std::move(key));
+    }
+    return keys;
+  }
+}
+
+bool FlagField(const FieldList& fields, int index) {
+  const std::string* field = fields.field(index);
+  return field && field->starts_with('y');
+}
+
+std::string EscapeField(std::string_view text) {
+  std::string escaped;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
+    bool joins_escape = ch == '\\' && i + 1 < text.size() && IsEscapable(text[i + 1]);
+    if (ch == '"' || ch == '(' || ch == ')' || joins_escape) escaped += '\\';
+    escaped += ch;
+  }
+  return escaped;
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& ch : lower) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return lower;
+}
+
+}  // namespace lw

@@ -1,0 +1,42 @@
+// Access to the values of the settings file: a value split into its fields,
+// the key list of a section, and the forms in which values are written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/parse_field_list.h"
+
+namespace lw {
+
+// The field count of the value of `key` in `section` of the settings file,
+// with `fields` filled as ParseFieldList fills it (17 fields at most); -1,
+// with `fields` untouched, when the value is absent or begins with '?'.
+// The value is read whole.
+int ReadSettingFields(std::string_view section, std::string_view key, FieldList& fields);
+
+// The key names of `section` in file order; none after message 26 when the
+// memory for the list cannot be had.
+std::optional<std::vector<std::string>> ReadSectionKeys(std::string_view section);
+
+// A flag field is on exactly when it is present and begins with a
+// lower-case y.
+bool FlagField(const FieldList& fields, int index);
+
+// 'y' for a flag that is on, else 'n'.
+inline char FlagChar(int flag) {
+  return flag ? 'y' : 'n';
+}
+
+// `text` with a backslash before each double quote and parenthesis (and
+// before a backslash that would join such an escape), so that
+// ParseFieldList reads it back as one field holding `text`.
+std::string EscapeField(std::string_view text);
+
+// The name folded to lower case, as the readers use keys.
+std::string LowerCase(std::string_view text);
+
+}  // namespace lw

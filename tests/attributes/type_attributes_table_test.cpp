@@ -1,0 +1,103 @@
+#include "attributes/type_attributes_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "attributes/table_growth.h"
+#include "support/recording_sink.h"
+
+namespace lw {
+namespace {
+
+using testing::RecordingSink;
+
+ListingAttributes WithTabSize(std::int16_t tab_size) {
+  ListingAttributes a;
+  SetDefaultAttributes(a);
+  a.tab_size = tab_size;
+  return a;
+}
+
+std::string Key(int i) {
+  return "." + std::to_string(i);
+}
+
+TEST(TypeAttributesTable, LookupWithoutAnEntryGivesTheDefaults) {
+  TypeAttributesTable table;
+  ListingAttributes a = WithTabSize(3), defaults;
+  SetDefaultAttributes(defaults);
+  EXPECT_EQ(LookupTypeAttributes(table, ".c", a), 0);
+  EXPECT_EQ(a.tab_size, defaults.tab_size);
+  EXPECT_EQ(a.flags, defaults.flags);
+  EXPECT_EQ(table.capacity(), 0u);
+
+  StoreTypeAttributes(table, ".h", WithTabSize(4));
+  a = WithTabSize(3);
+  EXPECT_EQ(LookupTypeAttributes(table, ".c", a), 0);
+  EXPECT_EQ(a.tab_size, 8);
+}
+
+TEST(TypeAttributesTable, StoresReplacesAndComparesExactly) {
+  TypeAttributesTable table;
+  EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(4)), 0);
+  EXPECT_EQ(StoreTypeAttributes(table, ".C", WithTabSize(2)), 0);
+  EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(6)), 1);
+  EXPECT_EQ(table.entries[0].key, ".c");
+  EXPECT_EQ(table.entries[0].attributes.tab_size, 6);
+  EXPECT_EQ(table.entries[1].key, ".C");
+  ListingAttributes a;
+  EXPECT_EQ(LookupTypeAttributes(table, ".c", a), 1);
+  EXPECT_EQ(a.tab_size, 6);
+  EXPECT_EQ(LookupTypeAttributes(table, ".C", a), 1);
+  EXPECT_EQ(a.tab_size, 2);
+  EXPECT_EQ(table.formatting_changed, 0);
+}
+
+TEST(TypeAttributesTable, GrowsByThirtyTwo) {
+  TypeAttributesTable table;
+  for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));
+  EXPECT_EQ(table.capacity(), 32u);
+  StoreTypeAttributes(table, ".new", WithTabSize(5));
+  EXPECT_EQ(table.capacity(), 64u);
+  EXPECT_EQ(table.entries[32].key, ".new");
+}
+
+TEST(TypeAttributesTable, ADeletedSlotIsTakenByTheNextNewKey) {
+  TypeAttributesTable table;
+  for (const char* key : {".a", ".b", ".c"}) StoreTypeAttributes(table, key, WithTabSize(4));
+  EXPECT_EQ(DeleteTypeAttributes(table, ".b"), 1);
+  EXPECT_EQ(DeleteTypeAttributes(table, ".b"), 0);
+  EXPECT_EQ(DeleteTypeAttributes(table, ".zz"), 0);
+  ListingAttributes a;
+  EXPECT_EQ(LookupTypeAttributes(table, ".b", a), 0);
+  StoreTypeAttributes(table, ".d", WithTabSize(7));
+  EXPECT_EQ(table.entries[1].key, ".d");
+  EXPECT_EQ(table.entries[1].attributes.tab_size, 7);
+}
+
+TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
+  RecordingSink sink;
+  TypeAttributesTable table;
+  {
+    ScopedTableGrowthFailure failure(1);
+    EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(4)), 0);
+  }
+  EXPECT_EQ(table.capacity(), 0u);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Cannot get memory\nfor formatting data");
+  EXPECT_EQ(sink.messages[0].caption, std::nullopt);
+  EXPECT_EQ(sink.messages[0].style, 0x2040u);
+  EXPECT_TRUE(sink.beeps.empty());
+
+  for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));
+  ScopedTableGrowthFailure failure(1);
+  EXPECT_EQ(StoreTypeAttributes(table, ".new", WithTabSize(4)), 0);
+  EXPECT_EQ(table.capacity(), 32u);
+  EXPECT_EQ(sink.messages.size(), 2u);
+  ListingAttributes a;
+  EXPECT_EQ(LookupTypeAttributes(table, ".new", a), 0);
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,113 @@
+// Fuzz target: any bytes as a settings file. The profile document must give
+// its bytes back unchanged, an edit must read back as made and leave every
+// other entry as it was, and the start-up readers must take whatever they
+// find without harm.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/profile/profile_document.h"
+#include "shell/file_paths.h"
+#include "shell/printer_settings_readers.h"
+#include "shell/settings_fields.h"
+#include "shell/settings_readers.h"
+
+namespace {
+
+using lw::profile::ProfileDocument;
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "settings fuzz: %s\n", what);
+    std::abort();
+  }
+}
+
+// Every value the document shows, by lower-cased section and key.
+std::map<std::pair<std::string, std::string>, std::string> Values(const ProfileDocument& doc) {
+  std::map<std::pair<std::string, std::string>, std::string> values;
+  for (const auto& section : doc.Sections()) {
+    for (const auto& key : doc.Keys(section)) {
+      std::optional<std::string> value = doc.Value(section, key);
+      Check(value.has_value(), "a listed key has no value");
+      values[{lw::LowerCase(section), lw::LowerCase(key)}] = *value;
+    }
+  }
+  return values;
+}
+
+void CheckDocument(std::string_view bytes) {
+  ProfileDocument document(bytes);
+  Check(document.Text() == bytes, "the text changed without an edit");
+  auto before = Values(document);
+
+  std::string section = "fuzz";
+  std::string key = "key";
+  if (auto sections = document.Sections(); !sections.empty()) {
+    section = sections.front();
+    if (auto keys = document.Keys(section); !keys.empty()) key = keys.back();
+  }
+  ProfileDocument edited(document.Text());
+  edited.SetValue(section, key, "v,w");
+  ProfileDocument reread(edited.Text());
+  Check(reread.Value(section, key) == "v,w", "a written value does not read back");
+  auto after = Values(reread);
+  after.erase({lw::LowerCase(section), lw::LowerCase(key)});
+  before.erase({lw::LowerCase(section), lw::LowerCase(key)});
+  Check(after == before, "a write changed another entry");
+
+  reread.DeleteKey(section, key);
+  Check(!ProfileDocument(reread.Text()).Value(section, key), "a deleted key is still there");
+  reread.DeleteSection(section);
+  ProfileDocument without(reread.Text());
+  Check(without.Keys(section).empty(), "a deleted section still has keys");
+}
+
+void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+  lw::PrintSettings settings;
+  lw::TypeFilter filter;
+  lw::GeneralSettings general;
+  lw::TypeAttributesTable table;
+  lw::LoadTypeFilterSettings(filter);
+  lw::LoadGeneralSettings(settings, filter, general);
+  lw::LoadFormattingSection(table);
+  lw::ReadPrinterChoice(settings.current_printer);
+  lw::ReadPrinterFont(settings.current_printer.device_name, settings.font);
+  lw::ReadPrintableArea(settings.current_printer.device_name, settings.area);
+  for (const auto& entry : table.entries) {
+    Check(entry.key.empty() || entry.attributes.tab_size >= 2, "a tab size out of range");
+    Check(entry.attributes.tab_size <= 16, "a tab size out of range");
+  }
+}
+
+std::string settings_file;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string folder = (std::filesystem::temp_directory_path() / "lw-fuzz-XXXXXX").string();
+  if (::mkdtemp(folder.data())) {
+    ::setenv("LISTWRIGHT_CONFIG_DIR", folder.c_str(), 1);
+    lw::BuildFilePaths();
+    settings_file = lw::CurrentSettingsFiles().settings_path;
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CheckDocument(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!settings_file.empty()) CheckReaders(settings_file, data, size);
+  return 0;
+}

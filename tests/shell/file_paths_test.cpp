@@ -1,0 +1,78 @@
+#include "shell/file_paths.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "settings_fixture.h"
+
+namespace lw {
+namespace {
+
+using testing::ScopedEnvironment;
+using testing::TempFolder;
+using testing::WriteFile;
+
+class FilePaths : public ::testing::Test {
+ protected:
+  FilePaths() { std::filesystem::create_directories(folder_.path() / "home"); }
+
+  TempFolder folder_;
+  ScopedEnvironment config_dir_{"LISTWRIGHT_CONFIG_DIR", std::nullopt};
+  ScopedEnvironment xdg_{"XDG_CONFIG_HOME", folder_.file("config")};
+  ScopedEnvironment home_{"HOME", folder_.file("home")};
+};
+
+TEST_F(FilePaths, TheEnvironmentNamesTheFolderOutright) {
+  ScopedEnvironment named("LISTWRIGHT_CONFIG_DIR", folder_.file("named"));
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("named/mox.ini"));
+}
+
+TEST_F(FilePaths, AWritableExecutableFolderHoldsTheSettings) {
+  std::filesystem::create_directory(folder_.path() / "bin");
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("bin/mox.ini"));
+}
+
+TEST_F(FilePaths, OtherwiseTheUsersConfigurationFolderIsMadeAndUsed) {
+  BuildFilePaths(folder_.file("missing/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.file("config/listwright")));
+
+  ScopedEnvironment relative("XDG_CONFIG_HOME", "relative/config");
+  BuildFilePaths(folder_.file("missing/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("home/.config/listwright/mox.ini"));
+  ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
+  BuildFilePaths(folder_.file("missing/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("home/.config/listwright/mox.ini"));
+}
+
+TEST_F(FilePaths, AReadOnlyFolderWithSettingsIsAPortableInstall) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
+  std::filesystem::create_directory(folder_.path() / "bin");
+  BuildFilePaths(folder_.file("bin/listwright"));
+  std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_all);
+  WriteFile(folder_.file("bin/mox.ini"), "");
+  std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_exec);
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("bin/mox.ini"));
+}
+
+TEST_F(FilePaths, TheHelpFileIsBesideTheExecutableOrInTheDataFolder) {
+  std::filesystem::create_directory(folder_.path() / "bin");
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().help_path, folder_.file("share/listwright/mox.hlp"));
+  WriteFile(folder_.file("bin/mox.hlp"), "<html></html>");
+  BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().help_path, folder_.file("bin/mox.hlp"));
+}
+
+}  // namespace
+}  // namespace lw

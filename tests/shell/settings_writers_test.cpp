@@ -1,0 +1,183 @@
+#include "shell/settings_writers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings_fixture.h"
+#include "shell/printer_settings_readers.h"
+#include "shell/settings_readers.h"
+#include "shell/wait_cursor.h"
+
+namespace lw {
+namespace {
+
+using testing::SettingsTest;
+
+// Records the hourglass and the file as it stood when it went up and down.
+class RecordingCursor final : public WaitCursor {
+ public:
+  explicit RecordingCursor(const std::string& ini) : ini_(ini) { previous_ = SetWaitCursor(this); }
+  ~RecordingCursor() override { SetWaitCursor(previous_); }
+  void BeginWait() override { events.push_back("begin:" + testing::ReadFile(ini_)); }
+  void EndWait() override { events.push_back("end:" + testing::ReadFile(ini_)); }
+
+  std::vector<std::string> events;
+
+ private:
+  std::string ini_;
+  WaitCursor* previous_;
+};
+
+ListingAttributes Attributes(std::int16_t numbers, std::int16_t headers, std::int16_t wrap,
+                             std::int16_t tab_size, bool hex) {
+  ListingAttributes a;
+  SetDefaultAttributes(a);
+  a.line_numbers = numbers;
+  a.page_headers = headers;
+  a.line_wrap = wrap;
+  a.tab_size = tab_size;
+  if (hex) a.flags |= ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE;
+  a.start_address = 16;
+  return a;
+}
+
+class SettingsWriters : public SettingsTest {};
+
+TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
+  WriteSettings("; mine\n[formatting]\n.old=y,y,y,8,n\n.c=n,n,n,2,n\n[general]\nreset_dir=y\n");
+  TypeAttributesTable table;
+  StoreTypeAttributes(table, ".c", Attributes(1, 0, 1, 4, false));
+  StoreTypeAttributes(table, ".BIN", Attributes(0, 1, 0, 8, true));
+  StoreTypeAttributes(table, ".h", Attributes(1, 1, 0, 16, false));
+  DeleteTypeAttributes(table, ".BIN");
+  StoreTypeAttributes(table, ".asm", Attributes(0, 0, 0, 2, true));
+  table.formatting_changed = 1;
+
+  RecordingCursor cursor(ini());
+  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  const std::string saved =
+      "; mine\n[general]\nreset_dir=y\n\n[formatting]\n.c=y,n,y,4,n\n.asm=n,n,n,2,y\n"
+      ".h=y,y,n,16,n\n";
+  EXPECT_EQ(Settings(), saved);
+  EXPECT_EQ(table.formatting_changed, 1);
+  EXPECT_EQ(cursor.events.size(), 2u);
+  EXPECT_TRUE(cursor.events[0].starts_with("begin:; mine\n[formatting]"));
+  EXPECT_EQ(cursor.events[1], "end:" + saved);
+
+  TypeAttributesTable loaded;
+  LoadFormattingSection(loaded);
+  ListingAttributes a;
+  ASSERT_EQ(LookupTypeAttributes(loaded, ".asm", a), 1);
+  EXPECT_EQ(a.flags, ATTR_IN_USE | ATTR_HEX_DUMP);
+  EXPECT_EQ(a.tab_size, 2);
+  EXPECT_EQ(loaded.entries[0].key, ".c");
+}
+
+TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
+  for (bool made : {false, true}) {
+    WriteSettings("[formatting]\n.c=y,y,y,8,n\n[general]\nreset_dir=y\n");
+    TypeAttributesTable table;
+    if (made) {
+      StoreTypeAttributes(table, ".c", Attributes(1, 1, 1, 8, false));
+      DeleteTypeAttributes(table, ".c");
+    }
+    EXPECT_EQ(SaveTypeAttributes(table), 1);
+    EXPECT_EQ(Settings(), "[general]\nreset_dir=y\n");
+  }
+}
+
+TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
+  WriteSettings("[select]\n.old=y\n*=n\n[general]\nclear_after=n\n");
+  TypeFilter working;
+  working.entries[0] = {".c", 1, 0};
+  working.entries[2] = {".h", 0, 1};
+  working.entries[7] = {".", 1, 1};
+  working.show_all = 1;
+  working.auto_refresh = 0;
+  RecordingCursor cursor(ini());
+  EXPECT_EQ(SaveTypeFilterSettings(working), 1);
+  EXPECT_EQ(Settings(),
+            "[general]\nclear_after=n\nauto_refresh=n\n\n[select]\n.c=y\n.h=n\n.=y\n*=y\n");
+  EXPECT_EQ(cursor.events.size(), 2u);
+
+  TypeFilter loaded;
+  LoadTypeFilterSettings(loaded);
+  EXPECT_EQ(loaded.entries[0].key, ".c");
+  EXPECT_EQ(loaded.entries[1].key, ".h");
+  EXPECT_EQ(loaded.entries[1].active, 0);
+  EXPECT_EQ(loaded.entries[2].key, ".");
+  EXPECT_EQ(loaded.show_all, 1);
+}
+
+TEST_F(SettingsWriters, ARepeatedTypeKeyKeepsItsFirstPlaceAndLastValue) {
+  TypeFilter working;
+  working.entries[0] = {".c", 1, 1};
+  working.entries[1] = {".h", 1, 1};
+  working.entries[2] = {".c", 0, 0};
+  EXPECT_EQ(SaveTypeFilterSettings(working), 1);
+  EXPECT_EQ(Settings(), "[select]\n.c=n\n.h=y\n*=n\n\n[general]\nauto_refresh=y\n");
+}
+
+TEST_F(SettingsWriters, MarginsAndOptionsWriteTheirFlags) {
+  RecordingCursor cursor(ini());
+  EXPECT_EQ(SaveMargins({1, 0, 0, 1}), 1);
+  EXPECT_EQ(SaveOptions({0, 1, 1}), 1);
+  EXPECT_EQ(Settings(), "[general]\nmargins=y,n,n,y\nclear_after=n\nno_form_feed=y\nreset_dir=y\n");
+  EXPECT_EQ(cursor.events.size(), 4u);
+  EXPECT_EQ(cursor.events[1], "end:[general]\nmargins=y,n,n,y\n");
+}
+
+TEST_F(SettingsWriters, PrinterChoiceAndFontWithoutTheHourglass) {
+  RecordingCursor cursor(ini());
+  EXPECT_EQ(SavePrinterChoice({"PDF Printer", "PDF", "/home/u/Listings", 1}), 1);
+  EXPECT_EQ(SavePrinterFont("PDF Printer", "DejaVu Sans Mono", 10), 1);
+  EXPECT_EQ(SaveCurrentDirectory("/home/u/src"), 1);
+  EXPECT_EQ(Settings(),
+            "[general]\nprinter=PDF Printer,PDF,/home/u/Listings,y\ndirectory=/home/u/src\n\n"
+            "[printers]\nPDF Printer=y\n\n[fonts]\nPDF Printer=DejaVu Sans Mono,10\n");
+  EXPECT_TRUE(cursor.events.empty());
+}
+
+TEST_F(SettingsWriters, NamesWithQuotesAndParenthesesReadBackWhole) {
+  const PrinterRecord printer{"Laser \"A\" (2nd)", "CUPS", "/out/a\\(b)\\", 0};
+  EXPECT_EQ(SavePrinterChoice(printer), 1);
+  EXPECT_EQ(SaveCurrentDirectory("/src/(old) \"x\""), 1);
+  EXPECT_EQ(Settings(),
+            "[general]\nprinter=Laser \\\"A\\\" \\(2nd\\),CUPS,/out/a\\\\\\(b\\)\\,n\n"
+            "directory=/src/\\(old\\) \\\"x\\\"\n\n[printers]\nLaser \"A\" (2nd)=n\n");
+  PrinterRecord loaded;
+  ASSERT_EQ(ReadPrinterChoice(loaded), 1);
+  EXPECT_EQ(loaded.device_name, printer.device_name);
+  EXPECT_EQ(loaded.driver_name, "CUPS");
+  EXPECT_EQ(loaded.port_name, printer.port_name);
+  EXPECT_EQ(loaded.reverse_order, 0);
+  EXPECT_EQ(ReadPrinterReverseOrder(printer.device_name), 0);
+
+  PrintSettings settings;
+  TypeFilter filter;
+  GeneralSettings general;
+  LoadGeneralSettings(settings, filter, general);
+  EXPECT_EQ(general.directory, "/src/(old) \"x\"");
+}
+
+TEST_F(SettingsWriters, ALongFontFaceIsKeptWhole) {
+  const std::string face = "Very Long Monospace Font Family Name Regular";
+  EXPECT_EQ(SavePrinterFont("P", face, 12), 1);
+  PrintFont font;
+  EXPECT_EQ(ReadPrinterFont("P", font), 1);
+  EXPECT_EQ(font.font_face, face);
+  EXPECT_EQ(font.font_height, 240);
+}
+
+TEST_F(SettingsWriters, AnUnwritableFolderFailsQuietlyAndTouchesNothing) {
+  CurrentSettingsFiles().settings_path = folder_.file("gone/mox.ini");
+  EXPECT_EQ(SaveMargins({1, 1, 1, 1}), 0);
+  EXPECT_EQ(SaveTypeFilterSettings(TypeFilter{}), 0);
+  EXPECT_EQ(SavePrinterChoice({"P", "PDF", "/x", 0}), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+}  // namespace
+}  // namespace lw
