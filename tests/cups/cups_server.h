@@ -1,12 +1,15 @@
 // The throwaway CUPS server that run-cups-tests starts: its queues, their
-// output files, and a fixture that skips when there is no such server.
+// output files, the user's lpoptions, and a fixture that skips when there is no such server.
 #pragma once
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -34,6 +37,24 @@ inline void EmptyOutput(const std::string& queue) {
   std::ofstream(OutputFile(queue), std::ios::binary | std::ios::trunc);
 }
 
+// Where libcups may keep the user's lpoptions: under HOME, or for root in
+// older versions beside the client configuration (CUPS_SERVERROOT). Both lie
+// in the test server's folder.
+inline std::filesystem::path HomeLpoptions() {
+  return std::filesystem::path(std::getenv("HOME")) / ".cups" / "lpoptions";
+}
+inline std::filesystem::path RootLpoptions() {
+  return std::filesystem::path(std::getenv("CUPS_SERVERROOT")) / "lpoptions";
+}
+inline std::filesystem::path LpoptionsFile() {
+  return getuid() == 0 && std::filesystem::exists(RootLpoptions()) ? RootLpoptions()
+                                                                   : HomeLpoptions();
+}
+inline void RemoveLpoptions() {
+  std::filesystem::remove(HomeLpoptions());
+  std::filesystem::remove(RootLpoptions());
+}
+
 struct JobRecord {
   std::string title;
   ipp_jstate_t state = IPP_JSTATE_PENDING;
@@ -49,6 +70,16 @@ inline std::optional<JobRecord> FindJob(const std::string& queue, int id) {
   }
   cupsFreeJobs(count, jobs);
   return found;
+}
+
+// The newest job on `queue`, finished or not; 0 when it has had none.
+inline int LatestJobId(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  int latest = 0;
+  for (int i = 0; i < count; ++i) latest = std::max(latest, jobs[i].id);
+  cupsFreeJobs(count, jobs);
+  return latest;
 }
 
 // Waits until job `id` has left the server's active jobs, and gives its

@@ -1,9 +1,7 @@
 #include "platform/device/cups/cups_setup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,24 +13,8 @@ namespace {
 
 using testing::CupsServerTest;
 using testing::kA4Queue;
-
-// Where libcups may keep the user's lpoptions: under HOME, or for root in
-// older versions beside the client configuration (CUPS_SERVERROOT). Both lie
-// in the test server's folder.
-std::filesystem::path HomeLpoptions() {
-  return std::filesystem::path(std::getenv("HOME")) / ".cups" / "lpoptions";
-}
-std::filesystem::path RootLpoptions() {
-  return std::filesystem::path(std::getenv("CUPS_SERVERROOT")) / "lpoptions";
-}
-std::filesystem::path LpoptionsFile() {
-  return getuid() == 0 && std::filesystem::exists(RootLpoptions()) ? RootLpoptions()
-                                                                   : HomeLpoptions();
-}
-void RemoveLpoptions() {
-  std::filesystem::remove(HomeLpoptions());
-  std::filesystem::remove(RootLpoptions());
-}
+using testing::LpoptionsFile;
+using testing::RemoveLpoptions;
 
 class CupsSetupTest : public CupsServerTest {
  protected:

@@ -1,5 +1,6 @@
 #include "platform/device/builtin_drivers.h"
 
+#include "platform/device/cups/cups_driver.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
 
@@ -15,6 +16,7 @@ void RegisterIfMissing(Driver driver) {
 
 void RegisterBuiltInDrivers() {
   RegisterIfMissing(PdfDriver());
+  RegisterIfMissing(cups::CupsDriver());
 }
 
 }  // namespace lw::device

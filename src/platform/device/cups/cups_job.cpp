@@ -1,5 +1,6 @@
 #include "platform/device/cups/cups_job.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -13,6 +14,9 @@ namespace {
 // printer uses it. The orientation is not passed on: the pages are laid out
 // turned already.
 constexpr const char* kJobOptions[] = {"media", "sides"};
+
+// How much is handed to the server at a time.
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -62,29 +66,48 @@ int CupsJob::CheckConnection() {
   return pending_ && queue_.connection().IsAlive() ? 1 : 0;
 }
 
-int CupsJob::Send(const std::string& pdf_path) {
-  if (!pending_) return 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(pdf_path.c_str(), "rb"));
-  if (!file) return 0;
-  if (cupsStartDestDocument(queue_.http(), queue_.dest(), queue_.info(), job_id_, title_.c_str(),
-                            CUPS_FORMAT_PDF, num_options_, options_, 1) != HTTP_STATUS_CONTINUE) {
-    return 0;
-  }
-  std::vector<char> buffer(64 * 1024);
-  bool written = true;
-  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
-    if (cupsWriteRequestData(queue_.http(), buffer.data(), got) != HTTP_STATUS_CONTINUE) {
-      written = false;
-      break;
-    }
-  }
-  if (std::ferror(file.get())) written = false;
+bool CupsJob::StartDocument() {
+  return cupsStartDestDocument(queue_.http(), queue_.dest(), queue_.info(), job_id_, title_.c_str(),
+                               CUPS_FORMAT_PDF, num_options_, options_, 1) == HTTP_STATUS_CONTINUE;
+}
+
+bool CupsJob::WriteData(const char* data, std::size_t size) {
+  return cupsWriteRequestData(queue_.http(), data, size) == HTTP_STATUS_CONTINUE;
+}
+
+int CupsJob::FinishDocument(bool written) {
   // The request is finished whatever happened, so that the connection is
   // usable again; a short document is then cancelled rather than printed.
   ipp_status_t status = cupsFinishDestDocument(queue_.http(), queue_.dest(), queue_.info());
   if (!written || status > IPP_STATUS_OK_CONFLICTING) return 0;
   pending_ = false;
   return 1;
+}
+
+int CupsJob::Send(const std::string& pdf_path) {
+  if (!pending_) return 0;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(pdf_path.c_str(), "rb"));
+  if (!file || !StartDocument()) return 0;
+  std::vector<char> buffer(kBlockSize);
+  bool written = true;
+  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
+    if (!WriteData(buffer.data(), got)) {
+      written = false;
+      break;
+    }
+  }
+  if (std::ferror(file.get())) written = false;
+  return FinishDocument(written);
+}
+
+int CupsJob::Send(std::span<const std::uint8_t> pdf) {
+  if (!pending_ || !StartDocument()) return 0;
+  bool written = true;
+  for (std::size_t at = 0; written && at < pdf.size(); at += kBlockSize) {
+    std::size_t size = std::min(kBlockSize, pdf.size() - at);
+    written = WriteData(reinterpret_cast<const char*>(pdf.data() + at), size);
+  }
+  return FinishDocument(written);
 }
 
 int CupsJob::Cancel() {

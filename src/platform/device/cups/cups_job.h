@@ -3,6 +3,9 @@
 // only document when the document ends; cancelled when it is abandoned.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -31,6 +34,8 @@ class CupsJob {
   // Streams the PDF file at `pdf_path` as the job's document and closes the
   // job; 1 when the server has taken it all.
   int Send(const std::string& pdf_path);
+  // The same with the PDF in memory.
+  int Send(std::span<const std::uint8_t> pdf);
 
   // Cancels the job, so that nothing of it is printed; 1 when it is gone
   // (or there was none).
@@ -39,6 +44,12 @@ class CupsJob {
   int job_id() const { return job_id_; }
 
  private:
+  // The steps of sending the document: start it, write its bytes, and
+  // finish it, whether all was written (`written`) or not.
+  bool StartDocument();
+  bool WriteData(const char* data, std::size_t size);
+  int FinishDocument(bool written);
+
   CupsQueue queue_;
   std::string title_;
   int job_id_ = 0;

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/device/cups/cups_queue.h"
-
 namespace lw::device::cups {
 
 namespace {
@@ -35,6 +33,11 @@ CupsMedia FallbackMedia() {
 CupsMedia CupsDefaultMedia(const std::string& queue) {
   CupsQueue opened;
   if (!opened.Open(queue)) return FallbackMedia();
+  return CupsDefaultMedia(opened);
+}
+
+CupsMedia CupsDefaultMedia(const CupsQueue& opened) {
+  if (!opened.is_open()) return FallbackMedia();
   std::string name = opened.ChosenValue("media");
   cups_size_t size{};
   // cupsGetDestMediaDefault would quietly answer Letter for a queue that

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/cups/cups_queue.h"
 #include "printer/print_settings.h"
 
 namespace lw::device::cups {
@@ -27,6 +28,8 @@ CupsMedia FallbackMedia();
 // The queue's media; the fallback when there is no server, no such queue,
 // or the queue gives no media.
 CupsMedia CupsDefaultMedia(const std::string& queue);
+// The same for a queue opened already.
+CupsMedia CupsDefaultMedia(const CupsQueue& queue);
 
 // The sheet less its margins, turned for landscape.
 PrintableArea CupsPrintableArea(const CupsMedia& media);

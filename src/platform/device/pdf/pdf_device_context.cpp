@@ -38,8 +38,8 @@ LogFont EnumeratedFont(const fonts::FixedPitchFont& font, const TextMetrics& met
 PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings,
                                    std::vector<fonts::FixedPitchFace> faces,
                                    std::unique_ptr<PdfDestination> destination)
-    : settings_(settings),
-      page_size_(PageSize(settings)),
+    : page_size_(PageSize(settings)),
+      borders_(Borders(settings)),
       faces_(std::move(faces)),
       destination_(std::move(destination)) {
   // Like any device context it starts with a font selected: the first face
@@ -73,9 +73,9 @@ TextMetrics PdfDeviceContext::MetricsAt(const fonts::FixedPitchFont& font, std::
 int PdfDeviceContext::GetDeviceCaps(int index) const {
   switch (index) {
     case HORZRES:
-      return std::max(0, ToTwips(page_size_.width) - 2 * settings_.border);
+      return std::max(0, ToTwips(page_size_.width) - borders_.left - borders_.right);
     case VERTRES:
-      return std::max(0, ToTwips(page_size_.height) - 2 * settings_.border);
+      return std::max(0, ToTwips(page_size_.height) - borders_.top - borders_.bottom);
     case LOGPIXELSX:
     case LOGPIXELSY:
       return kPdfDevicePixelsPerInch;
@@ -141,10 +141,10 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   LPtoDP(std::span<Point>(&point, 1));
   const TextMetrics& metrics = selected_.metrics;
   TextPlacement placement;
-  placement.x = static_cast<double>(settings_.border + point.x) / kTwipsPerPoint;
+  placement.x = static_cast<double>(borders_.left + point.x) / kTwipsPerPoint;
   placement.baseline =
       page_size_.height -
-      static_cast<double>(settings_.border + point.y + metrics.tmAscent) / kTwipsPerPoint;
+      static_cast<double>(borders_.top + point.y + metrics.tmAscent) / kTwipsPerPoint;
   placement.size = static_cast<double>(selected_.size) / kTwipsPerPoint;
   placement.cell_width = static_cast<double>(metrics.tmAveCharWidth) / kTwipsPerPoint;
   return document_->DrawText(*selected_.font, placement, text) ? 1 : 0;

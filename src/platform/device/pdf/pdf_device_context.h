@@ -4,7 +4,7 @@
 //
 // Device units: 1440 pixels per inch, so a device pixel is a twip and the
 // twips mapping is exact. Device (0, 0) is the top left corner of the
-// printable area, the page less its border.
+// printable area, the page less its border (its left and top margins).
 //
 // Font heights: |lfHeight| is the em height of the font, the PDF font size,
 // whatever its sign: 200 twips is a 10-point font, which is what a user who
@@ -57,8 +57,8 @@ class PdfDeviceContext final : public DeviceContext {
   bool EnsurePage();
   void DropDocument();
 
-  PdfPageSettings settings_;
   PageSizePoints page_size_;
+  PageBorders borders_;
   std::vector<fonts::FixedPitchFace> faces_;
   std::unique_ptr<PdfDestination> destination_;
   RealisedFont selected_;

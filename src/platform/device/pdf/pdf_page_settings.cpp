@@ -48,9 +48,15 @@ PaperSize LocalePaper() {
 }  // namespace
 
 PageSizePoints PageSize(const PdfPageSettings& settings) {
+  if (settings.custom) return {settings.custom->width / 20.0, settings.custom->height / 20.0};
   PageSizePoints size = PortraitSize(settings.paper);
   if (settings.orientation == Orientation::kLandscape) std::swap(size.width, size.height);
   return size;
+}
+
+PageBorders Borders(const PdfPageSettings& settings) {
+  if (settings.custom) return settings.custom->borders;
+  return {settings.border, settings.border, settings.border, settings.border};
 }
 
 PdfPageSettings DefaultPdfPageSettings() {

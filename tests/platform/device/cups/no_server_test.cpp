@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/cups/cups_destinations.h"
+#include "platform/device/cups/cups_driver.h"
 #include "platform/device/cups/cups_job.h"
 #include "platform/device/cups/cups_media.h"
 #include "platform/device/cups/cups_setup.h"
@@ -42,6 +43,22 @@ TEST_F(NoCupsServer, QueueCallsFailQuietly) {
   CupsSetup setup;
   EXPECT_EQ(ReadCupsSetup("Office", setup), 0);
   EXPECT_EQ(SaveCupsSetup("Office", setup), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(NoCupsServer, DriverGivesNoContextAndNoSetUp) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(CreateCupsDeviceContext("Office", false), nullptr);
+  EXPECT_EQ(CreateCupsDeviceContext("Office", true), nullptr);
+  bool shown = false;
+  SetCupsSetupEditor([&](void*, const std::string&, CupsSetup&) {
+    shown = true;
+    return 1;
+  });
+  EXPECT_EQ(CupsDriver().device_mode(nullptr, "Office", ""), 0);
+  SetCupsSetupEditor(nullptr);
+  EXPECT_FALSE(shown);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(sink_.messages.empty());
 }

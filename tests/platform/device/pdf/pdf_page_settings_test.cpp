@@ -15,6 +15,14 @@ struct AreaCase {
   int vertres;
 };
 
+PdfPageSettings Paper(PaperSize paper, Orientation orientation, std::int32_t border) {
+  PdfPageSettings settings;
+  settings.paper = paper;
+  settings.orientation = orientation;
+  settings.border = border;
+  return settings;
+}
+
 class PrintableAreaTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(PrintableAreaTest, IsThePageLessItsBorderInTwips) {
@@ -34,13 +42,19 @@ TEST_P(PrintableAreaTest, IsThePageLessItsBorderInTwips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Papers, PrintableAreaTest,
-    ::testing::Values(AreaCase{{PaperSize::kA4, Orientation::kPortrait, 360}, 11186, 16118},
-                      AreaCase{{PaperSize::kA4, Orientation::kLandscape, 360}, 16118, 11186},
-                      AreaCase{{PaperSize::kLetter, Orientation::kPortrait, 360}, 11520, 15120},
-                      AreaCase{{PaperSize::kLegal, Orientation::kPortrait, 360}, 11520, 19440},
-                      AreaCase{{PaperSize::kA3, Orientation::kPortrait, 360}, 16118, 23091},
-                      AreaCase{{PaperSize::kA5, Orientation::kLandscape, 0}, 11906, 8391},
-                      AreaCase{{PaperSize::kA5, Orientation::kPortrait, 6000}, 0, 0}));
+    ::testing::Values(AreaCase{Paper(PaperSize::kA4, Orientation::kPortrait, 360), 11186, 16118},
+                      AreaCase{Paper(PaperSize::kA4, Orientation::kLandscape, 360), 16118, 11186},
+                      AreaCase{Paper(PaperSize::kLetter, Orientation::kPortrait, 360), 11520,
+                               15120},
+                      AreaCase{Paper(PaperSize::kLegal, Orientation::kPortrait, 360), 11520, 19440},
+                      AreaCase{Paper(PaperSize::kA3, Orientation::kPortrait, 360), 16118, 23091},
+                      AreaCase{Paper(PaperSize::kA5, Orientation::kLandscape, 0), 11906, 8391},
+                      AreaCase{Paper(PaperSize::kA5, Orientation::kPortrait, 6000), 0, 0},
+                      // A printer's own sheet replaces paper, orientation and border.
+                      AreaCase{{PaperSize::kA3, Orientation::kLandscape, 360,
+                                CustomPage{12240, 15840, {100, 200, 300, 400}}},
+                               11840,
+                               15240}));
 
 TEST(PdfPageSettingsTest, DefaultsToAQuarterInchBorderOnA4OrLetter) {
   PdfPageSettings settings = DefaultPdfPageSettings();

@@ -1,0 +1,45 @@
+// The CUPS driver: the printer's device name is a CUPS queue, and each
+// document becomes one job on it carrying the PDF that the PDF device
+// context draws, on the queue's default media less its hardware margins.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/device/cups/cups_media.h"
+#include "platform/device/cups/cups_setup.h"
+#include "platform/device/device_context.h"
+#include "platform/device/driver_registry.h"
+#include "platform/device/pdf/pdf_page_settings.h"
+
+namespace lw::device::cups {
+
+// The page of a queue's media: the whole sheet, turned for landscape, with
+// its margins as the border. A landscape page has the sheet turned a quarter
+// turn counter-clockwise (IPP orientation 4): its top is the sheet's left
+// edge, its left the sheet's bottom edge.
+PdfPageSettings CupsPageSettings(const CupsMedia& media);
+
+// A device or information context for `queue` with the fonts fontconfig
+// offers now; none when there is no server or no such queue.
+std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only);
+
+// The set-up dialog of a queue: shows `setup` to the user (a child of
+// `owner`) and gives 1 when the user chose to save what it now holds.
+using CupsSetupEditor = std::function<int(void* owner, const std::string& queue, CupsSetup& setup)>;
+
+// Installs the set-up dialog; the desktop program does. Until then (and in
+// the command-line program) there is none, and the set-up changes nothing.
+void SetCupsSetupEditor(CupsSetupEditor editor);
+
+// The driver's set-up: reads the queue's set-up, lets the dialog change it
+// and saves it as the user's lpoptions. 1 when a changed set-up was saved;
+// 0 when there is no server, no such queue, no dialog, the user cancelled,
+// or saving failed.
+int RunCupsSetup(void* owner, const std::string& queue);
+
+// The driver "CUPS": the device name is the queue; the port is only shown.
+Driver CupsDriver();
+
+}  // namespace lw::device::cups
