@@ -129,7 +129,7 @@ TEST_F(PdfOutputTest, CreatesTheOutputFolderAndKeepsAPageDrawnWithoutNewFrame) {
 }
 
 TEST_F(PdfOutputTest, UsesThePageOfItsSettings) {
-  auto dc = MakeDC({PaperSize::kLetter, Orientation::kLandscape, 720});
+  auto dc = MakeDC({PaperSize::kLetter, Orientation::kLandscape, 720, std::nullopt});
   ASSERT_EQ(dc->StartDoc("MOX - /x/wide.txt"), 1);
   ASSERT_EQ(dc->NewFrame(), 1);
   ASSERT_EQ(dc->EndDoc(), 1);
