@@ -151,8 +151,43 @@ class SeamFile final : public files::SourceFile {
   std::int64_t read_left_;
 };
 
+// Forwards to the TEXT device and records the names of its documents.
+class SpyDevice final : public device::DeviceContext {
+ public:
+  SpyDevice(std::unique_ptr<device::DeviceContext> inner, std::vector<std::string>& names)
+      : inner_(std::move(inner)), names_(names) {}
+  bool IsInformationContext() const override { return inner_->IsInformationContext(); }
+  int GetDeviceCaps(int index) const override { return inner_->GetDeviceCaps(index); }
+  int SelectFont(const device::LogFont& font) override { return inner_->SelectFont(font); }
+  int GetTextMetrics(device::TextMetrics& metrics) const override {
+    inner_->SetMapMode(GetMapMode());
+    return inner_->GetTextMetrics(metrics);
+  }
+  int EnumFonts(const std::string* face, const device::FontEnumProc& proc) override {
+    return inner_->EnumFonts(face, proc);
+  }
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+    inner_->SetMapMode(GetMapMode());
+    return inner_->TextOut(x, y, text);
+  }
+  int SetAbortProc(device::AbortProc proc) override {
+    return inner_->SetAbortProc(std::move(proc));
+  }
+  int StartDoc(std::string_view name) override {
+    names_.emplace_back(name);
+    return inner_->StartDoc(name);
+  }
+  int NewFrame() override { return inner_->NewFrame(); }
+  int EndDoc() override { return inner_->EndDoc(); }
+  int AbortDoc() override { return inner_->AbortDoc(); }
+
+ private:
+  std::unique_ptr<device::DeviceContext> inner_;
+  std::vector<std::string>& names_;
+};
+
 class ListingTest : public ::testing::Test {
- protected:
+ public:
   ListingTest()
       : dir_(TempDir()),
         present_(kPrintedTime),
@@ -207,6 +242,7 @@ class ListingTest : public ::testing::Test {
     o.lines = 12;
     return o;
   }();
+  std::vector<std::string> document_names;
   int fail_seek_from = 0;
   std::int64_t fail_read_after = -1;
 
@@ -226,7 +262,8 @@ class ListingTest : public ::testing::Test {
       device::TextDeviceOptions options = device_options;
       options.stream = &output_;
       if (!options.before_abort) options.before_abort = [this] { host.press_cancel = true; };
-      return device::CreateTextDevice(options, info_only);
+      return std::make_unique<SpyDevice>(device::CreateTextDevice(options, info_only),
+                                         document_names);
     };
     return driver;
   }
