@@ -113,13 +113,22 @@ void PrintTextReverse(PrintJob& job) {
     job.next_line_number = page.first_line;
     job.continuation = page.continues;
     job.cr_pending = 0;
-    for (std::int64_t n = page.length; n > 0; --n) {
+    for (std::int64_t n = page.length; n > 0;) {
       if (ByteWasPutBack()) FormatNextByte(job);
-      FormatNextByte(job);
+      std::int64_t run = PlaceTextRun(job, n);
+      if (run > 0) {
+        n -= run;
+      } else {
+        FormatNextByte(job);
+        --n;
+      }
     }
     if (job.line_length > 0) EmitLine(job);
-    if (job.page_number == 1) return;
+    // The first page stays open for PrintingPass to end; one that a form
+    // feed ended with nothing on it is ended here, as in forward order.
+    if (job.page_number == 1 && job.page_open) return;
     EndPage(job);
+    if (job.page_number == 0) return;
   }
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +19,12 @@ bool WrapsText(const PrintJob& job) {
   return !IsHexDump(job.attributes) && job.attributes.line_wrap;
 }
 
-// Ends the output line here and goes on with a continuation line.
-void BreakLine(PrintJob& job) {
+// Wraps the line before the byte just read: the byte is put back, so that
+// it is formatted again at the start of the continuation line, and belongs
+// to the next page when this line ends a page.
+void WrapBeforeByte(PrintJob& job) {
+  PutBackSourceByte();
+  --job.bytes_done;
   EmitLine(job);
   job.continuation = 1;
 }
@@ -44,8 +50,39 @@ void PlaceLineNumber(PrintJob& job) {
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
   job.cr_pending = 0;
-  while (FormatNextByte(job)) {
+  for (;;) {
+    if (PlaceTextRun(job, INT64_MAX) > 0) continue;
+    if (!FormatNextByte(job)) return;
   }
+}
+
+std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
+  std::span<const unsigned char> bytes = BufferedSourceBytes();
+  const bool wraps = WrapsText(job);
+  // Laid out without wrapping, what a byte shows is never looked at: only
+  // line ends and form feeds change the layout.
+  const bool any_shown_byte = job.formatting_pass && !wraps;
+  auto in_run = [any_shown_byte](unsigned char b) {
+    return any_shown_byte ? b != 10 && b != 12 && b != 13 : b >= 32 && b <= 126;
+  };
+  if (bytes.empty() || limit <= 0 || !in_run(bytes[0])) return 0;
+  if (job.line_length == 0) BeginOutputLine(job);
+  const std::int64_t room = job.columns - job.line_length;
+  if (wraps) limit = std::min(limit, room);
+  const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
+  std::size_t n = 0;
+  while (n < most && in_run(bytes[n])) ++n;
+  if (n == 0) return 0;
+  const std::int64_t placed = std::min<std::int64_t>(n, room);
+  if (placed > 0 && !job.formatting_pass) {
+    std::memcpy(job.line_buffer + job.line_length, bytes.data(), placed);
+  }
+  job.line_length += static_cast<std::int32_t>(placed);
+  job.column += static_cast<std::int32_t>(n);
+  job.bytes_done += static_cast<std::int64_t>(n);
+  job.cr_pending = 0;
+  SkipSourceBytes(static_cast<std::int32_t>(n));
+  return static_cast<std::int64_t>(n);
 }
 
 int FormatNextByte(PrintJob& job) {
@@ -102,9 +139,10 @@ int FormatNextByte(PrintJob& job) {
 
 void ShowControlChar(PrintJob& job, int c) {
   if (c < 32) {
-    // The caret pair is never split by a wrap.
+    // The caret pair is never split by a wrap: it moves whole.
     if (WrapsText(job) && job.line_length > 0 && job.line_length + 2 > job.columns) {
-      BreakLine(job);
+      WrapBeforeByte(job);
+      return;
     }
     PutChar(job, '^');
     PutChar(job, c + 64);
@@ -127,9 +165,7 @@ void PutChar(PrintJob& job, int c) {
     return;
   }
   if (WrapsText(job)) {
-    PutBackSourceByte();
-    --job.bytes_done;
-    BreakLine(job);
+    WrapBeforeByte(job);
   } else {
     ++job.column;
   }
@@ -137,7 +173,8 @@ void PutChar(PrintJob& job, int c) {
 
 void PutString(PrintJob& job, std::string_view text) {
   if (WrapsText(job) && static_cast<std::int32_t>(text.size()) + job.line_length >= job.columns) {
-    BreakLine(job);
+    WrapBeforeByte(job);
+    return;
   }
   for (char c : text) PutChar(job, static_cast<unsigned char>(c));
 }
