@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -66,19 +67,23 @@ const std::string& SourcePath() {
     std::string p =
         (std::filesystem::temp_directory_path() / ("lw_bench_" + std::to_string(::getpid()) + ".c"))
             .string();
+    // Written line by line, so that the process never holds the source.
     std::mt19937 random(1);
-    std::string text;
-    text.reserve(kSourceBytes + 128);
-    while (static_cast<std::int64_t>(text.size()) < kSourceBytes) {
+    std::ofstream out(p, std::ios::binary);
+    std::string line;
+    std::int64_t written = 0;
+    while (written < kSourceBytes) {
+      line.clear();
       int length = static_cast<int>(random() % 101);
       for (int i = 0; i < length; ++i) {
         int r = static_cast<int>(random() % 40);
-        text += r == 0 ? '\t' : static_cast<char>('a' + r % 26);
+        line += r == 0 ? '\t' : static_cast<char>('a' + r % 26);
       }
-      text += "\r\n";
+      line += "\r\n";
+      std::int64_t take = std::min<std::int64_t>(line.size(), kSourceBytes - written);
+      out.write(line.data(), take);
+      written += take;
     }
-    text.resize(kSourceBytes);
-    std::ofstream(p, std::ios::binary) << text;
     std::atexit([] { std::filesystem::remove(SourcePath()); });
     return p;
   }();

@@ -19,6 +19,41 @@ bool WrapsText(const PrintJob& job) {
   return !IsHexDump(job.attributes) && job.attributes.line_wrap;
 }
 
+// A byte printed as itself.
+bool IsPlain(unsigned char b) {
+  return b >= 32 && b <= 126;
+}
+
+// Line ends and form feeds.
+bool ChangesLayout(unsigned char b) {
+  return b == 10 || b == 12 || b == 13;
+}
+
+// Eight bytes at once, for scanning runs a word at a time.
+std::uint64_t Word(const unsigned char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether some byte of the word is below `limit` (at most 128); exact as a
+// yes or no for the word as a whole.
+bool AnyBelow(std::uint64_t word, std::uint64_t limit) {
+  return ((word - kOnes * limit) & ~word & kHighBits) != 0;
+}
+
+bool AnyBelow14(std::uint64_t word) {
+  return AnyBelow(word, 14);
+}
+
+// Every byte of the word is 32 to 126: none below 32, none of 127 or more.
+bool AllPlain(std::uint64_t word) {
+  return !AnyBelow(word, 32) && ((word | (word + kOnes)) & kHighBits) == 0;
+}
+
 // Wraps the line before the byte just read: the byte is put back, so that
 // it is formatted again at the start of the continuation line, and belongs
 // to the next page when this line ends a page.
@@ -61,17 +96,27 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   const bool wraps = WrapsText(job);
   // Laid out without wrapping, what a byte shows is never looked at: only
   // line ends and form feeds change the layout.
-  const bool any_shown_byte = job.formatting_pass && !wraps;
-  auto in_run = [any_shown_byte](unsigned char b) {
-    return any_shown_byte ? b != 10 && b != 12 && b != 13 : b >= 32 && b <= 126;
-  };
-  if (bytes.empty() || limit <= 0 || !in_run(bytes[0])) return 0;
+  const bool layout_only = job.formatting_pass && !wraps;
+  if (bytes.empty() || limit <= 0) return 0;
+  if (layout_only ? ChangesLayout(bytes[0]) : !IsPlain(bytes[0])) return 0;
   if (job.line_length == 0) BeginOutputLine(job);
   const std::int64_t room = job.columns - job.line_length;
   if (wraps) limit = std::min(limit, room);
   const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
   std::size_t n = 0;
-  while (n < most && in_run(bytes[n])) ++n;
+  if (layout_only) {
+    for (;;) {
+      while (n + 8 <= most && !AnyBelow14(Word(bytes.data() + n))) n += 8;
+      if (n >= most || ChangesLayout(bytes[n])) break;
+      ++n;
+    }
+  } else {
+    for (;;) {
+      while (n + 8 <= most && AllPlain(Word(bytes.data() + n))) n += 8;
+      if (n >= most || !IsPlain(bytes[n])) break;
+      ++n;
+    }
+  }
   if (n == 0) return 0;
   const std::int64_t placed = std::min<std::int64_t>(n, room);
   if (placed > 0 && !job.formatting_pass) {
