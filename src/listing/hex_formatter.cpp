@@ -31,8 +31,7 @@ void PlaceCut(PrintJob& job, std::string_view text) {
 }  // namespace
 
 void HexDumpLine(PrintJob& job, std::int64_t address) {
-  std::int64_t wanted =
-      std::min<std::int64_t>(job.attributes.end_address - address + 1, kBytesPerLine);
+  std::int64_t wanted = std::min<std::int64_t>(job.dump_end - address + 1, kBytesPerLine);
   int bytes[kBytesPerLine];
   int n = 0;
   while (n < wanted) {

@@ -136,7 +136,7 @@ void ListHexDump(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   hex.hex_page_capacity = a.page_headers ? job.hex_page_bytes_headed : job.hex_page_bytes;
   hex.first_byte = HasAddressRange(a) ? a.start_address : 0;
-  job.bytes_total = a.end_address - hex.first_byte + 1;
+  job.bytes_total = job.dump_end - hex.first_byte + 1;
   hex.hex_page_count = (job.bytes_total + hex.hex_page_capacity - 1) / hex.hex_page_capacity;
   hex.hex_last_page_bytes = job.bytes_total - (hex.hex_page_count - 1) * hex.hex_page_capacity;
   if (job.formatting_pass) {
