@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
