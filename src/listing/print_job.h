@@ -46,7 +46,6 @@ struct PrintJob {
   ListingAttributes attributes;
   std::vector<PageRecord> pages;              // entry k is page k; grows as needed
   std::int16_t progress_dialog;               // 1 while the progress window exists
-  std::int16_t cr_pending;                    // the last byte read was a carriage return
   std::unique_ptr<std::byte[]> line_block;    // holds line_buffer
   std::unique_ptr<std::byte[]> header_block;  // holds both header lines
   char* line_buffer;                          // columns + 1 characters

@@ -112,7 +112,6 @@ void PrintTextReverse(PrintJob& job) {
     if (!SeekSource(page.start)) AbandonPass();
     job.next_line_number = page.first_line;
     job.continuation = page.continues;
-    job.cr_pending = 0;
     for (std::int64_t n = page.length; n > 0;) {
       if (ByteWasPutBack()) FormatNextByte(job);
       std::int64_t run = PlaceTextRun(job, n);

@@ -113,17 +113,12 @@ int SeekSource(std::int64_t offset) {
 int SkipToLine(std::int32_t line) {
   SeekSource(0);
   std::int32_t n = 1;
-  bool carriage_return = false;
   for (;;) {
     if (n == line) return 1;
     int c = NextSourceByte();
     if (c == -1) return 0;
-    if (c == 13) {
-      carriage_return = true;
-      continue;
-    }
-    if (c == 10 && carriage_return) ++n;
-    carriage_return = false;
+    // Every line feed ends a line, with carriage returns before it or none.
+    if (c == 10) ++n;
   }
 }
 

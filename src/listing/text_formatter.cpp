@@ -84,7 +84,6 @@ void PlaceLineNumber(PrintJob& job) {
 
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
-  job.cr_pending = 0;
   for (;;) {
     if (PlaceTextRun(job, INT64_MAX) > 0) continue;
     if (!FormatNextByte(job)) return;
@@ -125,7 +124,6 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   job.line_length += static_cast<std::int32_t>(placed);
   job.column += static_cast<std::int32_t>(n);
   job.bytes_done += static_cast<std::int64_t>(n);
-  job.cr_pending = 0;
   SkipSourceBytes(static_cast<std::int32_t>(n));
   return static_cast<std::int64_t>(n);
 }
@@ -139,28 +137,21 @@ int FormatNextByte(PrintJob& job) {
       if (!job.formatting_pass && ReverseOrder(job) && job.page_open) EndPage(job);
       return 0;
     case 9:
-      job.cr_pending = 0;
       do {
         // A tab that reaches the edge of a wrapped line ends with it.
         if (WrapsText(job) && job.line_length >= job.columns) break;
         PutChar(job, ' ');
       } while (job.column % job.attributes.tab_size != 0);
       break;
-    case 10:
-      if (job.cr_pending) {
-        PutChar(job, 0);
-        const ListingAttributes& a = job.attributes;
-        if (HasLineRange(a) && a.end_line != -1 && a.end_line < job.next_line_number) {
-          job.cr_pending = 0;
-          return 0;
-        }
-      } else {
-        ShowControlChar(job, 10);
-      }
-      job.cr_pending = 0;
+    case 10: {
+      // A line feed ends the source line, after carriage returns (CR LF, as
+      // DOS files have them) or alone (LF, as Unix files have them).
+      PutChar(job, 0);
+      const ListingAttributes& a = job.attributes;
+      if (HasLineRange(a) && a.end_line != -1 && a.end_line < job.next_line_number) return 0;
       break;
+    }
     case 12:
-      job.cr_pending = 0;
       if (job.settings->options.no_form_feed) {
         ShowControlChar(job, 12);
       } else {
@@ -168,10 +159,10 @@ int FormatNextByte(PrintJob& job) {
       }
       break;
     case 13:
-      job.cr_pending = 1;
+      // Nothing is placed: before a line feed a carriage return belongs to
+      // the line end, and alone it vanishes.
       break;
     default:
-      job.cr_pending = 0;
       if (c >= 32 && c <= 126) {
         PutChar(job, c);
       } else {

@@ -120,18 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  t.attributes.overrides[1] = a;
                                },
                                "Specified start line 4\nis not in the file", kError, true},
-                      // A bare line feed ends no line, so line 2 is never reached.
-                      SkipCase{"start_line_after_bare_line_feeds",
+                      // Lines ended by bare line feeds count as lines too: three here.
+                      SkipCase{"start_line_past_unix_lines",
                                [](PrintRunTest& t) {
                                  t.AddFile("/src/unix.c", "one\ntwo\nthree\n");
                                  t.Select("/src/unix.c", 0x10001);
                                  ListingAttributes a;
                                  SetDefaultAttributes(a);
                                  a.flags |= ATTR_LINE_RANGE;
-                                 a.start_line = 2;
+                                 a.start_line = 5;
                                  t.attributes.overrides[1] = a;
                                },
-                               "Specified start line 2\nis not in the file", kError, true},
+                               "Specified start line 5\nis not in the file", kError, true},
                       SkipCase{"start_address_at_size",
                                [](PrintRunTest& t) {
                                  t.AddFile("/bin/x.bin", std::string(0x2A, 'x'));

@@ -76,7 +76,7 @@ struct SkipCase {
 
 class SkipToLineTest : public SourceReaderTest, public ::testing::WithParamInterface<SkipCase> {};
 
-TEST_P(SkipToLineTest, CountsLinesEndedByCrLf) {
+TEST_P(SkipToLineTest, CountsLinesEndedByLineFeeds) {
   const SkipCase& c = GetParam();
   Open(c.content);
   EXPECT_EQ(SkipToLine(c.line), c.result);
@@ -86,7 +86,8 @@ TEST_P(SkipToLineTest, CountsLinesEndedByCrLf) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, SkipToLineTest,
     ::testing::Values(SkipCase{"a\r\nb", 1, 1, 'a'}, SkipCase{"a\r\r\nb", 2, 1, 'b'},
-                      SkipCase{"a\rb\nc", 2, 0, -1}, SkipCase{"a\nb\nc\n", 2, 0, -1},
+                      SkipCase{"a\rb\nc", 2, 1, 'c'}, SkipCase{"a\nb\nc\n", 2, 1, 'b'},
+                      SkipCase{"a\nb\nc\n", 4, 1, -1}, SkipCase{"a\nb\nc\n", 5, 0, -1},
                       SkipCase{"a\r\nb\r\nc", 3, 1, 'c'}, SkipCase{"a\r\nb", 0, 0, -1}));
 
 }  // namespace
