@@ -3,10 +3,12 @@
 #include "platform/device/cups/cups_driver.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
+#include "platform/device/text/text_device.h"
 
 namespace lw::device {
 namespace {
 
+// A driver already registered (a test's stand-in) is left in place.
 void RegisterIfMissing(Driver driver) {
   int error_code = 0;
   if (!LoadDriver(driver.name, error_code)) RegisterDriver(std::move(driver));
@@ -17,6 +19,7 @@ void RegisterIfMissing(Driver driver) {
 void RegisterBuiltInDrivers() {
   RegisterIfMissing(PdfDriver());
   RegisterIfMissing(cups::CupsDriver());
+  RegisterIfMissing(TextDriver());
 }
 
 }  // namespace lw::device

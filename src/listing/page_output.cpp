@@ -1,0 +1,101 @@
+#include <string>
+
+#include "listing/page_layout.h"
+#include "listing/pass_abort.h"
+#include "listing/print_job.h"
+#include "listing/progress.h"
+#include "listing/source_reader.h"
+#include "shell/message_format.h"
+#include "shell/place_text.h"
+
+namespace lw {
+namespace {
+
+constexpr std::int32_t kHeaderSlots = 3;
+
+bool ReversePrinting(const PrintJob& job) {
+  return !job.formatting_pass && ReverseOrder(job);
+}
+
+// Writes "Page" and the page number right-aligned at the end of header
+// line 1; a number of five or more digits widens the field leftwards.
+void PlacePageNumber(PrintJob& job) {
+  std::string label = FormatMessageText("Page %4d", job.page_number);
+  std::int32_t at = job.columns - static_cast<std::int32_t>(label.size());
+  PlaceText(std::span<char>(job.header_line1 + at, label.size()), label);
+}
+
+}  // namespace
+
+void ResetLine(PrintJob& job) {
+  job.line_length = 0;
+  job.continuation = 0;
+}
+
+void RecordPage(PrintJob& job, std::int32_t page, std::int64_t start, std::int32_t first_line,
+                std::int64_t length, std::int16_t continues) {
+  if (static_cast<std::size_t>(page) >= job.pages.size()) {
+    job.pages.resize(std::max<std::size_t>(page + 1, job.pages.size() * 2));
+  }
+  job.pages[page] = PageRecord{start, length, first_line, continues};
+}
+
+void OpenPage(PrintJob& job) {
+  if (job.formatting_pass) {
+    RecordPage(job, job.page_number, job.page_start, job.next_line_number, 0, job.continuation);
+  }
+  ShowPageText(job);
+  if (!job.attributes.page_headers) {
+    job.page_line = 0;
+  } else {
+    if (!job.formatting_pass) {
+      PlacePageNumber(job);
+      job.dc->TextOut(job.left_offset, -job.top_offset,
+                      std::string_view(job.header_line1, job.columns));
+      job.dc->TextOut(job.left_offset, -(job.top_offset + job.line_height),
+                      std::string_view(job.header_line2, job.columns));
+    }
+    job.page_line = kHeaderSlots;
+  }
+  job.page_open = 1;
+}
+
+void EmitLine(PrintJob& job) {
+  if (job.cancelled || job.failed) return;
+  if (!job.page_open) OpenPage(job);
+  if (job.line_length > 0 && !job.formatting_pass) {
+    job.dc->TextOut(job.left_offset, -(job.line_height * job.page_line + job.top_offset),
+                    std::string_view(job.line_buffer, job.line_length));
+  }
+  ResetLine(job);
+  std::int32_t k = job.page_line++;
+  if (k >= job.lines_per_page - 1 && (job.formatting_pass || !ReverseOrder(job))) EndPage(job);
+}
+
+void EndPage(PrintJob& job) {
+  if (!job.formatting_pass) {
+    if (job.dc->NewFrame() < 0) {
+      job.failed = 1;
+      AbandonPass();
+    }
+    if (job.cancelled) AbandonPass();
+    job.dc->SelectFont(job.font);
+    job.dc->SetMapMode(device::MM_TWIPS);
+  } else {
+    if (!job.page_open) {
+      RecordPage(job, job.page_number, job.page_start, job.next_line_number, 0, job.continuation);
+    }
+    PageRecord& page = job.pages[job.page_number];
+    page.length = SourcePosition() - page.start;
+    PumpFormattingPass(job);
+  }
+  if (ReversePrinting(job)) {
+    --job.page_number;
+  } else {
+    ++job.page_number;
+  }
+  job.page_start = SourcePosition();
+  job.page_open = 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,15 @@
+// One page of the page table of a file printed in reverse order.
+#pragma once
+
+#include <cstdint>
+
+namespace lw {
+
+struct PageRecord {
+  std::int64_t start;       // file position at which the page's text begins
+  std::int64_t length;      // file bytes that the page's text covers
+  std::int32_t first_line;  // next_line_number when the page opened
+  std::int16_t continues;   // the page begins with the rest of a wrapped line
+};
+
+}  // namespace lw

@@ -1,0 +1,68 @@
+// PrintJob: the state of one print run and of the file being listed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attributes/listing_attributes.h"
+#include "listing/page_record.h"
+#include "platform/device/device_context.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+class PrintHost;
+
+struct PrintJob {
+  std::int16_t cancelled;        // the user pressed Cancel
+  std::int16_t failed;           // a printer escape failed
+  std::int16_t page_open;        // a page is opened and not yet ended
+  std::int16_t formatting_pass;  // laying out without drawing (reverse order)
+  std::int16_t continuation;     // the next output line continues a source line
+  device::LogFont font;          // the printing font as selected into dc
+  device::DeviceContext* dc;
+  std::int32_t next_line_number;  // number of the next new source line
+  std::int32_t page_number;       // current page, from 1
+  std::int32_t page_line;         // next line slot on the page, from 0
+  std::int32_t line_length;       // characters in line_buffer, prefix included
+  std::int32_t column;            // characters placed behind the prefix, dropped ones too
+  std::int32_t left_offset;       // twips
+  std::int32_t top_offset;        // twips
+  std::int32_t lines_per_page;
+  std::int32_t columns;      // characters on a printed line, at least 28
+  std::int32_t line_height;  // twips
+  std::int32_t hex_page_bytes;
+  std::int32_t hex_page_bytes_headed;
+  std::int16_t progress_countdown;
+  std::int16_t last_percent;
+  std::int64_t file_size;  // -1 when the file cannot be opened
+  std::int64_t bytes_done;
+  std::int64_t bytes_total;
+  std::int64_t page_start;  // file position where the current page's text begins
+  ListingAttributes attributes;
+  std::vector<PageRecord> pages;              // entry k is page k; grows as needed
+  std::int16_t progress_dialog;               // 1 while the progress window exists
+  std::int16_t cr_pending;                    // the last byte read was a carriage return
+  std::unique_ptr<std::byte[]> line_block;    // holds line_buffer
+  std::unique_ptr<std::byte[]> header_block;  // holds both header lines
+  char* line_buffer;                          // columns + 1 characters
+  char* header_line1;                         // columns + 1 characters
+  char* header_line2;                         // columns + 1 characters, behind header_line1
+  std::string full_path;
+  std::string short_path;
+  std::string document_name;
+  std::string file_name;
+  // Where the run's window effects and settings come from.
+  PrintHost* host;
+  const PrintSettings* settings;
+};
+
+// The printer's order of pages and files for this job.
+inline bool ReverseOrder(const PrintJob& job) {
+  return job.settings->current_printer.reverse_order != 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,175 @@
+#include "listing/print_passes.h"
+
+#include "listing/formatter.h"
+#include "listing/page_layout.h"
+#include "listing/pass_abort.h"
+#include "listing/print_job.h"
+#include "listing/source_reader.h"
+#include "shell/report_message.h"
+
+namespace lw {
+namespace {
+
+// The hex dump of the current file.
+struct HexDumpPlan {
+  std::int64_t hex_page_capacity = 0;  // bytes on one page
+  std::int64_t hex_page_count = 0;
+  std::int64_t hex_last_page_bytes = 0;
+  std::int64_t first_byte = 0;
+};
+
+HexDumpPlan hex;
+
+constexpr int kBytesPerLine = 16;
+
+void StartPass(PrintJob& job) {
+  ResetLine(job);
+  job.progress_countdown = 10;
+  job.last_percent = 0;
+}
+
+void ListFile(PrintJob& job) {
+  try {
+    if (IsHexDump(job.attributes)) {
+      ListHexDump(job);
+    } else {
+      ListText(job);
+    }
+  } catch (const PassAbandoned&) {
+  }
+}
+
+void DumpLines(PrintJob& job, std::int64_t address, std::int64_t bytes) {
+  for (std::int64_t line = 0; line < (bytes + kBytesPerLine - 1) / kBytesPerLine; ++line) {
+    HexDumpLine(job, address);
+    address += kBytesPerLine;
+  }
+}
+
+}  // namespace
+
+void PrintingPass(PrintJob& job) {
+  job.failed = 0;
+  job.page_open = 0;
+  job.document_name = FormatMessageText("MOX - %s", job.short_path);
+  if (job.dc->StartDoc(job.document_name) < 0) {
+    job.failed = 1;
+    return;
+  }
+  StartPass(job);
+  job.dc->SelectFont(job.font);
+  job.dc->SetMapMode(device::MM_TWIPS);
+  ListFile(job);
+  // An abandoned document is dropped, so the driver leaves nothing of it.
+  if (job.failed || job.cancelled) {
+    job.dc->AbortDoc();
+    return;
+  }
+  if (job.page_open && job.dc->NewFrame() < 0) job.failed = 1;
+  if (job.cancelled) {
+    job.dc->AbortDoc();
+    return;
+  }
+  if (!job.failed && job.dc->EndDoc() < 0) job.failed = 1;
+  if (job.failed) {
+    ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    job.dc->AbortDoc();
+  }
+}
+
+int FormattingPass(PrintJob& job) {
+  StartPass(job);
+  job.formatting_pass = 1;
+  job.page_open = 0;
+  ListFile(job);
+  job.formatting_pass = 0;
+  return !job.cancelled && !job.failed;
+}
+
+void ListText(PrintJob& job) {
+  job.bytes_done = 0;
+  job.bytes_total = job.file_size;
+  job.page_start = SourcePosition();
+  if (job.formatting_pass || !ReverseOrder(job)) {
+    ListTextFile(job);
+    if (job.formatting_pass) {
+      if (job.page_open) {
+        PageRecord& page = job.pages[job.page_number];
+        page.length = SourcePosition() - page.start;
+      } else {
+        --job.page_number;
+      }
+    }
+    return;
+  }
+  PrintTextReverse(job);
+}
+
+void PrintTextReverse(PrintJob& job) {
+  if (job.page_number <= 0) return;
+  for (;;) {
+    const PageRecord page = job.pages[job.page_number];
+    if (!SeekSource(page.start)) AbandonPass();
+    job.next_line_number = page.first_line;
+    job.continuation = page.continues;
+    job.cr_pending = 0;
+    for (std::int64_t n = page.length; n > 0; --n) {
+      if (ByteWasPutBack()) FormatNextByte(job);
+      FormatNextByte(job);
+    }
+    if (job.line_length > 0) EmitLine(job);
+    if (job.page_number == 1) return;
+    EndPage(job);
+  }
+}
+
+void ListHexDump(PrintJob& job) {
+  const ListingAttributes& a = job.attributes;
+  hex.hex_page_capacity = a.page_headers ? job.hex_page_bytes_headed : job.hex_page_bytes;
+  hex.first_byte = HasAddressRange(a) ? a.start_address : 0;
+  job.bytes_total = a.end_address - hex.first_byte + 1;
+  hex.hex_page_count = (job.bytes_total + hex.hex_page_capacity - 1) / hex.hex_page_capacity;
+  hex.hex_last_page_bytes = job.bytes_total - (hex.hex_page_count - 1) * hex.hex_page_capacity;
+  if (job.formatting_pass) {
+    BuildHexPageTable(job);
+  } else if (ReverseOrder(job)) {
+    PrintHexReverse(job);
+  } else {
+    PrintHexForward(job);
+  }
+}
+
+void BuildHexPageTable(PrintJob& job) {
+  std::int64_t left = job.bytes_total;
+  for (std::int64_t i = 1; i <= hex.hex_page_count; ++i) {
+    std::int64_t m = std::min(hex.hex_page_capacity, left);
+    RecordPage(job, static_cast<std::int32_t>(i), hex.first_byte + (i - 1) * hex.hex_page_capacity,
+               0, m, 0);
+    left -= m;
+  }
+}
+
+void PrintHexForward(PrintJob& job) {
+  SeekSource(hex.first_byte);
+  std::int64_t address = hex.first_byte;
+  job.bytes_done = 0;
+  job.page_number = 1;
+  for (std::int64_t i = 1; i <= hex.hex_page_count; ++i) {
+    std::int64_t b = i == hex.hex_page_count ? hex.hex_last_page_bytes : hex.hex_page_capacity;
+    DumpLines(job, address, b);
+    address += (b + kBytesPerLine - 1) / kBytesPerLine * kBytesPerLine;
+  }
+}
+
+void PrintHexReverse(PrintJob& job) {
+  job.bytes_done = 0;
+  job.page_number = static_cast<std::int32_t>(hex.hex_page_count);
+  for (std::int64_t p = hex.hex_page_count; p >= 1; --p) {
+    const PageRecord page = job.pages[p];
+    SeekSource(page.start);
+    DumpLines(job, page.start, page.length);
+    if (p != 1) EndPage(job);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,202 @@
+#include "listing/print_run.h"
+
+#include <memory>
+
+#include "listing/page_layout.h"
+#include "listing/print_job.h"
+#include "listing/print_passes.h"
+#include "listing/progress.h"
+#include "listing/source_reader.h"
+#include "platform/device/driver_registry.h"
+#include "platform/resources/string_table.h"
+#include "shell/local_heap.h"
+#include "shell/report_message.h"
+#include "shell/shorten_path.h"
+#include "shell/type_key.h"
+
+namespace lw {
+namespace {
+
+int printing = 0;
+
+std::string ProductName() {
+  return LoadString(27).value_or("Listwright");
+}
+
+std::string OnOff(std::int16_t flag) {
+  return LoadString(flag ? 36 : 37).value_or("");
+}
+
+std::string StatusText(const PrintJob& job) {
+  const ListingAttributes& a = job.attributes;
+  return FormatMessageText(LoadString(35).value_or(""), OnOff(a.line_numbers),
+                           OnOff(a.page_headers), OnOff(a.line_wrap), a.tab_size,
+                           job.lines_per_page, job.columns);
+}
+
+// Fixes the end of a hex dump: the file's last byte, or an end address of
+// the file's own range when that lies inside the file.
+int SetHexDumpEnd(PrintJob& job) {
+  ListingAttributes& a = job.attributes;
+  if (HasAddressRange(a) && a.end_address != -1) {
+    if (a.end_address < job.file_size) return 1;
+    MessageBeep(0);
+    ReportMessage(nullptr, 24, nullptr, MB_TASKMODAL | MB_ICONHAND);
+    return 0;
+  }
+  a.end_address = static_cast<std::int32_t>(job.file_size - 1);
+  return 1;
+}
+
+}  // namespace
+
+int IsPrinting() {
+  return printing;
+}
+
+int AllocWorkBuffers(PrintJob& job) {
+  const std::size_t line = static_cast<std::size_t>(job.columns) + 1;
+  job.line_block = AllocLocal(line);
+  if (!job.line_block) return 0;
+  job.header_block = AllocLocal(2 * line);
+  if (!job.header_block) {
+    FreeLocal(job.line_block);
+    return 0;
+  }
+  job.line_buffer = reinterpret_cast<char*>(job.line_block.get());
+  job.header_line1 = reinterpret_cast<char*>(job.header_block.get());
+  job.header_line2 = job.header_line1 + line;
+  return 1;
+}
+
+void FreeWorkBuffers(PrintJob& job) {
+  job.line_buffer = job.header_line1 = job.header_line2 = nullptr;
+  FreeLocal(job.line_block);
+  FreeLocal(job.header_block);
+}
+
+int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
+                     const std::string& type_key) {
+  std::uint32_t tag = services.selection.GetOverrideTag(index);
+  if ((tag >> 16) == 0) {
+    services.attributes.LookupTypeAttributes(type_key, job.attributes);
+  } else {
+    services.attributes.GetFileOverride(static_cast<std::uint16_t>(tag & 0xFFFF), job.attributes);
+  }
+  return ApplyRange(job);
+}
+
+int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
+  job.file_size = OpenSource(job.full_path);
+  if (job.file_size == -1) return 0;
+  if (job.file_size == 0) {
+    CloseSource();
+    MessageBeep(0);
+    ReportMessage(nullptr, 28, nullptr, 0, job.full_path);
+    return 0;
+  }
+  ShortenPath(job.full_path, job.short_path, job.file_name);
+  if (job.progress_dialog) services.host.SetProgressText(kProgressFile, job.short_path);
+  if (!ChooseAttributes(job, services, index, FileTypeKey(job.full_path))) {
+    CloseSource();
+    return 0;
+  }
+  if (IsHexDump(job.attributes) && !SetHexDumpEnd(job)) {
+    CloseSource();
+    return 0;
+  }
+  if (job.progress_dialog) services.host.SetProgressText(kProgressStatus, StatusText(job));
+  services.host.SetMainTitle(FormatMessageText("%s - %s", ProductName(), job.file_name));
+  BuildHeaderLines(job);
+  return 1;
+}
+
+void PrintFiles(PrintJob& job, const PrintServices& services) {
+  const bool reverse = ReverseOrder(job);
+  job.cancelled = 0;
+  job.dc->SetAbortProc(MakeAbortProc(job));
+  job.progress_dialog =
+      static_cast<std::int16_t>(services.host.CreateProgressWindow([&job] { CancelPrint(job); }));
+  if (job.progress_dialog) {
+    const PrinterRecord& printer = services.settings.current_printer;
+    services.host.SetProgressText(
+        kProgressPrinter, FormatMessageText("%s on %s", printer.device_name, printer.port_name));
+  }
+
+  const int n = services.selection.Count();
+  int index = reverse ? n - 1 : 0;
+  for (int done = 0; done < n; ++done) {
+    if (!services.selection.GetText(index, job.full_path)) {
+      ReportMessage(nullptr, 43, nullptr, 0, index);
+      break;
+    }
+    if (PrepareFile(job, services, index)) {
+      job.page_number = 1;
+      if (!reverse || FormattingPass(job)) PrintingPass(job);
+      CloseSource();
+      if (job.cancelled || job.failed) break;
+    }
+    if (services.settings.options.clear_after) {
+      services.selection.RemoveEntry(index);
+      if (reverse) --index;
+    } else {
+      index += reverse ? -1 : 1;
+    }
+  }
+
+  if (!job.cancelled && job.progress_dialog) services.host.DestroyProgressWindow();
+  job.dc->SetAbortProc(nullptr);
+}
+
+void PrintSelection(const PrintServices& services) {
+  PrintSettings& settings = services.settings;
+  services.selection.ClearHighlight();
+  if (!HasPrinter(settings.current_printer)) services.printer.RunPrinterSetup(settings);
+  services.printer.GetPrintableArea(settings);
+
+  std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>();
+  if (!job) return;
+  job->host = &services.host;
+  job->settings = &settings;
+
+  const PrinterRecord& printer = settings.current_printer;
+  std::unique_ptr<device::DeviceContext> dc =
+      device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
+  if (!dc) {
+    ReportMessage(nullptr, 4, nullptr, MB_ICONHAND);
+    return;
+  }
+  job->dc = dc.get();
+  dc->SetMapMode(device::MM_TWIPS);
+  if (!settings.font.font_checked) services.printer.CheckPrinterFont(settings, *dc);
+  if (settings.font.font_face.empty()) services.printer.RunFontDialog(settings);
+  if (settings.font.font_face.empty()) return;
+
+  job->font.lfHeight = settings.font.font_height;
+  job->font.lfWeight = 400;
+  job->font.lfQuality = 2;
+  job->font.lfPitchAndFamily = device::FIXED_PITCH | device::FF_MODERN;
+  job->font.lfFaceName = settings.font.font_face;
+  if (!dc->SelectFont(job->font)) {
+    ReportMessage(nullptr, 19, nullptr, 0);
+    return;
+  }
+  if (!ComputePageGeometry(*job)) {
+    ReportMessage(nullptr, 15, nullptr, 0);
+    return;
+  }
+  if (!AllocWorkBuffers(*job)) {
+    ReportMessage(nullptr, 13, nullptr, MB_TASKMODAL | MB_ICONHAND);
+    return;
+  }
+
+  printing = 1;
+  services.host.DisableMainWindow();
+  PrintFiles(*job, services);
+  FreeWorkBuffers(*job);
+  services.host.SetMainTitle(ProductName());
+  services.host.EnableMainWindow();
+  printing = 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,45 @@
+// The print run: prints every entry of the selection list, each file as one
+// print document, in the list's order or, with reverse order, last to
+// first. Everything that touches a window goes through the services.
+#pragma once
+
+#include <string>
+
+#include "listing/attributes_source.h"
+#include "listing/print_host.h"
+#include "listing/printer_services.h"
+#include "listing/selection_source.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+struct PrintJob;
+
+struct PrintServices {
+  PrintHost& host;
+  SelectionSource& selection;
+  PrinterServices& printer;
+  AttributesSource& attributes;
+  PrintSettings& settings;
+};
+
+// 1 while a print run is under way.
+int IsPrinting();
+
+// The Print button: makes sure of a printer and a font, opens the device
+// and prints the selection. All failures are reported to the user.
+void PrintSelection(const PrintServices& services);
+
+// The parts of the run, with the job, device, font, geometry and work
+// buffers ready.
+void PrintFiles(PrintJob& job, const PrintServices& services);
+// Opens the file of entry `index` (its path in job.full_path) and readies
+// it; 1 to print it, 0 when it is skipped (reported, file closed).
+int PrepareFile(PrintJob& job, const PrintServices& services, int index);
+// The entry's override, else its type's attributes; then the range check.
+int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
+                     const std::string& type_key);
+int AllocWorkBuffers(PrintJob& job);
+void FreeWorkBuffers(PrintJob& job);
+
+}  // namespace lw

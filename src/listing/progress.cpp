@@ -1,0 +1,64 @@
+#include "listing/progress.h"
+
+#include "listing/pass_abort.h"
+#include "listing/print_host.h"
+#include "listing/print_job.h"
+#include "shell/report_message.h"
+
+namespace lw {
+namespace {
+
+constexpr std::int16_t kProgressInterval = 10;
+
+// Sets a text of the progress window while it exists; otherwise reports
+// `missing` and the listing goes on.
+void SetText(PrintJob& job, int control, const std::string& text, const char* missing) {
+  if (job.progress_dialog) {
+    job.host->SetProgressText(control, text);
+  } else {
+    ReportMessage(missing, 0, nullptr, 0);
+  }
+}
+
+}  // namespace
+
+void UpdateProgress(PrintJob& job) {
+  if (--job.progress_countdown != 0) return;
+  if (HasLineRange(job.attributes)) {
+    SetText(job, kProgressCount, FormatMessageText("Line %d", job.next_line_number),
+            "Null handle for line number");
+  } else {
+    std::int64_t percent = job.bytes_total > 0 ? job.bytes_done * 100 / job.bytes_total : 0;
+    if (percent != job.last_percent) {
+      SetText(job, kProgressCount, FormatMessageText("%d%%", percent),
+              "Null handle for percentage");
+      job.last_percent = static_cast<std::int16_t>(percent);
+    }
+  }
+  job.progress_countdown = kProgressInterval;
+}
+
+void ShowPageText(PrintJob& job) {
+  const char* format = job.formatting_pass ? "Formatting page %d" : "Printing page %d";
+  SetText(job, kProgressPage, FormatMessageText(format, job.page_number),
+          "Null handle for page number");
+}
+
+device::AbortProc MakeAbortProc(PrintJob& job) {
+  return [&job](int) {
+    if (!job.cancelled) job.host->PumpMessages();
+    return job.cancelled ? 0 : 1;
+  };
+}
+
+void CancelPrint(PrintJob& job) {
+  job.cancelled = 1;
+  job.progress_dialog = 0;
+}
+
+void PumpFormattingPass(PrintJob& job) {
+  job.host->PumpProgressMessage();
+  if (job.cancelled) AbandonPass();
+}
+
+}  // namespace lw

@@ -1,0 +1,143 @@
+#include "listing/source_reader.h"
+
+#include <array>
+#include <memory>
+
+#include "listing/print_job.h"
+#include "platform/files/source_file.h"
+#include "shell/report_message.h"
+
+namespace lw {
+namespace {
+
+constexpr std::size_t kSourceBufferSize = 4096;
+
+struct SourceReader {
+  std::unique_ptr<files::SourceFile> source_handle;
+  std::string source_name;
+  std::array<unsigned char, kSourceBufferSize> source_buffer{};
+  std::int32_t buffer_remaining = 0;
+  std::int32_t buffer_next = 0;  // index into source_buffer
+  std::int64_t source_position = 0;
+  std::int16_t put_back = 0;
+  std::time_t source_updated = 0;
+};
+
+SourceReader reader;
+
+void RefillSource() {
+  std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
+  if (count < 0) {
+    ReportMessage(nullptr, 0, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
+    reader.buffer_remaining = 0;
+    return;
+  }
+  reader.buffer_remaining = static_cast<std::int32_t>(count);
+  reader.buffer_next = 0;
+}
+
+}  // namespace
+
+std::int64_t OpenSource(const std::string& path) {
+  reader.source_name = path;
+  reader.source_handle = files::OpenSourceFile(path);
+  if (!reader.source_handle) {
+    ReportMessage(nullptr, 1, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
+    return -1;
+  }
+  std::int64_t size = 0;
+  std::time_t modified = 0;
+  if (!reader.source_handle->Status(size, modified)) {
+    ReportMessage(nullptr, 41, nullptr, MB_TASKMODAL | MB_ICONHAND, reader.source_name);
+    reader.source_handle.reset();
+    return -1;
+  }
+  reader.buffer_remaining = 0;
+  reader.buffer_next = 0;
+  reader.source_position = 0;
+  reader.put_back = 0;
+  reader.source_updated = modified;
+  return size;
+}
+
+void CloseSource() {
+  reader.source_handle.reset();
+}
+
+int NextSourceByte() {
+  reader.put_back = 0;
+  if (reader.buffer_remaining == 0) {
+    RefillSource();
+    if (reader.buffer_remaining == 0) return -1;
+  }
+  --reader.buffer_remaining;
+  ++reader.source_position;
+  return reader.source_buffer[reader.buffer_next++];
+}
+
+void PutBackSourceByte() {
+  --reader.buffer_next;
+  ++reader.buffer_remaining;
+  --reader.source_position;
+  reader.put_back = 1;
+}
+
+int ByteWasPutBack() {
+  return reader.put_back;
+}
+
+int SeekSource(std::int64_t offset) {
+  std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
+  if (position != offset) {
+    ReportMessage(nullptr, 40, nullptr, MB_TASKMODAL | MB_ICONHAND, offset);
+    return 0;
+  }
+  reader.buffer_remaining = 0;
+  reader.source_position = offset;
+  reader.put_back = 0;  // the dropped buffer held the byte put back
+  return 1;
+}
+
+int SkipToLine(std::int32_t line) {
+  SeekSource(0);
+  std::int32_t n = 1;
+  bool carriage_return = false;
+  for (;;) {
+    if (n == line) return 1;
+    int c = NextSourceByte();
+    if (c == -1) return 0;
+    if (c == 13) {
+      carriage_return = true;
+      continue;
+    }
+    if (c == 10 && carriage_return) ++n;
+    carriage_return = false;
+  }
+}
+
+std::int64_t SourcePosition() {
+  return reader.source_position;
+}
+
+std::time_t SourceUpdated() {
+  return reader.source_updated;
+}
+
+int ApplyRange(PrintJob& job) {
+  const ListingAttributes& a = job.attributes;
+  if (HasAddressRange(a)) {
+    if (job.file_size > a.start_address) return SeekSource(a.start_address);
+    MessageBeep(0);
+    ReportMessage(nullptr, 38, nullptr, MB_TASKMODAL | MB_ICONHAND, a.start_address);
+    return 0;
+  }
+  if (HasLineRange(a)) {
+    if (SkipToLine(a.start_line) == 1) return 1;
+    MessageBeep(0);
+    ReportMessage(nullptr, 32, nullptr, MB_TASKMODAL | MB_ICONHAND, a.start_line);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace lw

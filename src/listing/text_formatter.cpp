@@ -1,0 +1,169 @@
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "listing/formatter.h"
+#include "listing/page_layout.h"
+#include "listing/print_job.h"
+#include "listing/progress.h"
+#include "listing/source_reader.h"
+
+namespace lw {
+namespace {
+
+constexpr std::int32_t kPrefixLength = 5;
+
+bool WrapsText(const PrintJob& job) {
+  return !IsHexDump(job.attributes) && job.attributes.line_wrap;
+}
+
+// Ends the output line here and goes on with a continuation line.
+void BreakLine(PrintJob& job) {
+  EmitLine(job);
+  job.continuation = 1;
+}
+
+// The prefix of a new source line: "%4d " up to 9999; a longer number is
+// never cut and the text follows it directly.
+void PlaceLineNumber(PrintJob& job) {
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, job.next_line_number);
+  std::int32_t count = static_cast<std::int32_t>(end - digits);
+  if (count < kPrefixLength) {
+    std::memset(job.line_buffer, ' ', kPrefixLength);
+    std::memcpy(job.line_buffer + (kPrefixLength - 1 - count), digits, count);
+    job.line_length = kPrefixLength;
+  } else {
+    std::memcpy(job.line_buffer, digits, count);
+    job.line_length = count;
+  }
+}
+
+}  // namespace
+
+void ListTextFile(PrintJob& job) {
+  job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
+  job.cr_pending = 0;
+  while (FormatNextByte(job)) {
+  }
+}
+
+int FormatNextByte(PrintJob& job) {
+  ++job.bytes_done;
+  int c = NextSourceByte();
+  switch (c) {
+    case -1:
+      if (job.line_length > 0) EmitLine(job);
+      if (!job.formatting_pass && ReverseOrder(job) && job.page_open) EndPage(job);
+      return 0;
+    case 9:
+      job.cr_pending = 0;
+      do {
+        // A tab that reaches the edge of a wrapped line ends with it.
+        if (WrapsText(job) && job.line_length >= job.columns) break;
+        PutChar(job, ' ');
+      } while (job.column % job.attributes.tab_size != 0);
+      break;
+    case 10:
+      if (job.cr_pending) {
+        PutChar(job, 0);
+        const ListingAttributes& a = job.attributes;
+        if (HasLineRange(a) && a.end_line != -1 && a.end_line < job.next_line_number) {
+          job.cr_pending = 0;
+          return 0;
+        }
+      } else {
+        ShowControlChar(job, 10);
+      }
+      job.cr_pending = 0;
+      break;
+    case 12:
+      job.cr_pending = 0;
+      if (job.settings->options.no_form_feed) {
+        ShowControlChar(job, 12);
+      } else {
+        FormFeed(job);
+      }
+      break;
+    case 13:
+      job.cr_pending = 1;
+      break;
+    default:
+      job.cr_pending = 0;
+      if (c >= 32 && c <= 126) {
+        PutChar(job, c);
+      } else {
+        ShowControlChar(job, c);
+      }
+      break;
+  }
+  return 1;
+}
+
+void ShowControlChar(PrintJob& job, int c) {
+  if (c < 32) {
+    // The caret pair is never split by a wrap.
+    if (WrapsText(job) && job.line_length > 0 && job.line_length + 2 > job.columns) {
+      BreakLine(job);
+    }
+    PutChar(job, '^');
+    PutChar(job, c + 64);
+    return;
+  }
+  char form[16];
+  std::snprintf(form, sizeof form, "[%02X]", c);
+  PutString(job, form);
+}
+
+void PutChar(PrintJob& job, int c) {
+  if (job.line_length == 0) BeginOutputLine(job);
+  if (c == 0) {
+    EmitLine(job);
+    return;
+  }
+  if (job.line_length < job.columns) {
+    job.line_buffer[job.line_length++] = static_cast<char>(c);
+    ++job.column;
+    return;
+  }
+  if (WrapsText(job)) {
+    PutBackSourceByte();
+    --job.bytes_done;
+    BreakLine(job);
+  } else {
+    ++job.column;
+  }
+}
+
+void PutString(PrintJob& job, std::string_view text) {
+  if (WrapsText(job) && static_cast<std::int32_t>(text.size()) + job.line_length >= job.columns) {
+    BreakLine(job);
+  }
+  for (char c : text) PutChar(job, static_cast<unsigned char>(c));
+}
+
+void BeginOutputLine(PrintJob& job) {
+  if (!job.page_open) OpenPage(job);
+  if (!IsHexDump(job.attributes) && job.attributes.line_numbers) {
+    if (job.continuation) {
+      std::memset(job.line_buffer, ' ', kPrefixLength);
+      job.line_length = kPrefixLength;
+    } else {
+      PlaceLineNumber(job);
+    }
+  }
+  if (!job.continuation) ++job.next_line_number;
+  job.column = 0;
+  UpdateProgress(job);
+}
+
+void FormFeed(PrintJob& job) {
+  // The rest of a source line continues on the next page without a new
+  // number, so printed numbers stay those of the file's lines.
+  const std::int16_t inside_line = job.line_length > 0 || job.continuation;
+  if (job.line_length > 0) EmitLine(job);
+  job.continuation = inside_line;
+  if (job.formatting_pass || !ReverseOrder(job)) EndPage(job);
+}
+
+}  // namespace lw

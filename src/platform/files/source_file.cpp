@@ -1,0 +1,90 @@
+#include "platform/files/source_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace lw::files {
+namespace {
+
+class PosixSourceFile final : public SourceFile {
+ public:
+  explicit PosixSourceFile(int fd) : fd_(fd) {}
+  ~PosixSourceFile() override { ::close(fd_); }
+  PosixSourceFile(const PosixSourceFile&) = delete;
+  PosixSourceFile& operator=(const PosixSourceFile&) = delete;
+
+  std::int64_t Read(std::span<unsigned char> buffer) override {
+    for (;;) {
+      ssize_t n = ::read(fd_, buffer.data(), buffer.size());
+      if (n >= 0) return n;
+      if (errno != EINTR) return -1;
+    }
+  }
+  std::int64_t Seek(std::int64_t offset) override {
+    if (offset < 0) return -1;
+    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+  }
+  int Status(std::int64_t& size, std::time_t& modified) override {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return 0;
+    size = st.st_size;
+    modified = st.st_mtime;
+    return 1;
+  }
+
+ private:
+  int fd_;
+};
+
+// 0 when a read lease shows that another process has the file open for
+// writing; 1 otherwise, also where no lease can be taken (not our file, a
+// file system without leases). The lease is given back at once, so no
+// writer is ever held up by it.
+int NoWriterHoldsIt(int fd) {
+  if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+    ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    return 1;
+  }
+  return errno == EAGAIN ? 0 : 1;
+}
+
+}  // namespace
+
+std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !NoWriterHoldsIt(fd)) {
+    ::close(fd);
+    return nullptr;
+  }
+  // Regular files never block; reads go on in the ordinary blocking mode.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return std::make_unique<PosixSourceFile>(fd);
+}
+
+namespace {
+
+SourceOpener& Opener() {
+  static SourceOpener opener = OpenRegularFile;
+  return opener;
+}
+
+}  // namespace
+
+std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path) {
+  return Opener()(path);
+}
+
+ScopedSourceOpener::ScopedSourceOpener(SourceOpener opener) : previous_(std::move(Opener())) {
+  Opener() = std::move(opener);
+}
+
+ScopedSourceOpener::~ScopedSourceOpener() {
+  Opener() = std::move(previous_);
+}
+
+}  // namespace lw::files

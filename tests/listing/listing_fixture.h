@@ -1,0 +1,294 @@
+// A print run through the TEXT driver with every service answered by the
+// test: files under virtual paths, fixed times, a recording host and
+// selection, and failure points in the device and the file reader.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "listing/attributes_source.h"
+#include "listing/present_time.h"
+#include "listing/print_host.h"
+#include "listing/print_run.h"
+#include "listing/printer_services.h"
+#include "listing/selection_source.h"
+#include "platform/device/driver_registry.h"
+#include "platform/device/text/text_device.h"
+#include "platform/files/source_file.h"
+#include "support/recording_sink.h"
+
+namespace lw::testing {
+
+// 14:05 03 Jan 92 and 09:41 07 Mar 93, UTC.
+inline constexpr std::time_t kUpdatedTime = 694447500;
+inline constexpr std::time_t kPrintedTime = 731497260;
+
+class RecordingHost final : public PrintHost {
+ public:
+  void SetMainTitle(const std::string& title) override { events.push_back("title:" + title); }
+  void DisableMainWindow() override { events.push_back("disable"); }
+  void EnableMainWindow() override { events.push_back("enable"); }
+  int CreateProgressWindow(std::function<void()> cancel) override {
+    events.push_back("create");
+    cancel_ = std::move(cancel);
+    return 1;
+  }
+  void SetProgressText(int control, const std::string& text) override {
+    texts[control].push_back(text);
+  }
+  void DestroyProgressWindow() override { events.push_back("destroy"); }
+  void PumpMessages() override {
+    if (press_cancel) Cancel();
+  }
+  void PumpProgressMessage() override {
+    if (++progress_pumps == cancel_at_progress_pump) Cancel();
+  }
+
+  // The user presses Cancel at the next pump of a printing pass.
+  bool press_cancel = false;
+  // ... or at this page end of a formatting pass (from 1).
+  int cancel_at_progress_pump = 0;
+  int progress_pumps = 0;
+  std::vector<std::string> events;
+  std::map<int, std::vector<std::string>> texts;
+
+ private:
+  void Cancel() {
+    press_cancel = false;
+    events.push_back("cancel");
+    cancel_();
+  }
+  std::function<void()> cancel_;
+};
+
+struct Entry {
+  std::string path;
+  std::uint32_t tag = 0;
+};
+
+class FakeSelection final : public SelectionSource {
+ public:
+  void ClearHighlight() override {}
+  int Count() const override { return static_cast<int>(entries.size()); }
+  int GetText(int index, std::string& text) const override {
+    if (index < 0 || index >= Count()) return 0;
+    text = entries[index].path;
+    return 1;
+  }
+  std::uint32_t GetOverrideTag(int index) const override { return entries[index].tag; }
+  void RemoveEntry(int index) override { entries.erase(entries.begin() + index); }
+
+  std::vector<Entry> entries;
+};
+
+class FixedPrinter final : public PrinterServices {
+ public:
+  void RunPrinterSetup(PrintSettings&) override {}
+  void GetPrintableArea(PrintSettings& settings) override { settings.area = area; }
+  void CheckPrinterFont(PrintSettings& settings, device::DeviceContext&) override {
+    settings.font.font_checked = 1;
+  }
+  void RunFontDialog(PrintSettings&) override {}
+
+  PrintableArea area;
+};
+
+class FixedAttributes final : public AttributesSource {
+ public:
+  FixedAttributes() { SetDefaultAttributes(type_attributes); }
+  void LookupTypeAttributes(const std::string&, ListingAttributes& attributes) override {
+    attributes = type_attributes;
+  }
+  void GetFileOverride(std::uint16_t slot, ListingAttributes& attributes) override {
+    attributes = overrides.at(slot);
+  }
+
+  ListingAttributes type_attributes;
+  std::map<std::uint16_t, ListingAttributes> overrides;
+};
+
+// A real file seen through the reader seam: fixed modification time, and
+// optional failures of its seeks (from the n-th, counted from 1) or of its
+// reads after some bytes.
+class SeamFile final : public files::SourceFile {
+ public:
+  SeamFile(std::unique_ptr<files::SourceFile> file, int fail_seek_from,
+           std::int64_t fail_read_after)
+      : file_(std::move(file)), fail_seek_from_(fail_seek_from), read_left_(fail_read_after) {}
+  std::int64_t Read(std::span<unsigned char> buffer) override {
+    if (read_left_ == 0) return -1;
+    if (read_left_ > 0 && static_cast<std::int64_t>(buffer.size()) > read_left_) {
+      buffer = buffer.first(read_left_);
+    }
+    std::int64_t n = file_->Read(buffer);
+    if (read_left_ > 0 && n > 0) read_left_ -= n;
+    return n;
+  }
+  std::int64_t Seek(std::int64_t offset) override {
+    if (fail_seek_from_ > 0 && ++seeks_ >= fail_seek_from_) return -1;
+    return file_->Seek(offset);
+  }
+  int Status(std::int64_t& size, std::time_t& modified) override {
+    int ok = file_->Status(size, modified);
+    modified = kUpdatedTime;
+    return ok;
+  }
+
+ private:
+  std::unique_ptr<files::SourceFile> file_;
+  int fail_seek_from_;
+  int seeks_ = 0;
+  std::int64_t read_left_;
+};
+
+// Forwards to the TEXT device and records the names of its documents.
+class SpyDevice final : public device::DeviceContext {
+ public:
+  SpyDevice(std::unique_ptr<device::DeviceContext> inner, std::vector<std::string>& names)
+      : inner_(std::move(inner)), names_(names) {}
+  bool IsInformationContext() const override { return inner_->IsInformationContext(); }
+  int GetDeviceCaps(int index) const override { return inner_->GetDeviceCaps(index); }
+  int SelectFont(const device::LogFont& font) override { return inner_->SelectFont(font); }
+  int GetTextMetrics(device::TextMetrics& metrics) const override {
+    inner_->SetMapMode(GetMapMode());
+    return inner_->GetTextMetrics(metrics);
+  }
+  int EnumFonts(const std::string* face, const device::FontEnumProc& proc) override {
+    return inner_->EnumFonts(face, proc);
+  }
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+    inner_->SetMapMode(GetMapMode());
+    return inner_->TextOut(x, y, text);
+  }
+  int SetAbortProc(device::AbortProc proc) override {
+    return inner_->SetAbortProc(std::move(proc));
+  }
+  int StartDoc(std::string_view name) override {
+    names_.emplace_back(name);
+    return inner_->StartDoc(name);
+  }
+  int NewFrame() override { return inner_->NewFrame(); }
+  int EndDoc() override { return inner_->EndDoc(); }
+  int AbortDoc() override { return inner_->AbortDoc(); }
+
+ private:
+  std::unique_ptr<device::DeviceContext> inner_;
+  std::vector<std::string>& names_;
+};
+
+class ListingTest : public ::testing::Test {
+ public:
+  ListingTest()
+      : dir_(TempDir()),
+        present_(kPrintedTime),
+        opener_([this](const std::string& path) -> std::unique_ptr<files::SourceFile> {
+          auto it = files_.find(path);
+          if (it == files_.end()) return nullptr;
+          auto file = files::OpenRegularFile(it->second.string());
+          if (!file) return nullptr;
+          return std::make_unique<SeamFile>(std::move(file), fail_seek_from, fail_read_after);
+        }),
+        driver_(MakeDriver()) {
+    std::filesystem::create_directories(dir_);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    settings.current_printer = {"Preview", "TEXT", "-", 0};
+    settings.font = {device::kTextScalableFace, 240, 0};
+    printer.area = {40 * 144, 12 * 240};
+  }
+  ~ListingTest() override { std::filesystem::remove_all(dir_); }
+
+  // Makes a file that the run sees under `path`.
+  void AddFile(const std::string& path, const std::string& content) {
+    std::filesystem::path real = dir_ / std::to_string(files_.size());
+    std::ofstream(real, std::ios::binary) << content;
+    files_[path] = real;
+  }
+  void Select(const std::string& path, std::uint32_t tag = 0) {
+    selection.entries.push_back({path, tag});
+  }
+  // Prints the selection; gives what the TEXT device wrote.
+  std::string Print() {
+    output_.str({});
+    PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+    return output_.str();
+  }
+  // A file alone, with the type attributes given.
+  std::string PrintFile(const std::string& path, const std::string& content) {
+    AddFile(path, content);
+    Select(path);
+    return Print();
+  }
+
+  RecordingSink sink;
+  RecordingHost host;
+  FakeSelection selection;
+  FixedPrinter printer;
+  FixedAttributes attributes;
+  PrintSettings settings;
+  device::TextDeviceOptions device_options = [] {
+    device::TextDeviceOptions o;
+    o.columns = 40;
+    o.lines = 12;
+    return o;
+  }();
+  std::vector<std::string> document_names;
+  int fail_seek_from = 0;
+  std::int64_t fail_read_after = -1;
+
+ private:
+  static std::filesystem::path TempDir() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    return std::filesystem::temp_directory_path() /
+           ("lw_listing_" + std::to_string(::getpid()) + "_" + name);
+  }
+  device::Driver MakeDriver() {
+    device::Driver driver;
+    driver.name = "TEXT";
+    driver.create = [this](const std::string&, const std::string&, bool info_only) {
+      device::TextDeviceOptions options = device_options;
+      options.stream = &output_;
+      if (!options.before_abort) options.before_abort = [this] { host.press_cancel = true; };
+      return std::make_unique<SpyDevice>(device::CreateTextDevice(options, info_only),
+                                         document_names);
+    };
+    return driver;
+  }
+
+  std::filesystem::path dir_;
+  ScopedPresentTime present_;
+  files::ScopedSourceOpener opener_;
+  device::ScopedDriver driver_;
+  std::map<std::string, std::filesystem::path> files_;
+  std::ostringstream output_;
+};
+
+// The golden file tests/data/listing/<name>.txt; LW_UPDATE_GOLDEN=1 writes it.
+inline void ExpectGolden(const std::string& name, const std::string& actual) {
+  std::filesystem::path path =
+      std::filesystem::path(LW_TEST_DATA_DIR) / "listing" / (name + ".txt");
+  if (std::getenv("LW_UPDATE_GOLDEN")) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in) << "no golden file " << path;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(expected.str(), actual) << "golden " << name;
+}
+
+}  // namespace lw::testing

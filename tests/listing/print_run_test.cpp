@@ -1,0 +1,429 @@
+// The print run: which files print, in which order, what is reported, what
+// stays in the selection list, and how faults and Cancel end a run.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+
+#include "listing_fixture.h"
+#include "shell/local_heap.h"
+#include "shell/message_format.h"
+
+namespace lw::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string Lines(int first, int last) {
+  std::string text;
+  for (int i = first; i <= last; ++i) text += "line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// The printed pages, split at the device's form feed lines.
+std::vector<std::string> Pages(const std::string& output) {
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = output.find("\f\n", start);
+    pages.push_back(output.substr(start, end - start));
+    if (end == std::string::npos) return pages;
+    start = end + 2;
+  }
+}
+
+// The header names of the printed pages, in printing order.
+std::vector<std::string> PrintedFiles(const std::string& output) {
+  std::vector<std::string> names;
+  if (output.empty()) return names;
+  for (const std::string& page : Pages(output)) names.push_back(page.substr(0, page.find(' ')));
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+std::vector<std::string> Remaining(const FakeSelection& selection) {
+  std::vector<std::string> paths;
+  for (const Entry& e : selection.entries) paths.push_back(e.path);
+  return paths;
+}
+
+constexpr unsigned kNote = MB_TASKMODAL | MB_ICONASTERISK;
+constexpr unsigned kError = MB_TASKMODAL | MB_ICONHAND;
+constexpr unsigned kInvalid = MB_TASKMODAL | MB_ICONEXCLAMATION;
+
+class PrintRunTest : public ListingTest {
+ protected:
+  void AddThree() {
+    for (const char* name : {"/src/a.c", "/src/b.c", "/src/c.c"}) {
+      AddFile(name, Lines(1, 20));
+      Select(name);
+    }
+  }
+};
+
+// --- Files that are skipped, with their messages; the run goes on. ---
+
+struct SkipCase {
+  const char* name;
+  std::function<void(PrintRunTest&)> setup;
+  std::string message;
+  unsigned style;
+  bool beep;
+};
+
+class SkipTest : public PrintRunTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipTest, ReportsAndGoesOnWithTheNextFile) {
+  const SkipCase& c = GetParam();
+  c.setup(*this);
+  AddFile("/src/next.c", "next\r\n");
+  Select("/src/next.c");
+  std::string output = Print();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, c.message);
+  EXPECT_EQ(sink.messages[0].style, c.style);
+  EXPECT_EQ(sink.beeps.size(), c.beep ? 1u : 0u);
+  EXPECT_THAT(PrintedFiles(output), ElementsAre("/SRC/NEXT.C"));
+  EXPECT_THAT(Remaining(selection), IsEmpty());  // clear_after takes skipped files off too
+}
+
+ListingAttributes HexRange(std::int32_t start, std::int32_t end) {
+  ListingAttributes a;
+  SetDefaultAttributes(a);
+  a.flags |= ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE;
+  a.start_address = start;
+  a.end_address = end;
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SkipTest,
+    ::testing::Values(SkipCase{"empty",
+                               [](PrintRunTest& t) {
+                                 t.AddFile("/src/empty.c", "");
+                                 t.Select("/src/empty.c");
+                               },
+                               "File /src/empty.c\nis empty", kNote, true},
+                      SkipCase{"missing", [](PrintRunTest& t) { t.Select("/src/missing.c"); },
+                               "Cannot open /src/missing.c", kInvalid, false},
+                      SkipCase{"start_line_past_end",
+                               [](PrintRunTest& t) {
+                                 t.AddFile("/src/short.c", "one\r\ntwo\r\n");
+                                 t.Select("/src/short.c", 0x10001);
+                                 ListingAttributes a;
+                                 SetDefaultAttributes(a);
+                                 a.flags |= ATTR_LINE_RANGE;
+                                 a.start_line = 4;
+                                 t.attributes.overrides[1] = a;
+                               },
+                               "Specified start line 4\nis not in the file", kError, true},
+                      // A bare line feed ends no line, so line 2 is never reached.
+                      SkipCase{"start_line_after_bare_line_feeds",
+                               [](PrintRunTest& t) {
+                                 t.AddFile("/src/unix.c", "one\ntwo\nthree\n");
+                                 t.Select("/src/unix.c", 0x10001);
+                                 ListingAttributes a;
+                                 SetDefaultAttributes(a);
+                                 a.flags |= ATTR_LINE_RANGE;
+                                 a.start_line = 2;
+                                 t.attributes.overrides[1] = a;
+                               },
+                               "Specified start line 2\nis not in the file", kError, true},
+                      SkipCase{"start_address_at_size",
+                               [](PrintRunTest& t) {
+                                 t.AddFile("/bin/x.bin", std::string(0x2A, 'x'));
+                                 t.Select("/bin/x.bin", 0x10002);
+                                 t.attributes.overrides[2] = HexRange(0x2A, -1);
+                               },
+                               "Specified start address 0x2A\nis past the end of the file", kError,
+                               true},
+                      SkipCase{"end_address_past_end",
+                               [](PrintRunTest& t) {
+                                 t.AddFile("/bin/x.bin", std::string(0x2A, 'x'));
+                                 t.Select("/bin/x.bin", 0x10002);
+                                 t.attributes.overrides[2] = HexRange(0, 0x2A);
+                               },
+                               "The end address for the hex dump\nis past the end of the file",
+                               kError, true}),
+    [](const ::testing::TestParamInfo<SkipCase>& info) { return info.param.name; });
+
+TEST_F(PrintRunTest, RefusesFifosAndDirectoriesWithoutWaiting) {
+  std::filesystem::path fifo =
+      std::filesystem::temp_directory_path() / ("lw_fifo_" + std::to_string(::getpid()));
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(files::OpenRegularFile(fifo.string()), nullptr);
+  EXPECT_EQ(files::OpenRegularFile(std::filesystem::temp_directory_path().string()), nullptr);
+  std::filesystem::remove(fifo);
+}
+
+TEST_F(PrintRunTest, ReadErrorEndsTheListingThere) {
+  fail_read_after = 12;
+  std::string output = PrintFile("/src/a.c", Lines(1, 5));
+  EXPECT_THAT(sink.texts(), ElementsAre("Error reading file /src/a.c"));
+  EXPECT_THAT(output, HasSubstr("   2 line"));
+  EXPECT_THAT(output, ::testing::Not(HasSubstr("   3 ")));
+}
+
+TEST_F(PrintRunTest, LastByteOfAHexDumpRange) {
+  AddFile("/bin/x.bin", "ABC");
+  Select("/bin/x.bin", 0x10002);
+  attributes.overrides[2] = HexRange(2, -1);
+  std::string output = Print();
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_THAT(output, HasSubstr("000002: 43"));
+}
+
+// --- What is left in the selection list, and the order of files. ---
+
+struct OrderCase {
+  const char* name;
+  bool clear_after;
+  bool reverse;
+  bool cancel_in_second;
+  std::vector<std::string> printed;
+  std::vector<std::string> remaining;
+};
+
+class OrderTest : public PrintRunTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(OrderTest, SelectionEndsAsTheRunLeftIt) {
+  const OrderCase& c = GetParam();
+  settings.options.clear_after = c.clear_after;
+  settings.current_printer.reverse_order = c.reverse;
+  AddThree();
+  // Each file has three pages; the fourth page end is in the second file.
+  if (c.cancel_in_second) {
+    if (c.reverse) {
+      host.cancel_at_progress_pump = 3;  // formatting pass of the second file
+    } else {
+      device_options.cancel_at = 4;
+    }
+  }
+  std::string output = Print();
+  EXPECT_EQ(PrintedFiles(output), c.printed);
+  EXPECT_EQ(Remaining(selection), c.remaining);
+  EXPECT_THAT(sink.texts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selection, OrderTest,
+    ::testing::Values(
+        OrderCase{"clear_forward", true, false, false, {"/SRC/A.C", "/SRC/B.C", "/SRC/C.C"}, {}},
+        OrderCase{"clear_reverse", true, true, false, {"/SRC/C.C", "/SRC/B.C", "/SRC/A.C"}, {}},
+        OrderCase{"keep_forward",
+                  false,
+                  false,
+                  false,
+                  {"/SRC/A.C", "/SRC/B.C", "/SRC/C.C"},
+                  {"/src/a.c", "/src/b.c", "/src/c.c"}},
+        OrderCase{"keep_reverse",
+                  false,
+                  true,
+                  false,
+                  {"/SRC/C.C", "/SRC/B.C", "/SRC/A.C"},
+                  {"/src/a.c", "/src/b.c", "/src/c.c"}},
+        OrderCase{
+            "clear_forward_cancel", true, false, true, {"/SRC/A.C"}, {"/src/b.c", "/src/c.c"}},
+        OrderCase{"clear_reverse_cancel", true, true, true, {"/SRC/C.C"}, {"/src/a.c", "/src/b.c"}},
+        OrderCase{"keep_forward_cancel",
+                  false,
+                  false,
+                  true,
+                  {"/SRC/A.C"},
+                  {"/src/a.c", "/src/b.c", "/src/c.c"}},
+        OrderCase{"keep_reverse_cancel",
+                  false,
+                  true,
+                  true,
+                  {"/SRC/C.C"},
+                  {"/src/a.c", "/src/b.c", "/src/c.c"}}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+// --- Printer faults. ---
+
+TEST_F(PrintRunTest, FailedStartDocEndsTheRunQuietly) {
+  device_options.fail_start_doc = true;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, FailedNewFrameMidFileDropsTheDocumentQuietly) {
+  device_options.fail_new_frame_at = 2;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, FailedLastNewFrameReportsPrintFailed) {
+  device_options.fail_new_frame_at = 3;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Print failed");
+  EXPECT_EQ(sink.messages[0].style, kInvalid);
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, FailedEndDocIsNoSuccess) {
+  device_options.fail_end_doc = true;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Print failed");
+  EXPECT_EQ(sink.messages[0].style, kInvalid);
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, CancelInPrintingPassDropsTheDocumentAndRestoresTheWindow) {
+  device_options.cancel_at = 2;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  std::vector<std::string> expected = {"create", "title:Listwright - a.c", "cancel",
+                                       "title:Listwright", "enable"};
+  std::vector<std::string> tail(host.events.end() - 5, host.events.end());
+  EXPECT_EQ(tail, expected);
+  EXPECT_EQ(host.events.front(), "disable");
+}
+
+TEST_F(PrintRunTest, CancelInFormattingPassPrintsNothingOfTheFile) {
+  settings.current_printer.reverse_order = 1;
+  host.cancel_at_progress_pump = 1;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, FailedSeekInReverseTextEndsTheDocumentWithItsPagesSoFar) {
+  settings.current_printer.reverse_order = 1;
+  fail_seek_from = 2;  // the seek to page 2, after page 3
+  AddFile("/src/a.c", Lines(1, 20));
+  Select("/src/a.c");
+  std::string output = Print();
+  std::int64_t page2 = Lines(1, 9).size();
+  EXPECT_THAT(sink.texts(), ElementsAre("File seek to " + std::to_string(page2) + " failed"));
+  EXPECT_EQ(sink.messages[0].style, kError);
+  ASSERT_EQ(Pages(output).size(), 1u);
+  EXPECT_THAT(output, HasSubstr("Page    3"));
+  EXPECT_THAT(Remaining(selection), IsEmpty());
+}
+
+// --- Run set-up failures. ---
+
+TEST_F(PrintRunTest, SetUpFailuresStopTheRun) {
+  AddThree();
+  struct Case {
+    std::function<void()> setup;
+    std::vector<std::string> messages;
+  };
+  const PrintSettings saved = settings;
+  const PrintableArea area = printer.area;
+  std::vector<Case> cases = {
+      {[&] { settings.current_printer.driver_name = "NONE"; },
+       {"Cannot obtain printer\ndevice context"}},
+      {[&] { settings.font.font_face = "Courier"; }, {"Selected font is not available"}},
+      {[&] { settings.font.font_face.clear(); }, {}},
+      {[&] { printer.area.printable_width = 27 * 144; }, {"Font size selected is too large"}},
+      {[&] { printer.area.printable_height = 3 * 240; }, {"Font size selected is too large"}},
+  };
+  for (const Case& c : cases) {
+    settings = saved;
+    printer.area = area;
+    sink.clear();
+    c.setup();
+    EXPECT_EQ(Print(), "");
+    EXPECT_EQ(sink.texts(), c.messages);
+    EXPECT_EQ(Remaining(selection).size(), 3u);
+    EXPECT_FALSE(IsPrinting());
+  }
+}
+
+TEST_F(PrintRunTest, NoMemoryForWorkBuffers) {
+  AddThree();
+  {
+    ScopedAllocFailure failure(2);  // the job first, then the line buffer
+    EXPECT_EQ(Print(), "");
+  }
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_THAT(sink.messages[0].text, HasSubstr("local heap memory"));
+  EXPECT_EQ(sink.messages[1].text, "Cannot allocate memory for\nwork buffer");
+  EXPECT_EQ(sink.messages[1].style, kError);
+}
+
+// --- The progress window and the title. ---
+
+TEST_F(PrintRunTest, ProgressTextsAndTitle) {
+  AddFile("/home/user/src/main.c", Lines(1, 30));
+  Select("/home/user/src/main.c");
+  Print();
+  EXPECT_THAT(host.texts[kProgressPrinter], ElementsAre("Preview on -"));
+  EXPECT_THAT(host.texts[kProgressFile], ElementsAre("/.../src/main.c"));
+  EXPECT_THAT(host.texts[kProgressStatus],
+              ElementsAre("Line numbers on, Page headers on\nLine wrap off, Tab size 8\n"
+                          "(Page size 12 x 40)"));
+  EXPECT_THAT(host.texts[kProgressPage], ElementsAre("Printing page 1", "Printing page 2",
+                                                     "Printing page 3", "Printing page 4"));
+  // Every tenth output line, only when the percentage changed.
+  EXPECT_THAT(host.texts[kProgressCount], ElementsAre("27%", "62%", "96%"));
+  EXPECT_THAT(host.events, ElementsAre("disable", "create", "title:Listwright - main.c", "destroy",
+                                       "title:Listwright", "enable"));
+}
+
+TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
+  settings.current_printer.reverse_order = 1;
+  attributes.type_attributes.flags |= ATTR_LINE_RANGE;
+  AddFile("/src/a.c", Lines(1, 25));
+  Select("/src/a.c");
+  Print();
+  EXPECT_THAT(host.texts[kProgressPage],
+              ElementsAre("Formatting page 1", "Formatting page 2", "Formatting page 3",
+                          "Printing page 3", "Printing page 2", "Printing page 1"));
+  EXPECT_THAT(host.texts[kProgressCount], ElementsAre("Line 11", "Line 21", "Line 13", "Line 5"));
+}
+
+// The 130-line file on a page of 60 slots: pages of 57, 57 and 16 lines,
+// printed last first, each with its own number and first line.
+TEST_F(PrintRunTest, ReverseOrderOf130Lines) {
+  settings.current_printer.reverse_order = 1;
+  device_options.columns = 80;
+  device_options.lines = 60;
+  printer.area = {80 * 144, 60 * 240};
+  std::vector<std::string> pages = Pages(PrintFile("/src/a.c", Lines(1, 130)));
+  ASSERT_EQ(pages.size(), 3u);
+  const int first[] = {115, 58, 1};
+  const int last[] = {130, 114, 57};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THAT(pages[i], HasSubstr("Page    " + std::to_string(3 - i)));
+    EXPECT_THAT(pages[i], HasSubstr(FormatMessageText("\n%4d line %d\n", first[i], first[i])));
+    EXPECT_THAT(pages[i], HasSubstr(FormatMessageText("\n%4d line %d\n", last[i], last[i])));
+    EXPECT_THAT(pages[i], ::testing::Not(HasSubstr(FormatMessageText("\n%4d line", last[i] + 1))));
+  }
+}
+
+TEST_F(PrintRunTest, ReverseOrderBeyond255Pages) {
+  settings.current_printer.reverse_order = 1;
+  attributes.type_attributes.page_headers = 0;
+  std::vector<std::string> pages = Pages(PrintFile("/src/a.c", Lines(1, 300 * 12)));
+  ASSERT_EQ(pages.size(), 300u);
+  EXPECT_THAT(pages.front(), ::testing::StartsWith("3589 line 3589\n"));
+  EXPECT_THAT(pages.back(), ::testing::StartsWith("   1 line 1\n"));
+}
+
+TEST_F(PrintRunTest, DocumentsAreNamedByTheShortenedPath) {
+  AddFile("/src/main.c", "x\r\n");
+  Select("/src/main.c");
+  AddFile("/a/b/c/x.c", "x\r\n");
+  Select("/a/b/c/x.c");
+  Print();
+  EXPECT_THAT(document_names, ElementsAre("MOX - /src/main.c", "MOX - /.../c/x.c"));
+}
+
+}  // namespace
+}  // namespace lw::testing
