@@ -98,7 +98,8 @@ std::vector<std::string> Environment::Entries() const {
   return entries;
 }
 
-RunResult RunProgram(const std::vector<std::string>& args, const Environment& env, const fs::path& cwd) {
+RunResult RunProgram(const std::vector<std::string>& args, const Environment& env,
+                     const fs::path& cwd) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
