@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "listing/formatter.h"
 #include "listing/print_job.h"
@@ -16,11 +18,20 @@ char CharacterForm(int byte) {
   return c >= 32 && c <= 126 ? static_cast<char>(c) : '.';
 }
 
+// Places `text` on the output line in progress, leaving out what falls
+// beyond the right edge but counting it in `column`.
+void PlaceCut(PrintJob& job, std::string_view text) {
+  std::size_t room = static_cast<std::size_t>(job.columns - job.line_length);
+  std::size_t placed = std::min(room, text.size());
+  std::memcpy(job.line_buffer + job.line_length, text.data(), placed);
+  job.line_length += static_cast<std::int32_t>(placed);
+  job.column += static_cast<std::int32_t>(text.size());
+}
+
 }  // namespace
 
 void HexDumpLine(PrintJob& job, std::int64_t address) {
-  std::int64_t wanted =
-      std::min<std::int64_t>(job.attributes.end_address - address + 1, kBytesPerLine);
+  std::int64_t wanted = std::min<std::int64_t>(job.dump_end - address + 1, kBytesPerLine);
   int bytes[kBytesPerLine];
   int n = 0;
   while (n < wanted) {
@@ -29,18 +40,21 @@ void HexDumpLine(PrintJob& job, std::int64_t address) {
     if (c < 0) break;
     bytes[n++] = c;
   }
-  char field[24];
-  std::snprintf(field, sizeof field, "%06llX: ", static_cast<unsigned long long>(address));
-  PutString(job, field);
-  for (int i = 0; i < n; ++i) {
-    const char group[] = {kHexDigits[bytes[i] >> 4], kHexDigits[bytes[i] & 15], ' '};
-    PutString(job, std::string_view(group, 3));
+  // The whole line is built first; a hex dump line is never wrapped, only
+  // cut at the right edge, as placing it character by character would.
+  char line[96];
+  int length =
+      std::snprintf(line, sizeof line, "%06llX: ", static_cast<unsigned long long>(address));
+  for (int i = 0; i < kBytesPerLine; ++i) {
+    line[length++] = i < n ? kHexDigits[bytes[i] >> 4] : ' ';
+    line[length++] = i < n ? kHexDigits[bytes[i] & 15] : ' ';
+    line[length++] = ' ';
   }
-  for (int i = n; i < kBytesPerLine; ++i) PutString(job, "   ");
-  PutString(job, "|");
-  for (int i = 0; i < n; ++i) PutChar(job, CharacterForm(bytes[i]));
-  for (int i = n; i < kBytesPerLine; ++i) PutChar(job, ' ');
-  PutChar(job, '|');
+  line[length++] = '|';
+  for (int i = 0; i < kBytesPerLine; ++i) line[length++] = i < n ? CharacterForm(bytes[i]) : ' ';
+  line[length++] = '|';
+  PutChar(job, line[0]);
+  PlaceCut(job, std::string_view(line + 1, length - 1));
   PutChar(job, 0);
 }
 

@@ -42,6 +42,7 @@ struct PrintJob {
   std::int64_t bytes_done;
   std::int64_t bytes_total;
   std::int64_t page_start;  // file position where the current page's text begins
+  std::int64_t dump_end;    // last byte of a hex dump; 64-bit for files beyond 2 GB
   ListingAttributes attributes;
   std::vector<PageRecord> pages;              // entry k is page k; grows as needed
   std::int16_t progress_dialog;               // 1 while the progress window exists

@@ -113,13 +113,22 @@ void PrintTextReverse(PrintJob& job) {
     job.next_line_number = page.first_line;
     job.continuation = page.continues;
     job.cr_pending = 0;
-    for (std::int64_t n = page.length; n > 0; --n) {
+    for (std::int64_t n = page.length; n > 0;) {
       if (ByteWasPutBack()) FormatNextByte(job);
-      FormatNextByte(job);
+      std::int64_t run = PlaceTextRun(job, n);
+      if (run > 0) {
+        n -= run;
+      } else {
+        FormatNextByte(job);
+        --n;
+      }
     }
     if (job.line_length > 0) EmitLine(job);
-    if (job.page_number == 1) return;
+    // The first page stays open for PrintingPass to end; one that a form
+    // feed ended with nothing on it is ended here, as in forward order.
+    if (job.page_number == 1 && job.page_open) return;
     EndPage(job);
+    if (job.page_number == 0) return;
   }
 }
 
@@ -127,7 +136,7 @@ void ListHexDump(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   hex.hex_page_capacity = a.page_headers ? job.hex_page_bytes_headed : job.hex_page_bytes;
   hex.first_byte = HasAddressRange(a) ? a.start_address : 0;
-  job.bytes_total = a.end_address - hex.first_byte + 1;
+  job.bytes_total = job.dump_end - hex.first_byte + 1;
   hex.hex_page_count = (job.bytes_total + hex.hex_page_capacity - 1) / hex.hex_page_capacity;
   hex.hex_last_page_bytes = job.bytes_total - (hex.hex_page_count - 1) * hex.hex_page_capacity;
   if (job.formatting_pass) {

@@ -37,14 +37,17 @@ std::string StatusText(const PrintJob& job) {
 // Fixes the end of a hex dump: the file's last byte, or an end address of
 // the file's own range when that lies inside the file.
 int SetHexDumpEnd(PrintJob& job) {
-  ListingAttributes& a = job.attributes;
+  const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a) && a.end_address != -1) {
-    if (a.end_address < job.file_size) return 1;
-    MessageBeep(0);
-    ReportMessage(nullptr, 24, nullptr, MB_TASKMODAL | MB_ICONHAND);
-    return 0;
+    if (a.end_address >= job.file_size) {
+      MessageBeep(0);
+      ReportMessage(nullptr, 24, nullptr, MB_TASKMODAL | MB_ICONHAND);
+      return 0;
+    }
+    job.dump_end = a.end_address;
+    return 1;
   }
-  a.end_address = static_cast<std::int32_t>(job.file_size - 1);
+  job.dump_end = job.file_size - 1;
   return 1;
 }
 

@@ -82,6 +82,18 @@ void PutBackSourceByte() {
   reader.put_back = 1;
 }
 
+std::span<const unsigned char> BufferedSourceBytes() {
+  return std::span<const unsigned char>(reader.source_buffer.data() + reader.buffer_next,
+                                        reader.buffer_remaining);
+}
+
+void SkipSourceBytes(std::int32_t count) {
+  reader.put_back = 0;
+  reader.buffer_next += count;
+  reader.buffer_remaining -= count;
+  reader.source_position += count;
+}
+
 int ByteWasPutBack() {
   return reader.put_back;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <span>
 #include <string>
 
 namespace lw {
@@ -23,6 +24,12 @@ int NextSourceByte();
 void PutBackSourceByte();
 // 1 when the last operation on the reader was a put-back.
 int ByteWasPutBack();
+
+// The bytes already buffered behind the reader's position (possibly none),
+// and taking `count` of them as NextSourceByte would: for formatting runs
+// of plain characters at once.
+std::span<const unsigned char> BufferedSourceBytes();
+void SkipSourceBytes(std::int32_t count);
 
 // 1 when the reader now stands at `offset`; 0 after message 40.
 int SeekSource(std::int64_t offset);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -17,8 +19,47 @@ bool WrapsText(const PrintJob& job) {
   return !IsHexDump(job.attributes) && job.attributes.line_wrap;
 }
 
-// Ends the output line here and goes on with a continuation line.
-void BreakLine(PrintJob& job) {
+// A byte printed as itself.
+bool IsPlain(unsigned char b) {
+  return b >= 32 && b <= 126;
+}
+
+// Line ends and form feeds.
+bool ChangesLayout(unsigned char b) {
+  return b == 10 || b == 12 || b == 13;
+}
+
+// Eight bytes at once, for scanning runs a word at a time.
+std::uint64_t Word(const unsigned char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether some byte of the word is below `limit` (at most 128); exact as a
+// yes or no for the word as a whole.
+bool AnyBelow(std::uint64_t word, std::uint64_t limit) {
+  return ((word - kOnes * limit) & ~word & kHighBits) != 0;
+}
+
+bool AnyBelow14(std::uint64_t word) {
+  return AnyBelow(word, 14);
+}
+
+// Every byte of the word is 32 to 126: none below 32, none of 127 or more.
+bool AllPlain(std::uint64_t word) {
+  return !AnyBelow(word, 32) && ((word | (word + kOnes)) & kHighBits) == 0;
+}
+
+// Wraps the line before the byte just read: the byte is put back, so that
+// it is formatted again at the start of the continuation line, and belongs
+// to the next page when this line ends a page.
+void WrapBeforeByte(PrintJob& job) {
+  PutBackSourceByte();
+  --job.bytes_done;
   EmitLine(job);
   job.continuation = 1;
 }
@@ -44,8 +85,49 @@ void PlaceLineNumber(PrintJob& job) {
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
   job.cr_pending = 0;
-  while (FormatNextByte(job)) {
+  for (;;) {
+    if (PlaceTextRun(job, INT64_MAX) > 0) continue;
+    if (!FormatNextByte(job)) return;
   }
+}
+
+std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
+  std::span<const unsigned char> bytes = BufferedSourceBytes();
+  const bool wraps = WrapsText(job);
+  // Laid out without wrapping, what a byte shows is never looked at: only
+  // line ends and form feeds change the layout.
+  const bool layout_only = job.formatting_pass && !wraps;
+  if (bytes.empty() || limit <= 0) return 0;
+  if (layout_only ? ChangesLayout(bytes[0]) : !IsPlain(bytes[0])) return 0;
+  if (job.line_length == 0) BeginOutputLine(job);
+  const std::int64_t room = job.columns - job.line_length;
+  if (wraps) limit = std::min(limit, room);
+  const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
+  std::size_t n = 0;
+  if (layout_only) {
+    for (;;) {
+      while (n + 8 <= most && !AnyBelow14(Word(bytes.data() + n))) n += 8;
+      if (n >= most || ChangesLayout(bytes[n])) break;
+      ++n;
+    }
+  } else {
+    for (;;) {
+      while (n + 8 <= most && AllPlain(Word(bytes.data() + n))) n += 8;
+      if (n >= most || !IsPlain(bytes[n])) break;
+      ++n;
+    }
+  }
+  if (n == 0) return 0;
+  const std::int64_t placed = std::min<std::int64_t>(n, room);
+  if (placed > 0 && !job.formatting_pass) {
+    std::memcpy(job.line_buffer + job.line_length, bytes.data(), placed);
+  }
+  job.line_length += static_cast<std::int32_t>(placed);
+  job.column += static_cast<std::int32_t>(n);
+  job.bytes_done += static_cast<std::int64_t>(n);
+  job.cr_pending = 0;
+  SkipSourceBytes(static_cast<std::int32_t>(n));
+  return static_cast<std::int64_t>(n);
 }
 
 int FormatNextByte(PrintJob& job) {
@@ -102,9 +184,10 @@ int FormatNextByte(PrintJob& job) {
 
 void ShowControlChar(PrintJob& job, int c) {
   if (c < 32) {
-    // The caret pair is never split by a wrap.
+    // The caret pair is never split by a wrap: it moves whole.
     if (WrapsText(job) && job.line_length > 0 && job.line_length + 2 > job.columns) {
-      BreakLine(job);
+      WrapBeforeByte(job);
+      return;
     }
     PutChar(job, '^');
     PutChar(job, c + 64);
@@ -127,9 +210,7 @@ void PutChar(PrintJob& job, int c) {
     return;
   }
   if (WrapsText(job)) {
-    PutBackSourceByte();
-    --job.bytes_done;
-    BreakLine(job);
+    WrapBeforeByte(job);
   } else {
     ++job.column;
   }
@@ -137,7 +218,8 @@ void PutChar(PrintJob& job, int c) {
 
 void PutString(PrintJob& job, std::string_view text) {
   if (WrapsText(job) && static_cast<std::int32_t>(text.size()) + job.line_length >= job.columns) {
-    BreakLine(job);
+    WrapBeforeByte(job);
+    return;
   }
   for (char c : text) PutChar(job, static_cast<unsigned char>(c));
 }

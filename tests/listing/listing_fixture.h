@@ -41,7 +41,7 @@ class RecordingHost final : public PrintHost {
   int CreateProgressWindow(std::function<void()> cancel) override {
     events.push_back("create");
     cancel_ = std::move(cancel);
-    return 1;
+    return window_made;
   }
   void SetProgressText(int control, const std::string& text) override {
     texts[control].push_back(text);
@@ -54,6 +54,7 @@ class RecordingHost final : public PrintHost {
     if (++progress_pumps == cancel_at_progress_pump) Cancel();
   }
 
+  int window_made = 1;  // what CreateProgressWindow gives
   // The user presses Cancel at the next pump of a printing pass.
   bool press_cancel = false;
   // ... or at this page end of a formatting pass (from 1).

@@ -388,6 +388,17 @@ TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
   EXPECT_THAT(host.texts[kProgressCount], ElementsAre("Line 11", "Line 21", "Line 13", "Line 5"));
 }
 
+TEST_F(PrintRunTest, WithoutAProgressWindowTheListingGoesOnAndSaysSo) {
+  host.window_made = 0;
+  std::string output = PrintFile("/src/a.c", Lines(1, 12));
+  EXPECT_THAT(sink.texts(),
+              ElementsAre("Null handle for page number", "Null handle for page number",
+                          "Null handle for percentage"));
+  EXPECT_EQ(sink.messages[0].style, kNote);
+  EXPECT_EQ(Pages(output).size(), 2u);
+  EXPECT_THAT(host.events, ::testing::Not(::testing::Contains("destroy")));
+}
+
 // The 130-line file on a page of 60 slots: pages of 57, 57 and 16 lines,
 // printed last first, each with its own number and first line.
 TEST_F(PrintRunTest, ReverseOrderOf130Lines) {
