@@ -153,6 +153,9 @@ TEST_F(BadInput, AFaceThePrinterLacksStopsTheRun) {
 }
 
 TEST_F(BadInput, InformationOptions) {
+  const fs::path prefix = fs::path(InstalledProgram()).parent_path().parent_path();
+  EXPECT_TRUE(fs::exists(prefix / "share/man/man1/listwright-print.1"));
+
   RunResult r = RunProgram({"--version"}, env, dir);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "listwright-print 2.01.009\n");
