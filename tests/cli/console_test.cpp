@@ -36,7 +36,9 @@ class MemoryStream {
 TEST(ConsoleText, LineBreaksBecomeSpacesAndControlsAreShownSafely) {
   EXPECT_EQ(ConsoleText("File /a/b.c\nis empty"), "File /a/b.c is empty");
   EXPECT_EQ(ConsoleText("a\r\nb"), "a  b");
-  EXPECT_EQ(ConsoleText("esc\x1b[2Jbell\x07" "del\x7f"), "esc?[2Jbell?del?");
+  EXPECT_EQ(ConsoleText("esc\x1b[2Jbell\x07"
+                        "del\x7f"),
+            "esc?[2Jbell?del?");
   EXPECT_EQ(ConsoleText("caf\xc3\xa9 \xff"), "caf\xc3\xa9 \xff");
 }
 
