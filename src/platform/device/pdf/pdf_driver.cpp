@@ -7,6 +7,7 @@
 
 #include "platform/device/pdf/folder_destination.h"
 #include "platform/device/pdf/pdf_device_context.h"
+#include "platform/device/pdf/pdf_device_settings.h"
 
 namespace lw::device {
 namespace {
@@ -38,8 +39,8 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
 Driver PdfDriver() {
   Driver driver;
   driver.name = "PDF";
-  driver.create = [](const std::string&, const std::string& port, bool info_only) {
-    return CreatePdfDeviceContext(OutputFolder(port), info_only, DefaultPdfPageSettings());
+  driver.create = [](const std::string& device, const std::string& port, bool info_only) {
+    return CreatePdfDeviceContext(OutputFolder(port), info_only, ReadPdfDeviceSettings(device));
   };
   return driver;
 }

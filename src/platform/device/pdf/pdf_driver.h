@@ -21,7 +21,7 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
                                                       PdfPageSettings settings);
 
 // The driver "PDF": the port is the output folder; the page settings are
-// the defaults. It has no set-up yet.
+// the device's in devices.ini. It has no set-up yet.
 Driver PdfDriver();
 
 }  // namespace lw::device

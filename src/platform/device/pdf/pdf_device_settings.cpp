@@ -1,0 +1,101 @@
+#include "platform/device/pdf/pdf_device_settings.h"
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/profile/private_profile.h"
+#include "platform/profile/profile_document.h"
+#include "shell/file_paths.h"
+
+namespace lw::device {
+namespace {
+
+struct PaperName {
+  PaperSize paper;
+  std::string_view name;
+};
+
+constexpr std::array<PaperName, 5> kPaperNames{{{PaperSize::kA4, "A4"},
+                                                {PaperSize::kLetter, "Letter"},
+                                                {PaperSize::kLegal, "Legal"},
+                                                {PaperSize::kA3, "A3"},
+                                                {PaperSize::kA5, "A5"}}};
+
+constexpr std::string_view kPortrait = "portrait";
+constexpr std::string_view kLandscape = "landscape";
+
+std::string SectionName(const std::string& device) {
+  return "PDF," + device;
+}
+
+std::optional<PaperSize> PaperFromName(std::string_view name) {
+  for (const PaperName& paper : kPaperNames) {
+    if (profile::NamesEqual(paper.name, name)) return paper.paper;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> NameOfPaper(PaperSize paper) {
+  for (const PaperName& known : kPaperNames) {
+    if (known.paper == paper) return known.name;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> BorderFromText(std::string_view text) {
+  std::int32_t border = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), border);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (border < 0 || border > kMaxPdfBorder) return std::nullopt;
+  return border;
+}
+
+}  // namespace
+
+std::string DeviceSettingsPath() {
+  const std::string& settings = CurrentSettingsFiles().settings_path;
+  if (settings.empty()) return std::string();
+  return (std::filesystem::path(settings).parent_path() / "devices.ini").string();
+}
+
+PdfPageSettings ReadPdfDeviceSettings(const std::string& device) {
+  PdfPageSettings settings = DefaultPdfPageSettings();
+  std::string file = DeviceSettingsPath();
+  if (file.empty()) return settings;
+  std::string section = SectionName(device);
+  auto value = [&](std::string_view key) {
+    return GetPrivateProfileString(section, key, std::nullopt, file);
+  };
+  if (std::optional<PaperSize> paper = PaperFromName(value("paper"))) settings.paper = *paper;
+  std::string orientation = value("orientation");
+  if (profile::NamesEqual(orientation, kLandscape)) {
+    settings.orientation = Orientation::kLandscape;
+  } else if (profile::NamesEqual(orientation, kPortrait)) {
+    settings.orientation = Orientation::kPortrait;
+  }
+  if (std::optional<std::int32_t> border = BorderFromText(value("border"))) {
+    settings.border = *border;
+  }
+  return settings;
+}
+
+int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings) {
+  std::string file = DeviceSettingsPath();
+  std::optional<std::string_view> paper = NameOfPaper(settings.paper);
+  if (file.empty() || !paper || settings.custom || settings.border < 0 ||
+      settings.border > kMaxPdfBorder) {
+    return 0;
+  }
+  std::vector<ProfileEntry> entries{
+      {"paper", std::string(*paper)},
+      {"orientation",
+       std::string(settings.orientation == Orientation::kLandscape ? kLandscape : kPortrait)},
+      {"border", std::to_string(settings.border)}};
+  return ReplacePrivateProfileSection(SectionName(device), entries, file);
+}
+
+}  // namespace lw::device

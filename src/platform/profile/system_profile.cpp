@@ -1,0 +1,128 @@
+#include "platform/profile/system_profile.h"
+
+#include <cstdlib>
+
+#include "platform/device/cups/cups_destinations.h"
+#include "platform/device/pdf/pdf_driver.h"
+#include "platform/profile/locked_replace.h"
+
+namespace lw {
+namespace {
+
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+
+// A name that reads back as the same key: no '=', no line break or zero,
+// no leading '[' or ';', no blanks at either end (keys are trimmed).
+bool IsKeyName(std::string_view name) {
+  if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
+  if (name.front() == '[' || name.front() == ';') return false;
+  return name.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
+}
+
+// One field as ParseFieldList reads it back whole: plain when it can be,
+// else in double quotes with '\' before each backslash and quote.
+std::string FieldText(std::string_view text) {
+  bool plain = !text.empty() && !IsBlank(text.front()) && !IsBlank(text.back()) &&
+               text.find_first_of(",\"()\\") == std::string_view::npos;
+  if (plain) return std::string(text);
+  std::string quoted = "\"";
+  for (char ch : text) {
+    if (ch == '\\' || ch == '"') quoted += '\\';
+    quoted += ch;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+// A value is read with one pair of matching quotes around it removed; a
+// value that would lose its own first and last quote gets a pair to lose.
+std::string ValueText(std::string value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    value.insert(value.begin(), '"');
+    value.push_back('"');
+  }
+  return value;
+}
+
+// A quoted field ends at its closing quote, and a comma behind it would
+// begin the next field; a blank separates it instead (leading blanks of a
+// field are skipped).
+std::string Fields(std::initializer_list<std::string_view> fields) {
+  std::string value;
+  for (std::string_view field : fields) {
+    if (!value.empty()) value += value.back() == '"' ? ' ' : ',';
+    value += FieldText(field);
+  }
+  return ValueText(std::move(value));
+}
+
+}  // namespace
+
+std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
+                              std::size_t default_printer) {
+  std::vector<const SystemPrinter*> listed;
+  const SystemPrinter* chosen = nullptr;
+  for (std::size_t i = 0; i < printers.size(); ++i) {
+    if (!IsKeyName(printers[i].device_name)) continue;
+    listed.push_back(&printers[i]);
+    if (i == default_printer) chosen = &printers[i];
+  }
+  if (!chosen && !listed.empty()) chosen = listed.front();
+
+  std::string text = "[windows]\n";
+  if (chosen) {
+    text +=
+        "device=" + Fields({chosen->device_name, chosen->driver_name, chosen->port_name}) + "\n";
+  }
+  text += "\n[PrinterPorts]\n";
+  for (const SystemPrinter* printer : listed) {
+    text += printer->device_name + "=" + Fields({printer->driver_name, printer->port_name}) + "\n";
+  }
+  return text;
+}
+
+std::string InstalledSystemProfileText() {
+  std::vector<SystemPrinter> printers;
+  printers.push_back({std::string(kPdfPrinterName), "PDF", device::OutputFolder("")});
+  std::size_t default_printer = 0;
+  for (const auto& destination : device::cups::ListCupsDestinations()) {
+    if (destination.is_default) default_printer = printers.size();
+    printers.push_back({destination.queue_name, "CUPS", destination.port});
+  }
+  return SystemProfileText(printers, default_printer);
+}
+
+SystemProfile SystemProfile::Read() {
+  const char* file = std::getenv("LISTWRIGHT_WIN_INI");
+  if (file && *file) {
+    return SystemProfile(profile::ReadWholeFile(file).value_or(std::string()));
+  }
+  return SystemProfile(InstalledSystemProfileText());
+}
+
+std::string SystemProfile::GetProfileString(std::string_view section,
+                                            std::optional<std::string_view> key,
+                                            std::optional<std::string_view> default_value) const {
+  if (key) {
+    if (std::optional<std::string> value = document_.Value(section, *key)) return *value;
+    std::string_view text = default_value.value_or("");
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+  }
+  std::string list;
+  for (const auto& name : document_.Keys(section)) {
+    list += name;
+    list += '\0';
+  }
+  return list;
+}
+
+std::string GetProfileString(std::string_view section, std::optional<std::string_view> key,
+                             std::optional<std::string_view> default_value) {
+  return SystemProfile::Read().GetProfileString(section, key, default_value);
+}
+
+}  // namespace lw

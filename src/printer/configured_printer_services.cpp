@@ -1,0 +1,17 @@
+#include "printer/configured_printer_services.h"
+
+#include "printer/device_faces.h"
+#include "printer/printable_area.h"
+
+namespace lw {
+
+void ConfiguredPrinterServices::GetPrintableArea(PrintSettings& settings) {
+  lw::GetPrintableArea(settings.current_printer, settings.area);
+}
+
+void ConfiguredPrinterServices::CheckPrinterFont(PrintSettings& settings,
+                                                 device::DeviceContext& dc) {
+  lw::CheckPrinterFont(settings.current_printer, dc, settings.font, CurrentDeviceFaces());
+}
+
+}  // namespace lw

@@ -1,0 +1,25 @@
+#include "printer/current_printer.h"
+
+#include "platform/profile/system_profile.h"
+#include "shell/parse_field_list.h"
+#include "shell/printer_settings_readers.h"
+
+namespace lw {
+
+void LoadCurrentPrinter(PrinterRecord& printer) {
+  printer.device_name.clear();
+  printer.driver_name.clear();
+  printer.port_name.clear();
+  if (ReadPrinterChoice(printer)) return;
+
+  std::string value = GetProfileString("windows", "device", "?");
+  if (value.starts_with('?')) return;
+  FieldList fields = ParseFieldList(value, 16);
+  if (fields.count() != 3) return;
+  printer.device_name = fields.fields[0];
+  printer.driver_name = fields.fields[1];
+  printer.port_name = fields.fields[2];
+  printer.reverse_order = 0;
+}
+
+}  // namespace lw

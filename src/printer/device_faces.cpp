@@ -1,0 +1,52 @@
+#include "printer/device_faces.h"
+
+#include <algorithm>
+
+#include "shell/printer_settings_readers.h"
+
+namespace lw {
+namespace {
+
+constexpr std::uint8_t kFixedModern = device::FIXED_PITCH | device::FF_MODERN;
+
+bool HoldsFace(const DeviceFaceTable& table, const std::string& face) {
+  return std::find(table.faces.begin(), table.faces.end(), face) != table.faces.end();
+}
+
+}  // namespace
+
+DeviceFaceTable& CurrentDeviceFaces() {
+  static DeviceFaceTable table;
+  return table;
+}
+
+int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics&, int font_type,
+                 DeviceFaceTable& table) {
+  if (!(font_type & device::DEVICE_FONTTYPE)) return 1;
+  if ((font.lfPitchAndFamily & kFixedModern) != kFixedModern) return 1;
+  if (table.faces.size() < kDeviceFaceSlots && !HoldsFace(table, font.lfFaceName)) {
+    table.faces.push_back(font.lfFaceName);
+  }
+  return 1;
+}
+
+void ListDeviceFaces(device::DeviceContext& context, DeviceFaceTable& table) {
+  table.faces.clear();
+  context.EnumFonts(
+      nullptr, [&table](const device::LogFont& font, const device::TextMetrics& metrics,
+                        int font_type) { return ENUMFONTFUNC(font, metrics, font_type, table); });
+}
+
+void ValidateFontFace(PrintFont& font, const DeviceFaceTable& table) {
+  if (!font.font_face.empty() && !HoldsFace(table, font.font_face)) font.font_face.clear();
+}
+
+void CheckPrinterFont(const PrinterRecord& printer, device::DeviceContext& context, PrintFont& font,
+                      DeviceFaceTable& table) {
+  ListDeviceFaces(context, table);
+  ReadPrinterFont(printer.device_name, font);
+  ValidateFontFace(font, table);
+  font.font_checked = 1;
+}
+
+}  // namespace lw

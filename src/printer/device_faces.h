@@ -1,0 +1,44 @@
+// The printer's fixed-pitch faces and the check of the chosen font against
+// them: the device face table, filled through EnumFonts, kept for the whole
+// run of the program and reused while the font is checked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/device/device_context.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// The table holds this many faces; further faces a printer offers are
+// dropped.
+inline constexpr std::size_t kDeviceFaceSlots = 16;
+
+struct DeviceFaceTable {
+  std::vector<std::string> faces;  // each once, in the order reported
+};
+
+// The program's device face table.
+DeviceFaceTable& CurrentDeviceFaces();
+
+// EnumFonts callback for one face: a device font (DEVICE_FONTTYPE) of
+// fixed pitch and the modern family joins the table unless it is there or
+// the table is full. Always gives 1.
+int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics& metrics, int font_type,
+                 DeviceFaceTable& table);
+
+// Empties `table` and fills it with the faces of `context`.
+void ListDeviceFaces(device::DeviceContext& context, DeviceFaceTable& table);
+
+// Empties font_face when the table does not hold it (exact comparison).
+void ValidateFontFace(PrintFont& font, const DeviceFaceTable& table);
+
+// Lists the faces of `context` (a context of `printer` in MM_TWIPS), takes
+// the printer's saved fonts entry when it has exactly two fields (a size
+// that is not positive gives 10 points), checks the face and sets
+// font_checked.
+void CheckPrinterFont(const PrinterRecord& printer, device::DeviceContext& context, PrintFont& font,
+                      DeviceFaceTable& table);
+
+}  // namespace lw

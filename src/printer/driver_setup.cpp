@@ -1,0 +1,20 @@
+#include "printer/driver_setup.h"
+
+#include "platform/device/driver_registry.h"
+#include "shell/report_message.h"
+
+namespace lw {
+
+int RunDriverSetup(void* owner, const PrinterRecord& printer) {
+  std::string library = printer.driver_name + ".DRV";
+  int error_code = 0;
+  const device::Driver* driver = device::LoadDriver(printer.driver_name, error_code);
+  if (!driver) {
+    ReportMessage(nullptr, 12, nullptr, MB_TASKMODAL | MB_ICONHAND, library, error_code);
+    return 0;
+  }
+  if (!driver->device_mode) return 0;
+  return driver->device_mode(owner, printer.device_name, printer.port_name);
+}
+
+}  // namespace lw

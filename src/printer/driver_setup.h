@@ -1,0 +1,15 @@
+// The printer driver's own set-up, run from the Printer Setup dialog.
+#pragma once
+
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// Loads the driver of `printer`; when there is none, reports message 12
+// with "<driver>.DRV" and the error code and gives 0. Else runs the
+// driver's set-up for the device and port with `owner` (a window of the
+// desktop program, or none) and gives its result: 1 when the user saved a
+// changed set-up. A driver without a set-up gives 0 without a word.
+int RunDriverSetup(void* owner, const PrinterRecord& printer);
+
+}  // namespace lw

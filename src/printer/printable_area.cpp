@@ -1,0 +1,30 @@
+#include "printer/printable_area.h"
+
+#include "platform/device/driver_registry.h"
+#include "shell/printer_settings_readers.h"
+#include "shell/report_message.h"
+#include "shell/wait_cursor.h"
+
+namespace lw {
+
+void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area) {
+  ScopedWait wait;
+  std::unique_ptr<device::DeviceContext> context =
+      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+  if (!context) {
+    ReportMessage(nullptr, 11, nullptr, MB_ICONHAND);
+    return;
+  }
+  context->SetMapMode(device::MM_TWIPS);
+  area = PrintableArea{};
+  if (ReadPrintableArea(printer.device_name, area)) return;
+
+  // MM_TWIPS has y up, so the page's bottom right corner is (HORZRES, -VERTRES).
+  device::Point corner{context->GetDeviceCaps(device::HORZRES),
+                       -context->GetDeviceCaps(device::VERTRES)};
+  context->DPtoLP(std::span<device::Point>(&corner, 1));
+  area.printable_width = corner.x;
+  area.printable_height = corner.y;
+}
+
+}  // namespace lw

@@ -1,0 +1,15 @@
+// The printable area of the current printer's page, worked out at the
+// start of each print run.
+#pragma once
+
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// Under the hourglass: opens an information context on `printer`; without
+// one reports message 11 and leaves `area` as it was. Else `area` is the
+// printable_area entry of the device when it has exactly two numbers of at
+// least 8640 twips, or the device's own printable size in twips.
+void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area);
+
+}  // namespace lw

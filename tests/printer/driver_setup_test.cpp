@@ -1,0 +1,50 @@
+#include "printer/driver_setup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device/driver_registry.h"
+#include "support/recording_sink.h"
+
+namespace lw {
+namespace {
+
+using testing::RecordingSink;
+
+TEST(RunDriverSetup, MissingDriverReportsItsLibraryAndCode) {
+  RecordingSink sink;
+  EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "NOSUCH", "LPT1:", 0}), 0);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "Cannot load print driver\nlibrary 'NOSUCH.DRV'\n(Error code 2)");
+  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_TRUE(sink.beeps.empty());
+}
+
+TEST(RunDriverSetup, CallsTheDriversSetupWithOwnerDeviceAndPort) {
+  RecordingSink sink;
+  int owner = 0;
+  std::vector<std::string> calls;
+  device::Driver driver;
+  driver.name = "SETUP";
+  driver.device_mode = [&](void* window, const std::string& device, const std::string& port) {
+    EXPECT_EQ(window, &owner);
+    calls.push_back(device + "|" + port);
+    return 1;
+  };
+  device::ScopedDriver scoped(driver);
+  EXPECT_EQ(RunDriverSetup(&owner, {"Laser", "setup", "ipp://l", 0}), 1);
+  EXPECT_EQ(calls, std::vector<std::string>{"Laser|ipp://l"});
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(RunDriverSetup, DriverWithoutSetupDoesNothing) {
+  RecordingSink sink;
+  device::Driver driver;
+  driver.name = "PLAIN";
+  device::ScopedDriver scoped(driver);
+  EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "PLAIN", "x", 0}), 0);
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,119 @@
+#include "platform/device/pdf/pdf_device_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/device/driver_registry.h"
+#include "platform/device/pdf/pdf_driver.h"
+#include "shell/settings_fixture.h"
+
+namespace lw::device {
+namespace {
+
+using lw::testing::ReadFile;
+using lw::testing::SettingsTest;
+using lw::testing::WriteFile;
+
+class PdfDeviceSettingsTest : public SettingsTest {
+ protected:
+  std::string devices_ini() const { return folder_.file("devices.ini"); }
+};
+
+void ExpectSettings(const PdfPageSettings& actual, const PdfPageSettings& expected) {
+  EXPECT_EQ(actual.paper, expected.paper);
+  EXPECT_EQ(actual.orientation, expected.orientation);
+  EXPECT_EQ(actual.border, expected.border);
+}
+
+TEST_F(PdfDeviceSettingsTest, IsBesideTheSettingsFile) {
+  EXPECT_EQ(DeviceSettingsPath(), devices_ini());
+}
+
+TEST_F(PdfDeviceSettingsTest, DefaultsWithoutAFile) {
+  ExpectSettings(ReadPdfDeviceSettings("PDF Printer"), DefaultPdfPageSettings());
+}
+
+TEST_F(PdfDeviceSettingsTest, SavedSettingsReadBackPerDevice) {
+  const PdfPageSettings cases[] = {
+      {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt},
+      {PaperSize::kLetter, Orientation::kLandscape, 0, std::nullopt},
+      {PaperSize::kLegal, Orientation::kPortrait, kMaxPdfBorder, std::nullopt},
+      {PaperSize::kA3, Orientation::kLandscape, 720, std::nullopt},
+      {PaperSize::kA5, Orientation::kPortrait, 1, std::nullopt},
+  };
+  for (const PdfPageSettings& settings : cases) {
+    ASSERT_EQ(SavePdfDeviceSettings("PDF Printer", settings), 1);
+    ExpectSettings(ReadPdfDeviceSettings("PDF Printer"), settings);
+  }
+  ASSERT_EQ(SavePdfDeviceSettings("Other (A4)", cases[0]), 1);
+  ExpectSettings(ReadPdfDeviceSettings("PDF Printer"), cases[4]);
+  ExpectSettings(ReadPdfDeviceSettings("Other (A4)"), cases[0]);
+  EXPECT_FALSE(std::filesystem::exists(ini()));
+}
+
+TEST_F(PdfDeviceSettingsTest, BadValuesTakeTheirDefaultsOneByOne) {
+  const PdfPageSettings defaults = DefaultPdfPageSettings();
+  struct Case {
+    const char* section;
+    PdfPageSettings expected;
+  };
+  const Case cases[] = {
+      {"paper=letter\norientation=LANDSCAPE\nborder=100\n",
+       {PaperSize::kLetter, Orientation::kLandscape, 100, std::nullopt}},
+      {"paper=B5\norientation=landscape\n",
+       {defaults.paper, Orientation::kLandscape, defaults.border, std::nullopt}},
+      {"paper=A3\norientation=sideways\nborder=-1\n",
+       {PaperSize::kA3, defaults.orientation, defaults.border, std::nullopt}},
+      {"border=2881\n", defaults},
+      {"border=12a\n", defaults},
+      {"border=\n", defaults},
+  };
+  for (const Case& c : cases) {
+    WriteFile(devices_ini(), std::string("[PDF,PDF Printer]\n") + c.section);
+    SCOPED_TRACE(c.section);
+    ExpectSettings(ReadPdfDeviceSettings("PDF Printer"), c.expected);
+  }
+}
+
+TEST_F(PdfDeviceSettingsTest, SavingKeepsTheRestOfTheFile) {
+  WriteFile(devices_ini(), "; mine\n[PDF,PDF Printer]\npaper=A5\nextra=1\n[CUPS]\nx=y\n");
+  ASSERT_EQ(SavePdfDeviceSettings("PDF Printer",
+                                  {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt}),
+            1);
+  EXPECT_EQ(ReadFile(devices_ini()),
+            "; mine\n[CUPS]\nx=y\n\n[PDF,PDF Printer]\npaper=A4\norientation=portrait\n"
+            "border=360\n");
+}
+
+TEST_F(PdfDeviceSettingsTest, UnstorableSettingsWriteNothing) {
+  const PdfPageSettings good{PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt};
+  PdfPageSettings wide = good;
+  wide.border = kMaxPdfBorder + 1;
+  PdfPageSettings custom = good;
+  custom.custom = CustomPage{12240, 15840, {}};
+  EXPECT_EQ(SavePdfDeviceSettings("two\nlines", good), 0);
+  EXPECT_EQ(SavePdfDeviceSettings("PDF Printer", wide), 0);
+  EXPECT_EQ(SavePdfDeviceSettings("PDF Printer", custom), 0);
+  EXPECT_FALSE(std::filesystem::exists(devices_ini()));
+}
+
+TEST_F(PdfDeviceSettingsTest, ThePdfDriverDrawsOnTheStoredPage) {
+  ASSERT_EQ(SavePdfDeviceSettings("PDF Printer",
+                                  {PaperSize::kLetter, Orientation::kLandscape, 720, std::nullopt}),
+            1);
+  ScopedDriver driver(PdfDriver());
+  auto context = CreateIC("PDF", "PDF Printer", folder_.file("out"));
+  ASSERT_TRUE(context);
+  EXPECT_EQ(context->GetDeviceCaps(HORZRES), 15840 - 1440);
+  EXPECT_EQ(context->GetDeviceCaps(VERTRES), 12240 - 1440);
+
+  auto other = CreateIC("PDF", "Other", folder_.file("out"));
+  ASSERT_TRUE(other);
+  PdfPageSettings defaults = DefaultPdfPageSettings();
+  PageSizePoints page = PageSize(defaults);
+  EXPECT_NEAR(other->GetDeviceCaps(HORZRES), page.width * 20 - 2 * defaults.border, 1);
+}
+
+}  // namespace
+}  // namespace lw::device

@@ -1,0 +1,74 @@
+#include "printer/printer_list.h"
+
+#include <gtest/gtest.h>
+
+#include "printer_fixture.h"
+
+namespace lw {
+namespace {
+
+using testing::PrinterTest;
+
+std::vector<std::string> Texts(const PrinterList& list) {
+  std::vector<std::string> texts;
+  for (const auto& entry : list.entries) texts.push_back(entry.text);
+  return texts;
+}
+
+const PrinterRecord& Printer(const PrinterList& list, std::size_t entry) {
+  return list.slots[list.entries[entry].slot];
+}
+
+TEST_F(PrinterTest, ListsUsablePortsSortedWithoutRegardToCase) {
+  WriteWinIni(
+      "[PrinterPorts]\n"
+      "zeta=CUPS,ipp://z\n"
+      "Off=PCL,None,15,45\n"
+      "Lower=PCL,none\n"
+      "Several=PCL,LPT1:,15,45,LPT2:,15,45\n"
+      "Empty=\n"
+      "Missing=?\n"
+      "Short=PCL\n"
+      "alpha=PDF,/out\n");
+  WriteSettings("[printers]\nalpha=y\nzeta=n\nSeveral=Y\n");
+  PrinterList list = FillPrinterList();
+
+  EXPECT_EQ(Texts(list), (std::vector<std::string>{"alpha on /out", "Lower on none",
+                                                   "Several on LPT1:", "zeta on ipp://z"}));
+  EXPECT_EQ(list.slots.size(), 8u);  // skipped names keep their slots
+  EXPECT_EQ(Printer(list, 0).driver_name, "PDF");
+  EXPECT_EQ(Printer(list, 0).reverse_order, 1);
+  EXPECT_EQ(Printer(list, 2).port_name, "LPT1:");
+  EXPECT_EQ(Printer(list, 2).reverse_order, 0);
+  EXPECT_EQ(Printer(list, 3).reverse_order, 0);
+  EXPECT_EQ(list.entries[3].slot, 0u);
+}
+
+TEST_F(PrinterTest, NoPrinterPortsGivesAnEmptyList) {
+  WriteWinIni("[windows]\ndevice=a,b,c\n");
+  PrinterList list = FillPrinterList();
+  EXPECT_TRUE(list.entries.empty());
+  EXPECT_EQ(FindPrinterEntry(list, "a"), -1);
+}
+
+TEST_F(PrinterTest, NamesBeyondTheSixtyFourthSlotAreIgnored) {
+  std::string ini = "[PrinterPorts]\nskipped=PCL,None\n";
+  for (int i = 0; i < 70; ++i) ini += "p" + std::to_string(100 + i) + "=CUPS,ipp://x\n";
+  WriteWinIni(ini);
+  PrinterList list = FillPrinterList();
+  EXPECT_EQ(list.slots.size(), kPrinterSlots);
+  ASSERT_EQ(list.entries.size(), kPrinterSlots - 1);
+  EXPECT_EQ(list.entries.back().text, "p162 on ipp://x");
+  EXPECT_EQ(FindPrinterEntry(list, "p163"), -1);
+}
+
+TEST_F(PrinterTest, CurrentEntryIsFoundByExactName) {
+  WriteWinIni("[PrinterPorts]\nLaser=CUPS,ipp://l\nInk=CUPS,ipp://i\n");
+  PrinterList list = FillPrinterList();
+  EXPECT_EQ(FindPrinterEntry(list, "Laser"), 1);
+  EXPECT_EQ(FindPrinterEntry(list, "laser"), -1);
+  EXPECT_EQ(FindPrinterEntry(list, ""), -1);
+}
+
+}  // namespace
+}  // namespace lw
