@@ -1,63 +1,46 @@
 #include "cli_printer_services.h"
 
-#include <array>
-
-#include "platform/device/driver_registry.h"
-#include "shell/printer_settings_readers.h"
+#include "printer/device_faces.h"
+#include "printer/size_list.h"
 #include "shell/report_message.h"
 
 namespace lw::cli {
+namespace {
 
-const DeviceFace* CliPrinterServices::Find(const std::string& name) const {
-  for (const DeviceFace& face : faces_) {
-    if (face.name == name) return &face;
-  }
-  return nullptr;
+constexpr std::int32_t kTwipsPerPoint = 20;
+
+// The size a face is printed in when none is asked for: 10 points for a
+// scalable face, else its first size.
+std::int32_t DefaultHeight(device::DeviceContext& dc, const std::string& face) {
+  std::int32_t height = 0;
+  std::vector<std::string> sizes = SizeList(dc, face, height);
+  if (height == 0 && !sizes.empty()) height = std::stoi(sizes.front()) * kTwipsPerPoint;
+  return height > 0 ? height : 10 * kTwipsPerPoint;
 }
 
-void CliPrinterServices::GetPrintableArea(PrintSettings& settings) {
-  const PrinterRecord& printer = settings.current_printer;
-  std::unique_ptr<device::DeviceContext> ic =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
-  if (!ic) {
-    ReportMessage(nullptr, 11, nullptr, MB_ICONHAND);
-    return;
-  }
-  ic->SetMapMode(device::MM_TWIPS);
-  settings.area = PrintableArea{};
-  ReadPrintableArea(printer.device_name, settings.area);
-  if (settings.area.printable_height == 0) {
-    std::array<device::Point, 1> corner{
-        device::Point{ic->GetDeviceCaps(device::HORZRES), -ic->GetDeviceCaps(device::VERTRES)}};
-    ic->DPtoLP(corner);
-    settings.area.printable_width = corner[0].x;
-    settings.area.printable_height = corner[0].y;
-  }
-}
+}  // namespace
 
 void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) {
-  faces_ = ListFixedPitchFaces(dc);
   PrintFont& font = settings.font;
-  ReadPrinterFont(settings.current_printer.device_name, font);
-  if (request_.face) font.font_face = *request_.face;
-  const DeviceFace* face = Find(font.font_face);
-  if (!face) {
-    font.font_face.clear();
-  } else if (request_.height) {
-    font.font_height = request_.height;
-  } else if (request_.face || font.font_height <= 0) {
-    font.font_height = DefaultFaceHeight(*face);
+  DeviceFaceTable& table = CurrentDeviceFaces();
+  lw::CheckPrinterFont(settings.current_printer, dc, font, table);
+  const bool saved = !font.font_face.empty();
+  if (request_.face) {
+    font.font_face = *request_.face;
+    ValidateFontFace(font, table);
+  } else if (!saved && !table.faces.empty()) {
+    font.font_face = table.faces.front();
   }
-  font.font_checked = 1;
+  if (font.font_face.empty()) return;
+  if (request_.height) {
+    font.font_height = request_.height;
+  } else if (request_.face || !saved || font.font_height <= 0) {
+    font.font_height = DefaultHeight(dc, font.font_face);
+  }
 }
 
-void CliPrinterServices::RunFontDialog(PrintSettings& settings) {
-  if (request_.face || faces_.empty()) {
-    ReportMessage(nullptr, 19, nullptr, 0);
-    return;
-  }
-  settings.font.font_face = faces_.front().name;
-  settings.font.font_height = request_.height ? request_.height : DefaultFaceHeight(faces_.front());
+void CliPrinterServices::RunFontDialog(PrintSettings&) {
+  ReportMessage(nullptr, 19, nullptr, 0);
 }
 
 }  // namespace lw::cli

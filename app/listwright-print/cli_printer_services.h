@@ -1,16 +1,14 @@
-// What the print run asks of the printer configuration, answered without
-// dialogs: the printable area from mox.ini or the device, and the font the
-// command line asks for, else the printer's saved font, else the first
-// fixed-pitch face the printer offers.
+// The printer services of a command-line run: the printer configuration's
+// printable area and font check, then the font the command line asks for,
+// else the printer's saved font, else the first fixed-pitch face the
+// printer offers. There are no dialogs to fall back on.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "device_faces.h"
-#include "listing/printer_services.h"
+#include "printer/configured_printer_services.h"
 
 namespace lw::cli {
 
@@ -19,23 +17,16 @@ struct FontRequest {
   std::int32_t height = 0;          // --size in twips; 0: not given
 };
 
-class CliPrinterServices final : public PrinterServices {
+class CliPrinterServices final : public ConfiguredPrinterServices {
  public:
   explicit CliPrinterServices(FontRequest request) : request_(std::move(request)) {}
 
-  // The printer is always chosen before the run starts.
-  void RunPrinterSetup(PrintSettings&) override {}
-  void GetPrintableArea(PrintSettings& settings) override;
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) override;
-  // Takes the first face for a run without a font, or reports message 19
-  // when the face asked for is not offered.
+  // Reached only when no face could be chosen: message 19.
   void RunFontDialog(PrintSettings& settings) override;
 
  private:
-  const DeviceFace* Find(const std::string& name) const;
-
   FontRequest request_;
-  std::vector<DeviceFace> faces_;
 };
 
 }  // namespace lw::cli

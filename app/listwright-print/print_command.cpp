@@ -17,6 +17,7 @@
 #include "listing_override.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/driver_registry.h"
+#include "printer/device_faces.h"
 #include "printer_choice.h"
 #include "shell/file_paths.h"
 #include "shell/general_settings.h"
@@ -125,13 +126,8 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
 }
 
 int ListPrintersCommand() {
-  const SystemPrinters system = LoadSystemPrinters();
-  for (const PrinterRecord& printer : system.printers) {
-    const bool is_default =
-        system.default_printer && system.default_printer->device_name == printer.device_name;
-    std::printf("%s on %s%s\n", printer.device_name.c_str(), printer.port_name.c_str(),
-                is_default ? " (default)" : "");
-  }
+  BuildFilePaths();
+  std::fputs(PrinterListText().c_str(), stdout);
   return kExitPrinted;
 }
 
@@ -146,7 +142,9 @@ int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
     return kExitFailed;
   }
   ic->SetMapMode(device::MM_TWIPS);
-  for (const DeviceFace& face : ListFixedPitchFaces(*ic)) std::printf("%s\n", face.name.c_str());
+  DeviceFaceTable table;
+  ListDeviceFaces(*ic, table);
+  for (const std::string& face : table.faces) std::printf("%s\n", face.c_str());
   return kExitPrinted;
 }
 
