@@ -1,24 +1,37 @@
 // listwright-print: prints files as listings from a terminal or a script.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
 #include "cli_options.h"
+#include "console_sink.h"
+#include "console_stream.h"
+#include "interrupt_flag.h"
+#include "print_command.h"
 
 int main(int argc, char** argv) {
-  lw::cli::CliOptions options;
+  using namespace lw::cli;
+  ConsoleStream stream(stderr, isatty(fileno(stderr)) == 1);
+  ConsoleMessageSink sink(stream);
+  lw::ScopedMessageSink scoped_sink(sink);
+
+  CliOptions options;
   std::string error;
-  if (!lw::cli::ParseCommandLine(argc, argv, options, error)) {
-    std::fprintf(stderr, "listwright-print: %s\nTry 'listwright-print --help'.\n", error.c_str());
-    return 2;
+  if (!ParseCommandLine(argc, argv, options, error)) {
+    stream.Message(error);
+    return UsageError();
   }
   if (options.help) {
-    std::fputs(lw::cli::UsageText().c_str(), stdout);
-    return 0;
+    std::fputs(UsageText().c_str(), stdout);
+    return kExitPrinted;
   }
   if (options.version) {
     std::printf("listwright-print %s\n", LW_VERSION);
-    return 0;
+    return kExitPrinted;
   }
-  std::fprintf(stderr, "listwright-print: printing is not built yet\n");
-  return 3;
+  if (options.list_printers) return ListPrintersCommand();
+  if (options.list_fonts) return ListFontsCommand(options, stream);
+  InstallInterruptHandler();
+  return PrintFilesCommand(options, stream);
 }

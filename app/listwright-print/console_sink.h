@@ -1,0 +1,22 @@
+// The message sink of the command-line front end: every message box is a
+// line on standard error, every question is answered No, beeps are silent.
+#pragma once
+
+#include "console_stream.h"
+#include "shell/message_sink.h"
+
+namespace lw::cli {
+
+class ConsoleMessageSink final : public MessageSink {
+ public:
+  explicit ConsoleMessageSink(ConsoleStream& stream) : stream_(stream) {}
+
+  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                  unsigned style) override;
+  void Beep(unsigned) override {}
+
+ private:
+  ConsoleStream& stream_;
+};
+
+}  // namespace lw::cli

@@ -1,0 +1,151 @@
+#include "print_command.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "absolute_path.h"
+#include "attributes/file_attributes_table.h"
+#include "attributes/type_attributes_table.h"
+#include "browser/type_filter.h"
+#include "cli_attributes.h"
+#include "cli_printer_services.h"
+#include "console_host.h"
+#include "file_selection.h"
+#include "interrupt_flag.h"
+#include "listing/print_run.h"
+#include "listing_override.h"
+#include "platform/device/builtin_drivers.h"
+#include "platform/device/driver_registry.h"
+#include "printer/device_faces.h"
+#include "printer_choice.h"
+#include "shell/file_paths.h"
+#include "shell/general_settings.h"
+#include "shell/parse_decimal.h"
+#include "shell/report_message.h"
+#include "shell/settings_readers.h"
+#include "shell/type_key.h"
+#include "system_printers.h"
+
+namespace lw::cli {
+namespace {
+
+constexpr std::int32_t kTwipsPerPoint = 20;
+
+void ApplyPageOptions(const CliOptions& options, PrintSettings& settings) {
+  if (options.margins) {
+    const std::string& sides = *options.margins;
+    auto has = [&](char side) -> std::int16_t { return sides.find(side) != std::string::npos; };
+    settings.margins = Margins{has('l'), has('r'), has('t'), has('b')};
+  }
+  if (options.no_form_feed) settings.options.no_form_feed = 1;
+  // Every dealt-with file leaves the list, so what is left after the run is
+  // what was never printed.
+  settings.options.clear_after = 1;
+}
+
+// The font the options ask for; 0 after message 16 for a bad size.
+int ReadFontRequest(const CliOptions& options, FontRequest& request) {
+  request.face = options.font_face;
+  if (options.size_points) {
+    const std::int16_t points = ParseDecimal(*options.size_points);
+    if (points <= 0) {
+      ReportMessage(nullptr, 16, nullptr, 0);
+      return 0;
+    }
+    request.height = points * kTwipsPerPoint;
+  }
+  return 1;
+}
+
+// Sets up the settings file paths, the drivers and the printer; gives 1, or
+// the exit status after the reason has been shown.
+int PreparePrinter(const CliOptions& options, ConsoleStream& stream, PrintSettings& settings) {
+  BuildFilePaths();
+  device::RegisterBuiltInDrivers();
+  TypeFilter filter;
+  GeneralSettings general;
+  LoadGeneralSettings(settings, filter, general);
+  std::string error;
+  const int chosen = ChoosePrinter(options, settings.current_printer, error);
+  if (chosen == 1) return 1;
+  stream.Message(error);
+  return chosen == 0 ? UsageError() : kExitFailed;
+}
+
+}  // namespace
+
+int UsageError() {
+  std::fputs("Try 'listwright-print --help'.\n", stderr);
+  return kExitUsage;
+}
+
+int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
+  FontRequest font_request;
+  if (!ReadFontRequest(options, font_request)) return UsageError();
+  if (options.HasListingOptions()) {
+    ListingAttributes check;
+    SetDefaultAttributes(check);
+    if (!ApplyListingOptions(options, check)) return UsageError();
+  }
+
+  PrintSettings settings;
+  if (int status = PreparePrinter(options, stream, settings); status != 1) return status;
+  ApplyPageOptions(options, settings);
+  TypeAttributesTable types;
+  LoadFormattingSection(types);
+
+  FileAttributesTable overrides;
+  std::vector<FileEntry> entries;
+  for (const std::string& file : options.files) {
+    FileEntry entry{AbsolutePath(file), 0};
+    if (options.HasListingOptions()) {
+      ListingAttributes record;
+      LookupTypeAttributes(types, FileTypeKey(entry.path), record);
+      ApplyListingOptions(options, record);
+      const int slot = PutFileOverride(overrides, -1, record);
+      if (slot < 0) return kExitFailed;
+      entry.tag = MakeOverrideTag(slot);
+    }
+    entries.push_back(std::move(entry));
+  }
+
+  ConsolePrintHost host(stream, InterruptRequested);
+  int printed = 0;
+  int skipped = 0;
+  FileSelection selection(std::move(entries), overrides,
+                          [&] { ++(host.TakeFilePrepared() ? printed : skipped); });
+  CliAttributes attributes(types, overrides);
+  CliPrinterServices printer(font_request);
+  if (InterruptRequested()) return kExitFailed;
+  PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+  stream.ClearStatus();
+
+  if (host.cancelled() || InterruptRequested() || selection.Count() > 0) return kExitFailed;
+  return skipped > 0 ? kExitSkipped : kExitPrinted;
+}
+
+int ListPrintersCommand() {
+  BuildFilePaths();
+  std::fputs(PrinterListText().c_str(), stdout);
+  return kExitPrinted;
+}
+
+int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
+  PrintSettings settings;
+  if (int status = PreparePrinter(options, stream, settings); status != 1) return status;
+  const PrinterRecord& printer = settings.current_printer;
+  std::unique_ptr<device::DeviceContext> ic =
+      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+  if (!ic) {
+    ReportMessage(nullptr, 11, nullptr, MB_ICONHAND);
+    return kExitFailed;
+  }
+  ic->SetMapMode(device::MM_TWIPS);
+  DeviceFaceTable table;
+  ListDeviceFaces(*ic, table);
+  for (const std::string& face : table.faces) std::printf("%s\n", face.c_str());
+  return kExitPrinted;
+}
+
+}  // namespace lw::cli

@@ -1,0 +1,22 @@
+// What listwright-print does once its command line is read: print the
+// files, or list the printers or the fonts. Each gives the exit status.
+#pragma once
+
+#include "cli_options.h"
+#include "console_stream.h"
+
+namespace lw::cli {
+
+inline constexpr int kExitPrinted = 0;  // every file was printed
+inline constexpr int kExitSkipped = 1;  // at least one file was skipped
+inline constexpr int kExitUsage = 2;    // the command line cannot be carried out
+inline constexpr int kExitFailed = 3;   // printing failed or was interrupted
+
+// Prints a one-line hint to --help after a usage error; gives kExitUsage.
+int UsageError();
+
+int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream);
+int ListPrintersCommand();
+int ListFontsCommand(const CliOptions& options, ConsoleStream& stream);
+
+}  // namespace lw::cli

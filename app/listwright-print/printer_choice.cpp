@@ -1,0 +1,45 @@
+#include "printer_choice.h"
+
+#include "platform/profile/system_profile.h"
+#include "printer/current_printer.h"
+#include "system_printers.h"
+
+namespace lw::cli {
+
+int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string& error) {
+  switch (options.printer) {
+    case PrinterChoice::kText:
+      printer = PrinterRecord{kTextPrinterName, "TEXT", "-", 0};
+      break;
+    case PrinterChoice::kPdf: {
+      const std::string name(kPdfPrinterName);
+      printer = PrinterRecord{name, "PDF", "", 0};
+      if (options.pdf_dir) {
+        printer.port_name = *options.pdf_dir;
+      } else if (auto pdf = FindPrinter(name)) {
+        printer = *pdf;
+      }
+      break;
+    }
+    case PrinterChoice::kNamed: {
+      auto named = FindPrinter(options.printer_name);
+      if (!named) {
+        error = "no printer '" + options.printer_name + "' (see --list-printers)";
+        return 0;
+      }
+      printer = *named;
+      break;
+    }
+    case PrinterChoice::kSaved:
+      LoadCurrentPrinter(printer);
+      if (!HasPrinter(printer)) {
+        error = "no printer installed; use --pdf or --text";
+        return -1;
+      }
+      break;
+  }
+  if (options.reverse) printer.reverse_order = *options.reverse ? 1 : 0;
+  return 1;
+}
+
+}  // namespace lw::cli

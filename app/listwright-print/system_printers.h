@@ -1,0 +1,19 @@
+// The printers of the system profile as the command line names them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "printer/print_settings.h"
+
+namespace lw::cli {
+
+// The installed printer of that device name (exact comparison), with its
+// reverse order from the settings file, or none.
+std::optional<PrinterRecord> FindPrinter(const std::string& device_name);
+
+// The --list-printers lines: "%s on %s" per printer, in the Printer Setup
+// dialog's order, the system default marked " (default)".
+std::string PrinterListText();
+
+}  // namespace lw::cli

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "absolute_path.h"
+#include "console_host.h"
+#include "console_sink.h"
+#include "console_stream.h"
+#include "file_selection.h"
+#include "shell/report_message.h"
+
+namespace lw::cli {
+namespace {
+
+// A ConsoleStream writing into memory.
+class MemoryStream {
+ public:
+  MemoryStream() : file_(open_memstream(&data_, &size_)) {}
+  ~MemoryStream() {
+    std::fclose(file_);
+    std::free(data_);
+  }
+  std::FILE* file() { return file_; }
+  std::string text() {
+    std::fflush(file_);
+    return std::string(data_, size_);
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+TEST(ConsoleText, LineBreaksBecomeSpacesAndControlsAreShownSafely) {
+  EXPECT_EQ(ConsoleText("File /a/b.c\nis empty"), "File /a/b.c is empty");
+  EXPECT_EQ(ConsoleText("a\r\nb"), "a  b");
+  EXPECT_EQ(ConsoleText("esc\x1b[2Jbell\x07"
+                        "del\x7f"),
+            "esc?[2Jbell?del?");
+  EXPECT_EQ(ConsoleText("caf\xc3\xa9 \xff"), "caf\xc3\xa9 \xff");
+}
+
+TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
+  MemoryStream memory;
+  ConsoleStream stream(memory.file(), false);
+  ConsoleMessageSink sink(stream);
+  ScopedMessageSink scoped(sink);
+  EXPECT_EQ(ReportMessage(nullptr, 28, nullptr, 0, "/tmp/x.c"), IDOK);
+  EXPECT_EQ(ReportMessage("Save?", 0, "Listwright", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(memory.text(), "listwright-print: File /tmp/x.c is empty\nlistwright-print: Save?\n");
+}
+
+TEST(ConsoleStream, StatusLineOnlyOnATerminalAndMessagesAboveIt) {
+  MemoryStream pipe_memory;
+  ConsoleStream piped(pipe_memory.file(), false);
+  piped.Status("main.c  Printing page 1");
+  piped.ClearStatus();
+  EXPECT_EQ(pipe_memory.text(), "");
+
+  MemoryStream tty_memory;
+  ConsoleStream tty(tty_memory.file(), true);
+  tty.Status("page 1");
+  tty.Status("page 1");
+  tty.Message("oops");
+  tty.ClearStatus();
+  EXPECT_EQ(tty_memory.text(), "page 1\r\033[Klistwright-print: oops\npage 1\r\033[K");
+}
+
+TEST(ConsolePrintHost, AnInterruptCancelsOnceAtAPump) {
+  MemoryStream memory;
+  ConsoleStream stream(memory.file(), true);
+  int interrupted = 0;
+  ConsolePrintHost host(stream, [&] { return interrupted; });
+  int cancels = 0;
+  host.CreateProgressWindow([&] { ++cancels; });
+  host.SetProgressText(kProgressFile, "/.../src/main.c");
+  host.SetProgressText(kProgressPage, "Printing page 3");
+  host.SetProgressText(kProgressCount, "50%");
+  EXPECT_NE(memory.text().find("/.../src/main.c  Printing page 3  [##########..........] 50%"),
+            std::string::npos)
+      << memory.text();
+  host.PumpMessages();
+  EXPECT_EQ(cancels, 0);
+  interrupted = 1;
+  host.PumpProgressMessage();
+  host.PumpMessages();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(host.cancelled());
+  EXPECT_TRUE(memory.text().ends_with("\r\033[K"));
+}
+
+TEST(ConsolePrintHost, StatusTextMarksAPreparedFile) {
+  MemoryStream memory;
+  ConsoleStream stream(memory.file(), false);
+  ConsolePrintHost host(stream, [] { return 0; });
+  EXPECT_FALSE(host.TakeFilePrepared());
+  host.SetProgressText(kProgressStatus, "Line numbers on, Page headers on");
+  EXPECT_TRUE(host.TakeFilePrepared());
+  EXPECT_FALSE(host.TakeFilePrepared());
+}
+
+TEST(AbsolutePath, MadeAbsoluteWithoutResolvingAnything) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::string here = cwd;
+  EXPECT_EQ(AbsolutePath("Main.C"), here + "/Main.C");
+  EXPECT_EQ(AbsolutePath("./src//a.c"), here + "/src/a.c");
+  EXPECT_EQ(AbsolutePath("/a/./b/../C.h"), "/a/b/../C.h");
+  EXPECT_EQ(AbsolutePath("/"), "/");
+}
+
+TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
+  FileAttributesTable overrides;
+  ListingAttributes record;
+  SetDefaultAttributes(record);
+  const int slot = PutFileOverride(overrides, -1, record);
+  ASSERT_GE(slot, 0);
+  int removed = 0;
+  FileSelection selection({{"/a.c", MakeOverrideTag(slot)}, {"/b.c", 0}}, overrides,
+                          [&] { ++removed; });
+  std::string text;
+  ASSERT_EQ(selection.GetText(1, text), 1);
+  EXPECT_EQ(text, "/b.c");
+  EXPECT_EQ(selection.GetText(2, text), 0);
+  EXPECT_EQ(selection.GetOverrideTag(0), MakeOverrideTag(slot));
+  selection.RemoveEntry(0);
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(overrides.used_count, 0);
+  ASSERT_EQ(selection.Count(), 1);
+  EXPECT_EQ(selection.GetOverrideTag(0), 0u);
+}
+
+}  // namespace
+}  // namespace lw::cli

@@ -1,0 +1,174 @@
+// Exit statuses and messages of the installed program for files it cannot
+// print and command lines it cannot carry out.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "installed_program.h"
+
+namespace lw::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BadInput : public ::testing::Test {
+ protected:
+  BadInput() : env(root.path()), dir(root.path() / "files") { fs::create_directories(dir); }
+
+  RunResult Text(std::vector<std::string> args) {
+    args.insert(args.begin(), "--text");
+    return RunProgram(args, env, dir);
+  }
+  std::string Full(const std::string& name) const { return (dir / name).string(); }
+
+  TempFolder root;
+  Environment env;
+  fs::path dir;
+};
+
+struct UnprintableCase {
+  const char* label;
+  std::string name;
+  std::string message;  // %s: the file's full path
+};
+
+TEST_F(BadInput, UnprintableFilesAreSkippedWithTheirMessage) {
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  WriteFile(dir / "empty.c", "");
+  WriteFile(dir / "locked.c", "x\r\n");
+  fs::permissions(dir / "locked.c", fs::perms::none);
+  fs::create_symlink(dir / "gone.c", dir / "dangling.c");
+  const std::vector<UnprintableCase> cases = {
+      {"directory", "folder", "Cannot open %s"},
+      {"FIFO", "fifo", "Cannot open %s"},
+      {"device", "/dev/zero", "Cannot open %s"},
+      {"missing", "vanished.c", "Cannot open %s"},
+      {"dangling link", "dangling.c", "Cannot open %s"},
+      {"empty", "empty.c", "File %s is empty"},
+      {"unreadable", "locked.c", "Cannot open %s"},
+  };
+  for (const auto& c : cases) {
+    if (c.name == "locked.c" && geteuid() == 0) continue;  // root reads it anyway
+    SCOPED_TRACE(c.label);
+    const std::string full = c.name[0] == '/' ? c.name : Full(c.name);
+    std::string message = c.message;
+    message.replace(message.find("%s"), 2, full);
+    RunResult r = Text({"--no-headers", c.name});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "listwright-print: " + message + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(BadInput, ASkippedFileLeavesTheOthersPrinted) {
+  WriteFile(dir / "a.c", "alpha\r\n");
+  WriteFile(dir / "b.c", "beta\r\n");
+  RunResult r = Text({"--no-headers", "a.c", "missing.c", "b.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "listwright-print: Cannot open " + Full("missing.c") + "\n");
+  EXPECT_NE(r.out.find("alpha"), std::string::npos);
+  EXPECT_NE(r.out.find("beta"), std::string::npos);
+}
+
+TEST_F(BadInput, BinaryAndOddlyNamedFilesPrint) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 37 % 256);
+  WriteFile(dir / "data.bin", binary);
+  const std::vector<std::string> names = {"data.bin", "with space.c", "new\nline.c",
+                                          "latin\xE9\xFF.c"};
+  for (const auto& name : names) {
+    if (name != "data.bin") WriteFile(dir / name, "text of " + name + "\r\n");
+    SCOPED_TRACE(name);
+    RunResult r = Text({"--no-headers", name});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(r.out.empty());
+  }
+}
+
+TEST_F(BadInput, ALineBreakInANameStaysOnTheMessageLine) {
+  WriteFile(dir / "two\nlines.c", "");
+  RunResult r = Text({"two\nlines.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "listwright-print: File " + Full("two lines.c") + " is empty\n");
+}
+
+TEST_F(BadInput, ATwoGigabyteFileDumpsItsRange) {
+  const fs::path big = dir / "big.dat";
+  WriteFile(big, "");
+  fs::resize_file(big, std::uintmax_t{2} << 30);
+  RunResult r = Text({"--no-headers", "--addresses", "x7fffffe0-end", "big.dat"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("7FFFFFE0: 00 00"), std::string::npos) << r.out.substr(0, 200);
+
+  // Listed whole, it starts and can be interrupted.
+  TerminalRun run({"--text", "--wrap", "big.dat"}, env, dir);
+  ASSERT_TRUE(run.WaitFor("Printing page 2", 60)) << run.terminal();
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.Wait(), 3) << run.terminal();
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  std::string message;
+  int status;
+};
+
+TEST_F(BadInput, UsageErrorsGiveAHint) {
+  WriteFile(dir / "a.c", "alpha\r\n");
+  const std::string hint = "Try 'listwright-print --help'.\n";
+  const std::vector<UsageCase> cases = {
+      {{"--bogus", "a.c"}, "unknown option '--bogus'", 2},
+      {{}, "no file to print", 2},
+      {{"--tab-size", "1", "a.c"}, "Tab size must be numeric, in the range 4 to 16", 2},
+      {{"--lines", "20-10", "a.c"}, "The end line must be after the start line", 2},
+      {{"--lines", "x-3", "a.c"}, "Invalid line number specified", 2},
+      {{"--addresses", "x20-x10", "a.c"}, "The end address must be after the start address", 2},
+      {{"--addresses", "zz-end", "a.c"}, "Invalid address specified", 2},
+      {{"--size", "0", "a.c"}, "Font size is invalid", 2},
+      {{"--pdf", "--text", "a.c"}, "choose one printer: -P, --pdf or --text", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    RunResult r = RunProgram(c.args, env, dir);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, "listwright-print: " + c.message + "\n" + hint);
+    EXPECT_EQ(r.out, "");
+  }
+
+  RunResult r = RunProgram({"-P", "Nowhere", "a.c"}, env, dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "listwright-print: no printer 'Nowhere' (see --list-printers)\n" + hint);
+}
+
+TEST_F(BadInput, AFaceThePrinterLacksStopsTheRun) {
+  WriteFile(dir / "a.c", "alpha\r\n");
+  RunResult r = Text({"--font", "No Such Face", "a.c"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "listwright-print: Selected font is not available\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(BadInput, InformationOptions) {
+  const fs::path prefix = fs::path(InstalledProgram()).parent_path().parent_path();
+  EXPECT_TRUE(fs::exists(prefix / "share/man/man1/listwright-print.1"));
+
+  RunResult r = RunProgram({"--version"}, env, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "listwright-print 2.01.009\n");
+
+  r = RunProgram({"--list-fonts", "--text"}, env, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Text Cell\nText Cell Fixed\n");
+
+  r = RunProgram({"--list-printers"}, env, dir);
+  EXPECT_EQ(r.status, 0);
+  const std::string pdf = (root.path() / "pdf").string();
+  EXPECT_EQ(r.out, "PDF on " + pdf + " (default)\n");
+}
+
+}  // namespace
+}  // namespace lw::e2e

@@ -1,0 +1,99 @@
+// The installed program printing into PDF files, read back with pdftotext,
+// and a Ctrl+C in the middle of a long document.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+
+#include "installed_program.h"
+
+namespace lw::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PdfText(const fs::path& pdf) {
+  TempFolder out;
+  const fs::path text = out.path() / "text.txt";
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + text.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  return ReadFile(text);
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (!fs::exists(folder)) return names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PdfOutput : public ::testing::Test {
+ protected:
+  PdfOutput() : env(root.path()), dir(root.path() / "files"), out(root.path() / "out") {
+    fs::create_directories(dir);
+    fs::create_directories(out);
+  }
+  TempFolder root;
+  Environment env;
+  fs::path dir;
+  fs::path out;
+};
+
+TEST_F(PdfOutput, EachFileBecomesAPdfOfItsListing) {
+  WriteFile(dir / "main.c", "int main(void)\r\n{\r\n\treturn 42;\r\n}\r\n");
+  WriteFile(dir / "notes.txt", "Some notes\r\n");
+  RunResult r = RunProgram({"--pdf=" + out.string(), "main.c", "notes.txt", "main.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(FolderNames(out),
+            (std::vector<std::string>{"main.c (2).pdf", "main.c.pdf", "notes.txt.pdf"}));
+  const std::string text = PdfText(out / "main.c.pdf");
+  EXPECT_TRUE(std::regex_search(text, std::regex("/MAIN.C +Page +1"))) << text;
+  EXPECT_NE(text.find("1 int main(void)"), std::string::npos) << text;
+  EXPECT_NE(text.find("return 42;"), std::string::npos) << text;
+  EXPECT_NE(PdfText(out / "notes.txt.pdf").find("1 Some notes"), std::string::npos);
+}
+
+TEST_F(PdfOutput, TheDefaultPrinterOfTheSystemProfileIsUsed) {
+  WriteFile(dir / "a.c", "alpha\r\n");
+  RunResult r = RunProgram({"--hex", "a.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = PdfText(root.path() / "pdf" / "a.c.pdf");
+  EXPECT_NE(text.find("000000: 61 6C 70 68 61 0D 0A"), std::string::npos) << text;
+}
+
+TEST_F(PdfOutput, ProgressShowsOnATerminalOnly) {
+  std::string source;
+  for (int i = 1; i <= 500; ++i) source += "line " + std::to_string(i) + "\r\n";
+  WriteFile(dir / "five.c", source);
+  TerminalRun run({"--pdf=" + out.string(), "five.c"}, env, dir);
+  EXPECT_EQ(run.Wait(), 0) << run.terminal();
+  EXPECT_NE(run.terminal().find("Printing page"), std::string::npos) << run.terminal();
+  EXPECT_NE(run.terminal().find("%"), std::string::npos) << run.terminal();
+  // The status line is cleared at the end.
+  EXPECT_TRUE(run.terminal().ends_with("\r\033[K")) << run.terminal();
+
+  RunResult r = RunProgram({"--pdf=" + out.string(), "five.c"}, env, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(PdfOutput, InterruptLeavesNoFileAndPrintsNothingElse) {
+  std::string line = "int value = compute(alpha, beta, gamma); /* some filler text */\r\n";
+  std::string source;
+  source.reserve(line.size() * 1000000);
+  for (int i = 0; i < 1000000; ++i) source += line;
+  WriteFile(dir / "huge.c", source);
+  WriteFile(dir / "after.c", "after\r\n");
+  TerminalRun run({"--pdf=" + out.string(), "huge.c", "after.c"}, env, dir);
+  ASSERT_TRUE(run.WaitFor("Printing page 2", 60)) << run.terminal();
+  run.Signal(SIGINT);
+  EXPECT_EQ(run.Wait(), 3) << run.terminal();
+  EXPECT_EQ(FolderNames(out), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lw::e2e

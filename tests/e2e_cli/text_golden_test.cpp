@@ -1,0 +1,59 @@
+// --text output of the installed program against golden files. Set
+// LW_UPDATE_GOLDENS=1 to write the goldens from the program's output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "installed_program.h"
+
+namespace lw::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(LW_TEST_DATA_DIR) / "cli";
+
+// Header times and the file's full path depend on the machine and the hour.
+std::string MaskHeaders(const std::string& text) {
+  static const std::regex time(R"(\d\d:\d\d \d\d [A-Z][a-z][a-z] \d\d)");
+  static const std::regex path(R"((^|\f)/\S*( +)Page)");
+  std::string masked = std::regex_replace(text, time, "hh:mm dd Mon yy");
+  return std::regex_replace(masked, path, "$1<PATH> Page");
+}
+
+struct GoldenCase {
+  const char* golden;
+  std::vector<std::string> args;
+};
+
+class TextGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(TextGolden, MatchesGolden) {
+  const GoldenCase& c = GetParam();
+  TempFolder root;
+  Environment env(root.path());
+  std::vector<std::string> args{"--text"};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  RunResult r = RunProgram(args, env, kData);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string output = MaskHeaders(r.out);
+  const fs::path golden = kData / c.golden;
+  if (std::getenv("LW_UPDATE_GOLDENS")) WriteFile(golden, output);
+  EXPECT_EQ(output, ReadFile(golden)) << "golden " << golden;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, TextGolden,
+    ::testing::Values(
+        GoldenCase{"text_listing.golden", {"--no-headers", "listing.c"}},
+        GoldenCase{"headers.golden", {"listing.c"}},
+        GoldenCase{"wrapped.golden", {"--no-headers", "--wrap", "listing.c"}},
+        GoldenCase{"line_range.golden", {"--no-headers", "--lines", "20-25", "listing.c"}},
+        GoldenCase{"hex_dump.golden", {"--no-headers", "--hex", "notes.txt"}},
+        GoldenCase{"controls.golden", {"--no-headers", "--tab-size", "4", "notes.txt"}},
+        GoldenCase{"reverse.golden", {"--no-headers", "--reverse", "notes.txt", "long.txt"}}));
+
+}  // namespace
+}  // namespace lw::e2e
