@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes C-like source files for the whole-program timings: COUNT files of
-LINES lines each, with tabs, comments and long lines, ending in CR LF."""
+LINES lines each, with tabs, comments and long lines, ending in line feeds, as Unix sources do."""
 import os
 import sys
 
@@ -24,7 +24,7 @@ def source_text(index, lines):
             out.append("\treturn total;")
         else:
             out.append("}")
-    return "\r\n".join(out) + "\r\n"
+    return "\n".join(out) + "\n"
 
 
 def main():

@@ -17,7 +17,7 @@ const fs::path kData = fs::path(LW_TEST_DATA_DIR) / "cli";
 // Header times and the file's full path depend on the machine and the hour.
 std::string MaskHeaders(const std::string& text) {
   static const std::regex time(R"(\d\d:\d\d \d\d [A-Z][a-z][a-z] \d\d)");
-  static const std::regex path(R"((^|\f)/\S*( +)Page)");
+  static const std::regex path(R"((^|\n)/\S*( +)Page)");
   std::string masked = std::regex_replace(text, time, "hh:mm dd Mon yy");
   return std::regex_replace(masked, path, "$1<PATH> Page");
 }
