@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes C-like source files for the whole-program timings: COUNT files of
-LINES lines each, with tabs, comments and long lines, ending in line feeds, as Unix sources do."""
+LINES lines each, with tabs, comments and long lines, ended by line feeds."""
 import os
 import sys
 

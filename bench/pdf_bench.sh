@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Times listwright-print --pdf on one generated 60,000-line C source (about
+# 1,000 pages) beside enscript writing PostScript and enscript piped through
+# ps2pdf, when those are installed (scripts/install-deps --bench), and
+# prints each time with its ratio to listwright-print.
+#   bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-$here/../build/app/listwright-print/listwright-print}
+lines=${2:-60000}
+runs=${3:-3}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 "$here/generate_sources.py" "$work/src" 1 "$lines"
+source=$work/src/source_000.c
+mkdir -p "$work/config"
+export LISTWRIGHT_CONFIG_DIR=$work/config
+export LISTWRIGHT_WIN_INI=$work/win.ini
+: > "$LISTWRIGHT_WIN_INI"
+
+# The best of $runs wall-clock times of a command, in seconds.
+best_seconds() {
+  local best="" start end t
+  for _ in $(seq "$runs"); do
+    rm -rf "$work/out" && mkdir "$work/out"
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    end=$(date +%s.%N)
+    t=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
+    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+  done
+  echo "$best"
+}
+
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
+
+enscript_pdf() { enscript -q -p - "$source" | ps2pdf - "$work/out/enscript.pdf"; }
+
+declare -A times pages_of
+order=()
+times[listwright]=$(best_seconds "$program" --pdf="$work/out" "$source")
+pages_of[listwright]=$(pages "$work/out/source_000.c.pdf")
+order+=(listwright)
+if command -v enscript >/dev/null; then
+  times[enscript-ps]=$(best_seconds enscript -q -p "$work/out/enscript.ps" "$source")
+  pages_of[enscript-ps]=$(grep -c '^%%Page:' "$work/out/enscript.ps" || true)
+  order+=(enscript-ps)
+  if command -v ps2pdf >/dev/null; then
+    times[enscript-ps2pdf]=$(best_seconds enscript_pdf)
+    pages_of[enscript-ps2pdf]=$(pages "$work/out/enscript.pdf")
+    order+=(enscript-ps2pdf)
+  fi
+fi
+
+echo "$lines lines ($(du -h "$source" | cut -f1)), best of $runs runs"
+printf '%-18s %9s %7s %22s\n' "program" "seconds" "pages" "x listwright-print"
+for name in "${order[@]}"; do
+  printf '%-18s %9.3f %7s %22.2f\n' "$name" "${times[$name]}" "${pages_of[$name]}" \
+    "$(awk -v t="${times[$name]}" -v b="${times[listwright]}" 'BEGIN { print t / b }')"
+done
