@@ -52,27 +52,23 @@ void PrintingPass(PrintJob& job) {
   job.failed = 0;
   job.page_open = 0;
   job.document_name = FormatMessageText("MOX - %s", job.short_path);
+  // A document that cannot be started, or whose pages or end the printer
+  // refuses, is reported: the run stops, and the user must know why.
   if (job.dc->StartDoc(job.document_name) < 0) {
     job.failed = 1;
+    ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
     return;
   }
   StartPass(job);
   job.dc->SelectFont(job.font);
   job.dc->SetMapMode(device::MM_TWIPS);
   ListFile(job);
-  // An abandoned document is dropped, so the driver leaves nothing of it.
+  if (!job.failed && !job.cancelled && job.page_open && job.dc->NewFrame() < 0) job.failed = 1;
+  if (!job.failed && !job.cancelled && job.dc->EndDoc() < 0) job.failed = 1;
+  // An abandoned document is dropped, so the driver leaves nothing of it. A
+  // Cancel is the user's own doing and shows nothing.
   if (job.failed || job.cancelled) {
-    job.dc->AbortDoc();
-    return;
-  }
-  if (job.page_open && job.dc->NewFrame() < 0) job.failed = 1;
-  if (job.cancelled) {
-    job.dc->AbortDoc();
-    return;
-  }
-  if (!job.failed && job.dc->EndDoc() < 0) job.failed = 1;
-  if (job.failed) {
-    ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    if (!job.cancelled) ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
     job.dc->AbortDoc();
   }
 }

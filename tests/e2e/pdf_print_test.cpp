@@ -185,15 +185,17 @@ TEST_F(PdfPrintTest, CancelledRunLeavesNoFile) {
   EXPECT_TRUE(OutputEntries().empty());
 }
 
-TEST_F(PdfPrintTest, UnwritableFolderLeavesNoFile) {
-  WriteSettings("[fonts]\nPDF Printer=Courier,10\n");
-  std::filesystem::create_directories(output_);
-  std::filesystem::permissions(
-      output_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access(output_.c_str(), W_OK) == 0) GTEST_SKIP() << "running with write rights anywhere";
+// A folder that cannot be made (its parent is a regular file, which stops
+// root too) fails the document at its start.
+TEST_F(PdfPrintTest, UnwritableFolderLeavesNoFileAndSaysSo) {
+  std::string blocker = folder_.file("blocker");
+  WriteFile(blocker, "not a folder");
+  WriteSettings("[general]\nprinter=PDF Printer,PDF," + blocker +
+                "/Listings,n\n[fonts]\nPDF Printer=Courier,10\n");
   Print({Source("main.c", 10)});
-  EXPECT_FALSE(sink_.messages.empty());
-  EXPECT_TRUE(OutputEntries().empty());
+  EXPECT_EQ(sink_.texts(), std::vector<std::string>{"Print failed"});
+  EXPECT_FALSE(std::filesystem::exists(blocker + "/Listings"));
+  EXPECT_EQ(testing::ReadFile(blocker), "not a folder");
 }
 
 TEST_F(PdfPrintTest, FullDiskLeavesNoFile) {

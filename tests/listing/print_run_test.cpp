@@ -244,40 +244,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Printer faults. ---
 
-TEST_F(PrintRunTest, FailedStartDocEndsTheRunQuietly) {
-  device_options.fail_start_doc = true;
-  AddThree();
-  EXPECT_EQ(Print(), "");
-  EXPECT_THAT(sink.texts(), IsEmpty());
-  EXPECT_EQ(Remaining(selection).size(), 3u);
-}
-
-TEST_F(PrintRunTest, FailedNewFrameMidFileDropsTheDocumentQuietly) {
-  device_options.fail_new_frame_at = 2;
-  AddThree();
-  EXPECT_EQ(Print(), "");
-  EXPECT_THAT(sink.texts(), IsEmpty());
-  EXPECT_EQ(Remaining(selection).size(), 3u);
-}
-
-TEST_F(PrintRunTest, FailedLastNewFrameReportsPrintFailed) {
-  device_options.fail_new_frame_at = 3;
-  AddThree();
-  EXPECT_EQ(Print(), "");
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Print failed");
-  EXPECT_EQ(sink.messages[0].style, kInvalid);
-  EXPECT_EQ(Remaining(selection).size(), 3u);
-}
-
-TEST_F(PrintRunTest, FailedEndDocIsNoSuccess) {
-  device_options.fail_end_doc = true;
-  AddThree();
-  EXPECT_EQ(Print(), "");
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "Print failed");
-  EXPECT_EQ(sink.messages[0].style, kInvalid);
-  EXPECT_EQ(Remaining(selection).size(), 3u);
+// Every printer failure drops the document, ends the run and says so once:
+// a failed STARTDOC, a NEWFRAME that fails mid-file or on the last page, and
+// a failed ENDDOC.
+TEST_F(PrintRunTest, PrinterFailureDropsTheDocumentAndReportsPrintFailed) {
+  struct Case {
+    const char* name;
+    std::function<void(device::TextDeviceOptions&)> fault;
+  } cases[] = {
+      {"start_doc", [](device::TextDeviceOptions& o) { o.fail_start_doc = true; }},
+      {"new_frame_mid_file", [](device::TextDeviceOptions& o) { o.fail_new_frame_at = 2; }},
+      {"new_frame_last_page", [](device::TextDeviceOptions& o) { o.fail_new_frame_at = 3; }},
+      {"end_doc", [](device::TextDeviceOptions& o) { o.fail_end_doc = true; }},
+  };
+  for (const auto& c : cases) {
+    device_options = {};
+    device_options.columns = 40;
+    device_options.lines = 12;
+    c.fault(device_options);
+    selection.entries.clear();
+    sink.clear();
+    AddThree();
+    EXPECT_EQ(Print(), "") << c.name;
+    ASSERT_EQ(sink.messages.size(), 1u) << c.name;
+    EXPECT_EQ(sink.messages[0].text, "Print failed") << c.name;
+    EXPECT_EQ(sink.messages[0].style, kInvalid) << c.name;
+    EXPECT_EQ(Remaining(selection).size(), 3u) << c.name;
+  }
 }
 
 TEST_F(PrintRunTest, CancelInPrintingPassDropsTheDocumentAndRestoresTheWindow) {
