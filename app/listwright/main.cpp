@@ -6,7 +6,7 @@
 
 int main() {
   std::printf("%s %s: the desktop program is not built yet.\n"
-              "Run the tests with scripts/test.\n",
+              "Print from a terminal with build/app/listwright-print/listwright-print --help.\n",
               lw::LoadString(27).value_or("Listwright").c_str(), LW_VERSION);
   return 0;
 }
