@@ -5,8 +5,9 @@
 #include "platform/resources/string_table.h"
 
 int main() {
-  std::printf("%s %s: the desktop program is not built yet.\n"
-              "Print from a terminal with build/app/listwright-print/listwright-print --help.\n",
-              lw::LoadString(27).value_or("Listwright").c_str(), LW_VERSION);
+  std::printf(
+      "%s %s: the desktop program is not built yet.\n"
+      "Print from a terminal with build/app/listwright-print/listwright-print --help.\n",
+      lw::LoadString(27).value_or("Listwright").c_str(), LW_VERSION);
   return 0;
 }
