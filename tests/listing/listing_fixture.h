@@ -277,6 +277,18 @@ class ListingTest : public ::testing::Test {
   std::ostringstream output_;
 };
 
+// The printed pages, split at the TEXT device's form feed lines.
+inline std::vector<std::string> Pages(const std::string& output) {
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = output.find("\f\n", start);
+    pages.push_back(output.substr(start, end - start));
+    if (end == std::string::npos) return pages;
+    start = end + 2;
+  }
+}
+
 // The golden file tests/data/listing/<name>.txt; LW_UPDATE_GOLDEN=1 writes it.
 inline void ExpectGolden(const std::string& name, const std::string& actual) {
   std::filesystem::path path =

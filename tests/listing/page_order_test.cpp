@@ -8,17 +8,6 @@
 namespace lw::testing {
 namespace {
 
-std::vector<std::string> Pages(const std::string& output) {
-  std::vector<std::string> pages;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = output.find("\f\n", start);
-    pages.push_back(output.substr(start, end - start));
-    if (end == std::string::npos) return pages;
-    start = end + 2;
-  }
-}
-
 std::string RandomSource(std::mt19937& random, std::size_t size) {
   static const std::string kBytes = "\r\n\r\n\r\n\t\t\f\x01\x1b\x7f\x8d\xff  abcdefghijklmnop";
   std::string text;

@@ -23,18 +23,6 @@ std::string Lines(int first, int last) {
   return text;
 }
 
-// The printed pages, split at the device's form feed lines.
-std::vector<std::string> Pages(const std::string& output) {
-  std::vector<std::string> pages;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = output.find("\f\n", start);
-    pages.push_back(output.substr(start, end - start));
-    if (end == std::string::npos) return pages;
-    start = end + 2;
-  }
-}
-
 // The header names of the printed pages, in printing order.
 std::vector<std::string> PrintedFiles(const std::string& output) {
   std::vector<std::string> names;
