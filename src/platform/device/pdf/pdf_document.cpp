@@ -79,6 +79,8 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   page_font_ = nullptr;
   page_size_ = 0;
   page_char_space_ = 0;
+  page_has_line_ = false;
+  page_leading_ = 0;
   ++page_count_;
   estimated_size_ += kPageOverhead;
   return true;
@@ -111,10 +113,11 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
     }
     page_font_ = pdf_font;
     page_size_ = placement.size;
+    page_glyph_width_ = HPDF_Font_GetUnicodeWidth(pdf_font, 'M') * placement.size / 1000.0;
   }
   // Character spacing makes each glyph advance exactly one cell, whatever
   // the rounding of the font's own widths.
-  double glyph_width = HPDF_Font_GetUnicodeWidth(pdf_font, 'M') * placement.size / 1000.0;
+  double glyph_width = page_glyph_width_;
   double char_space = placement.cell_width - glyph_width;
   if (char_space != page_char_space_) {
     if (HPDF_Page_SetCharSpace(page_, static_cast<HPDF_REAL>(char_space)) != HPDF_OK) {
@@ -127,9 +130,22 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
     if (c == '\0') c = ' ';
   }
   estimated_size_ += kTextOverhead + kBytesPerCharacter * text_.size();
-  return HPDF_Page_TextOut(page_, static_cast<HPDF_REAL>(placement.x),
-                           static_cast<HPDF_REAL>(placement.baseline), text_.c_str()) == HPDF_OK &&
-         ok();
+  // Lines one below the other, as a listing draws them, go out with the
+  // next-line operator: no position to write per line.
+  const double step = last_baseline_ - placement.baseline;
+  const bool below = page_has_line_ && placement.x == last_x_ && step > 0;
+  if (below && step != page_leading_) {
+    if (HPDF_Page_SetTextLeading(page_, static_cast<HPDF_REAL>(step)) != HPDF_OK) return false;
+    page_leading_ = step;
+  }
+  HPDF_STATUS status =
+      below ? HPDF_Page_ShowTextNextLine(page_, text_.c_str())
+            : HPDF_Page_TextOut(page_, static_cast<HPDF_REAL>(placement.x),
+                                static_cast<HPDF_REAL>(placement.baseline), text_.c_str());
+  page_has_line_ = true;
+  last_x_ = placement.x;
+  last_baseline_ = placement.baseline;
+  return status == HPDF_OK && ok();
 }
 
 bool PdfDocument::EndPage() {

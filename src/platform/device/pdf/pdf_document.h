@@ -64,7 +64,14 @@ class PdfDocument {
   // The text state of the open page, so that it is set only when it changes.
   HPDF_Font page_font_ = nullptr;
   double page_size_ = 0;
+  double page_glyph_width_ = 0;  // advance of the page font's glyphs at its size
   double page_char_space_ = 0;
+  // The last line drawn on the page and the text leading in force, so that
+  // a line right below it is drawn with the next-line operator.
+  bool page_has_line_ = false;
+  double last_x_ = 0;
+  double last_baseline_ = 0;
+  double page_leading_ = 0;
   std::string text_;  // work buffer: libharu takes zero-terminated text
 };
 
