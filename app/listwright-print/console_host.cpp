@@ -1,5 +1,6 @@
 #include "console_host.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lw::cli {
@@ -10,7 +11,8 @@ constexpr int kBarWidth = 20;
 // "[#####...............] 25%" for a percentage; any other count as it is.
 std::string CountDisplay(const std::string& count) {
   if (count.empty() || count.back() != '%') return count;
-  const int percent = std::atoi(count.c_str());
+  // A file that grows while it prints goes past 100%; the bar stays full.
+  const int percent = std::clamp(std::atoi(count.c_str()), 0, 100);
   const int filled = percent * kBarWidth / 100;
   return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " + count;
 }

@@ -28,12 +28,18 @@ std::string Cut(std::string text, std::size_t width) {
 std::string ConsoleText(std::string_view text) {
   std::string line;
   line.reserve(text.size());
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     const auto byte = static_cast<unsigned char>(ch);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
     if (ch == '\n' || ch == '\r') {
       line += ' ';
     } else if (byte < 0x20 || byte == 0x7F) {
       line += '?';
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+      // A C1 control in UTF-8 (U+0080 to U+009F; U+009B acts as CSI).
+      line += '?';
+      ++i;
     } else {
       line += ch;
     }
@@ -42,6 +48,7 @@ std::string ConsoleText(std::string_view text) {
 }
 
 void ConsoleStream::Message(std::string_view text) {
+  ++message_count_;
   Erase();
   std::fprintf(out_, "listwright-print: %s\n", ConsoleText(text).c_str());
   Draw();

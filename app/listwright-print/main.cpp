@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(UsageText().c_str(), stdout);
-    return kExitPrinted;
+    return FinishOutput(kExitPrinted);
   }
   if (options.version) {
     std::printf("listwright-print %s\n", LW_VERSION);
-    return kExitPrinted;
+    return FinishOutput(kExitPrinted);
   }
   if (options.list_printers) return ListPrintersCommand();
   if (options.list_fonts) return ListFontsCommand(options, stream);

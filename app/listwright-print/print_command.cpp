@@ -111,24 +111,44 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
   }
 
   ConsolePrintHost host(stream, InterruptRequested);
-  int printed = 0;
+  // A file readied for printing that drew a message on its way (a read
+  // error, a failed seek) was printed short of its end.
   int skipped = 0;
-  FileSelection selection(std::move(entries), overrides,
-                          [&] { ++(host.TakeFilePrepared() ? printed : skipped); });
+  int incomplete = 0;
+  int messages_seen = stream.message_count();
+  FileSelection selection(std::move(entries), overrides, [&] {
+    const bool prepared = host.TakeFilePrepared();
+    const bool reported = stream.message_count() != messages_seen;
+    messages_seen = stream.message_count();
+    if (!prepared) {
+      ++skipped;
+    } else if (reported) {
+      ++incomplete;
+    }
+  });
   CliAttributes attributes(types, overrides);
   CliPrinterServices printer(font_request);
   if (InterruptRequested()) return kExitFailed;
   PrintSelection(PrintServices{host, selection, printer, attributes, settings});
   stream.ClearStatus();
 
-  if (host.cancelled() || InterruptRequested() || selection.Count() > 0) return kExitFailed;
+  if (host.cancelled() || InterruptRequested() || selection.Count() > 0 || incomplete > 0) {
+    return kExitFailed;
+  }
   return skipped > 0 ? kExitSkipped : kExitPrinted;
+}
+
+int FinishOutput(int status) {
+  // What went to standard output must have arrived (a full disk, a closed
+  // pipe): otherwise the command failed.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kExitFailed;
+  return status;
 }
 
 int ListPrintersCommand() {
   BuildFilePaths();
   std::fputs(PrinterListText().c_str(), stdout);
-  return kExitPrinted;
+  return FinishOutput(kExitPrinted);
 }
 
 int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
@@ -145,7 +165,7 @@ int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
   DeviceFaceTable table;
   ListDeviceFaces(*ic, table);
   for (const std::string& face : table.faces) std::printf("%s\n", face.c_str());
-  return kExitPrinted;
+  return FinishOutput(kExitPrinted);
 }
 
 }  // namespace lw::cli

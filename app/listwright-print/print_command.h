@@ -17,6 +17,8 @@ int UsageError();
 
 int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream);
 int ListPrintersCommand();
+// `status`, or kExitFailed when standard output could not be written.
+int FinishOutput(int status);
 int ListFontsCommand(const CliOptions& options, ConsoleStream& stream);
 
 }  // namespace lw::cli

@@ -40,6 +40,7 @@ TEST(ConsoleText, LineBreaksBecomeSpacesAndControlsAreShownSafely) {
                         "del\x7f"),
             "esc?[2Jbell?del?");
   EXPECT_EQ(ConsoleText("caf\xc3\xa9 \xff"), "caf\xc3\xa9 \xff");
+  EXPECT_EQ(ConsoleText("csi\xc2\x9b" "2J \xc2\xa9"), "csi?2J \xc2\xa9");
 }
 
 TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
@@ -81,6 +82,9 @@ TEST(ConsolePrintHost, AnInterruptCancelsOnceAtAPump) {
   EXPECT_NE(memory.text().find("/.../src/main.c  Printing page 3  [##########..........] 50%"),
             std::string::npos)
       << memory.text();
+  // A file that grew while it printed: the bar stays full.
+  host.SetProgressText(kProgressCount, "104%");
+  EXPECT_TRUE(memory.text().ends_with("[####################] 104%")) << memory.text();
   host.PumpMessages();
   EXPECT_EQ(cancels, 0);
   interrupted = 1;

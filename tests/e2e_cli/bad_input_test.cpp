@@ -2,9 +2,11 @@
 // print and command lines it cannot carry out.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "installed_program.h"
 
@@ -168,6 +170,19 @@ TEST_F(BadInput, InformationOptions) {
   EXPECT_EQ(r.status, 0);
   const std::string pdf = (root.path() / "pdf").string();
   EXPECT_EQ(r.out, "PDF on " + pdf + " (default)\n");
+}
+
+// Output that cannot be written (a full disk) is a failure, not a success.
+TEST_F(BadInput, StandardOutputThatCannotBeWrittenFails) {
+  WriteFile(dir / "main.c", "int main;\n");
+  for (const std::string args : {"--version", "--list-printers", "--text main.c"}) {
+    const std::string command = "cd '" + dir.string() + "' && LISTWRIGHT_CONFIG_DIR='" +
+                                env.config_dir + "' LISTWRIGHT_WIN_INI='" + env.win_ini + "' '" +
+                                InstalledProgram() + "' " + args + " >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << args;
+    EXPECT_EQ(WEXITSTATUS(status), 3) << args;
+  }
 }
 
 }  // namespace
