@@ -101,17 +101,24 @@ void WrapBeforeByte(PrintJob& job) {
 
 // The prefix of a new source line: "%4d " up to 9999; a longer number is
 // never cut and the text follows it directly.
+std::int32_t PrefixLength(std::int32_t number) {
+  std::int32_t length = kPrefixLength;
+  for (std::int64_t bound = 100000; number >= bound; bound *= 10) ++length;
+  return length;
+}
+
 void PlaceLineNumber(PrintJob& job) {
+  job.line_length = PrefixLength(job.next_line_number);
+  // The formatting pass draws nothing: only the prefix's length counts.
+  if (job.formatting_pass) return;
   char digits[16];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, job.next_line_number);
   std::int32_t count = static_cast<std::int32_t>(end - digits);
   if (count < kPrefixLength) {
     std::memset(job.line_buffer, ' ', kPrefixLength);
     std::memcpy(job.line_buffer + (kPrefixLength - 1 - count), digits, count);
-    job.line_length = kPrefixLength;
   } else {
     std::memcpy(job.line_buffer, digits, count);
-    job.line_length = count;
   }
 }
 
