@@ -126,8 +126,10 @@ void PlaceLineNumber(PrintJob& job) {
 
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
+  // A run ends where FormatNextByte must go on: at a byte it formats, where
+  // a wrap is due, or at the end of the buffer, which it refills.
   for (;;) {
-    if (PlaceTextRun(job, INT64_MAX) > 0) continue;
+    PlaceTextRun(job, INT64_MAX);
     if (!FormatNextByte(job)) return;
   }
 }
