@@ -110,10 +110,8 @@ void PrintTextReverse(PrintJob& job) {
     job.continuation = page.continues;
     for (std::int64_t n = page.length; n > 0;) {
       if (ByteWasPutBack()) FormatNextByte(job);
-      std::int64_t run = PlaceTextRun(job, n);
-      if (run > 0) {
-        n -= run;
-      } else {
+      n -= PlaceTextRun(job, n);
+      if (n > 0) {
         FormatNextByte(job);
         --n;
       }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -24,12 +25,19 @@ bool IsPlain(unsigned char b) {
   return b >= 32 && b <= 126;
 }
 
+// A byte that ends a run of plain characters.
+bool NotPlainByte(unsigned char b) {
+  return !IsPlain(b);
+}
+
 // Line ends and form feeds.
 bool ChangesLayout(unsigned char b) {
   return b == 10 || b == 12 || b == 13;
 }
 
-// Eight bytes at once, for scanning runs a word at a time.
+// Eight bytes at once, for scanning runs a word at a time; the first byte
+// in memory is the word's lowest.
+static_assert(std::endian::native == std::endian::little);
 std::uint64_t Word(const unsigned char* bytes) {
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
@@ -39,19 +47,46 @@ std::uint64_t Word(const unsigned char* bytes) {
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-// Whether some byte of the word is below `limit` (at most 128); exact as a
-// yes or no for the word as a whole.
-bool AnyBelow(std::uint64_t word, std::uint64_t limit) {
-  return ((word - kOnes * limit) & ~word & kHighBits) != 0;
+// The high bit of each byte of the word that is below `limit` (at most 128).
+// Borrows can mark bytes behind a marked one, never before it: the first
+// marked byte is always one below `limit`, and none marked means none is.
+std::uint64_t Below(std::uint64_t word, std::uint64_t limit) {
+  return (word - kOnes * limit) & ~word & kHighBits;
 }
 
-bool AnyBelow14(std::uint64_t word) {
-  return AnyBelow(word, 14);
+// Marks bytes below 32 or of 127 and more; exact for the first, as Below.
+std::uint64_t NotPlain(std::uint64_t word) {
+  return Below(word, 32) | ((word | (word + kOnes)) & kHighBits);
 }
 
-// Every byte of the word is 32 to 126: none below 32, none of 127 or more.
-bool AllPlain(std::uint64_t word) {
-  return !AnyBelow(word, 32) && ((word | (word + kOnes)) & kHighBits) == 0;
+// Marks bytes below 14, among them every line end and form feed.
+std::uint64_t Below14(std::uint64_t word) {
+  return Below(word, 14);
+}
+
+// Index of the first byte of the word that `marks` marks; `marks` is not 0.
+std::size_t FirstMarked(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::countr_zero(marks) / 8);
+}
+
+// The length of the run at the front of bytes[0, most): it ends at the
+// first byte that `ends`. Words in which `marks` finds no candidate are
+// passed whole; in the others the scan goes straight to the first one.
+template <typename Marks, typename Ends>
+std::size_t RunLength(const unsigned char* bytes, std::size_t most, Marks marks, Ends ends) {
+  std::size_t n = 0;
+  for (;;) {
+    while (n + 8 <= most) {
+      const std::uint64_t marked = marks(Word(bytes + n));
+      if (marked != 0) {
+        n += FirstMarked(marked);
+        break;
+      }
+      n += 8;
+    }
+    if (n >= most || ends(bytes[n])) return n;
+    ++n;
+  }
 }
 
 // Wraps the line before the byte just read: the byte is put back, so that
@@ -66,17 +101,24 @@ void WrapBeforeByte(PrintJob& job) {
 
 // The prefix of a new source line: "%4d " up to 9999; a longer number is
 // never cut and the text follows it directly.
+std::int32_t PrefixLength(std::int32_t number) {
+  std::int32_t length = kPrefixLength;
+  for (std::int64_t bound = 100000; number >= bound; bound *= 10) ++length;
+  return length;
+}
+
 void PlaceLineNumber(PrintJob& job) {
+  job.line_length = PrefixLength(job.next_line_number);
+  // The formatting pass draws nothing: only the prefix's length counts.
+  if (job.formatting_pass) return;
   char digits[16];
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, job.next_line_number);
   std::int32_t count = static_cast<std::int32_t>(end - digits);
   if (count < kPrefixLength) {
     std::memset(job.line_buffer, ' ', kPrefixLength);
     std::memcpy(job.line_buffer + (kPrefixLength - 1 - count), digits, count);
-    job.line_length = kPrefixLength;
   } else {
     std::memcpy(job.line_buffer, digits, count);
-    job.line_length = count;
   }
 }
 
@@ -84,8 +126,10 @@ void PlaceLineNumber(PrintJob& job) {
 
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
+  // A run ends where FormatNextByte must go on: at a byte it formats, where
+  // a wrap is due, or at the end of the buffer, which it refills.
   for (;;) {
-    if (PlaceTextRun(job, INT64_MAX) > 0) continue;
+    PlaceTextRun(job, INT64_MAX);
     if (!FormatNextByte(job)) return;
   }
 }
@@ -97,25 +141,13 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   // line ends and form feeds change the layout.
   const bool layout_only = job.formatting_pass && !wraps;
   if (bytes.empty() || limit <= 0) return 0;
-  if (layout_only ? ChangesLayout(bytes[0]) : !IsPlain(bytes[0])) return 0;
+  if (layout_only ? ChangesLayout(bytes[0]) : NotPlainByte(bytes[0])) return 0;
   if (job.line_length == 0) BeginOutputLine(job);
   const std::int64_t room = job.columns - job.line_length;
   if (wraps) limit = std::min(limit, room);
   const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
-  std::size_t n = 0;
-  if (layout_only) {
-    for (;;) {
-      while (n + 8 <= most && !AnyBelow14(Word(bytes.data() + n))) n += 8;
-      if (n >= most || ChangesLayout(bytes[n])) break;
-      ++n;
-    }
-  } else {
-    for (;;) {
-      while (n + 8 <= most && AllPlain(Word(bytes.data() + n))) n += 8;
-      if (n >= most || !IsPlain(bytes[n])) break;
-      ++n;
-    }
-  }
+  const std::size_t n = layout_only ? RunLength(bytes.data(), most, Below14, ChangesLayout)
+                                    : RunLength(bytes.data(), most, NotPlain, NotPlainByte);
   if (n == 0) return 0;
   const std::int64_t placed = std::min<std::int64_t>(n, room);
   if (placed > 0 && !job.formatting_pass) {
