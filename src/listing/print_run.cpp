@@ -9,6 +9,7 @@
 #include "listing/source_reader.h"
 #include "platform/device/driver_registry.h"
 #include "platform/resources/string_table.h"
+#include "printer/printing_font.h"
 #include "shell/local_heap.h"
 #include "shell/report_message.h"
 #include "shell/shorten_path.h"
@@ -175,11 +176,7 @@ void PrintSelection(const PrintServices& services) {
   if (settings.font.font_face.empty()) services.printer.RunFontDialog(settings);
   if (settings.font.font_face.empty()) return;
 
-  job->font.lfHeight = settings.font.font_height;
-  job->font.lfWeight = 400;
-  job->font.lfQuality = 2;
-  job->font.lfPitchAndFamily = device::FIXED_PITCH | device::FF_MODERN;
-  job->font.lfFaceName = settings.font.font_face;
+  job->font = PrintingFont(settings.font);
   if (!dc->SelectFont(job->font)) {
     ReportMessage(nullptr, 19, nullptr, 0);
     return;

@@ -13,7 +13,8 @@ class PrinterServices {
 
   // The Printer Setup dialog, run when there is no current printer.
   virtual void RunPrinterSetup(PrintSettings& settings) = 0;
-  // Sets settings.area for the current printer (0 x 0 when it cannot).
+  // Sets settings.area for the current printer; when the printer cannot be
+  // asked, the area stays as it was (the device context then fails too).
   virtual void GetPrintableArea(PrintSettings& settings) = 0;
   // Checks settings.font against the printer `dc` (MM_TWIPS set) and sets
   // font_checked; may clear font_face when the printer lacks it.

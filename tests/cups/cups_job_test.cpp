@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cups/cups_server.h"
 
@@ -14,6 +15,11 @@ using testing::CupsServerTest;
 using testing::kA4Queue;
 
 const std::string kSamplePdf = LW_TEST_DATA_DIR "/cups/one-page.pdf";
+
+std::vector<std::uint8_t> SamplePdf() {
+  std::string bytes = testing::ReadFile(kSamplePdf);
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
 const std::string kTitle = "MOX - /.../cups/sample.c";
 
 class CupsJobs : public CupsServerTest {
@@ -29,7 +35,7 @@ TEST_F(CupsJobs, SentPdfArrivesUnchangedUnderTheDocumentTitle) {
   CupsJob job;
   ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
   EXPECT_EQ(job.CheckConnection(), 1);
-  ASSERT_EQ(job.Send(kSamplePdf), 1);
+  ASSERT_EQ(job.Send(SamplePdf()), 1);
 
   std::optional<testing::JobRecord> record = testing::WaitForJobEnd(kA4Queue, job.job_id());
   ASSERT_TRUE(record.has_value());
@@ -64,22 +70,8 @@ TEST_F(CupsJobs, QueueThatRefusesJobsOrDoesNotExistGivesNoJob) {
     CupsJob job;
     EXPECT_EQ(job.Create(queue, kTitle), 0);
     EXPECT_EQ(job.CheckConnection(), 0);
-    EXPECT_EQ(job.Send(kSamplePdf), 0);
+    EXPECT_EQ(job.Send(SamplePdf()), 0);
   }
-}
-
-TEST_F(CupsJobs, MissingPdfIsNotSentAndTheJobIsCancelled) {
-  int id = 0;
-  {
-    CupsJob job;
-    ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
-    id = job.job_id();
-    EXPECT_EQ(job.Send(LW_TEST_DATA_DIR "/cups/no-such.pdf"), 0);
-  }
-  std::optional<testing::JobRecord> record = testing::WaitForJobEnd(kA4Queue, id);
-  ASSERT_TRUE(record.has_value());
-  EXPECT_EQ(record->state, IPP_JSTATE_CANCELED);
-  EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/device/cups/cups_job.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,10 +16,6 @@ constexpr const char* kJobOptions[] = {"media", "sides"};
 
 // How much is handed to the server at a time.
 constexpr std::size_t kBlockSize = 64 * 1024;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -82,22 +77,6 @@ int CupsJob::FinishDocument(bool written) {
   if (!written || status > IPP_STATUS_OK_CONFLICTING) return 0;
   pending_ = false;
   return 1;
-}
-
-int CupsJob::Send(const std::string& pdf_path) {
-  if (!pending_) return 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(pdf_path.c_str(), "rb"));
-  if (!file || !StartDocument()) return 0;
-  std::vector<char> buffer(kBlockSize);
-  bool written = true;
-  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
-    if (!WriteData(buffer.data(), got)) {
-      written = false;
-      break;
-    }
-  }
-  if (std::ferror(file.get())) written = false;
-  return FinishDocument(written);
 }
 
 int CupsJob::Send(std::span<const std::uint8_t> pdf) {

@@ -31,10 +31,8 @@ class CupsJob {
   // to it has broken.
   int CheckConnection();
 
-  // Streams the PDF file at `pdf_path` as the job's document and closes the
-  // job; 1 when the server has taken it all.
-  int Send(const std::string& pdf_path);
-  // The same with the PDF in memory.
+  // Sends `pdf` as the job's document and closes the job; 1 when the server
+  // has taken it all.
   int Send(std::span<const std::uint8_t> pdf);
 
   // Cancels the job, so that nothing of it is printed; 1 when it is gone
