@@ -65,6 +65,9 @@ std::int32_t ReadAddressText(std::string_view text, bool start_field) {
   } else {
     result = ParseNumber32(field, 10);
   }
+  // A number that reads as negative in 32 bits can be no address; only the
+  // end field's -1 (xFFFFFFFF) means the end of the file.
+  if (result < 0 && !(result == kRangeEnd && !start_field)) result = kRangeUnreadable;
   if (result == kRangeUnreadable) Complain(21);
   return result;
 }
@@ -79,8 +82,10 @@ std::int16_t ReadLineText(std::string_view text, bool start_field) {
   } else if (!start_field && field == Word(257)) {
     result = kRangeEnd;
   } else {
+    // 16-bit line numbers: 0, and numbers from 32768 on, which read as
+    // negative, are no lines.
     result = ParseDecimal(field);
-    if (result == 0 || result == -1) result = kRangeUnreadable;
+    if (result <= 0) result = kRangeUnreadable;
   }
   if (result == kRangeUnreadable) Complain(22);
   return result;

@@ -19,12 +19,13 @@ inline constexpr std::int32_t kRangeUnreadable = -2;  // text that reads as no n
 // An address field's value (its first 15 characters, folded to lower case):
 // "start" in the start field gives 0, "end" in the end field -1, "x.." and
 // "0x.." hexadecimal, anything else decimal, in 32 bits without overflow
-// detection; -2 for empty or unreadable text, after a beep and message 21.
+// detection; -2 for empty or unreadable text or a number that reads as
+// negative (but -1 in the end field), after a beep and message 21.
 std::int32_t ReadAddressText(std::string_view text, bool start_field);
 
 // A line field's value: "start" in the start field gives 1, "end" in the
-// end field -1, else ParseDecimal; 0 and -1 read as unreadable. -2 after a
-// beep and message 22.
+// end field -1, else ParseDecimal; 0 and what reads as negative in 16 bits
+// are unreadable: -2 after a beep and message 22.
 std::int16_t ReadLineText(std::string_view text, bool start_field);
 
 // A tab size text, ParseDecimal'd; 1 and the record's tab_size set when it

@@ -44,7 +44,7 @@ TEST(ReadLineText, Cases) {
   } cases[] = {
       {"start", true, 1},      {"end", false, -1},   {"10", true, 10},
       {"0", true, -2},         {"65535", false, -2}, {"65536", true, -2},
-      {"40000", true, -25536}, {"", false, -2},      {"x10", true, -2},
+      {"40000", true, -2}, {"", false, -2},      {"x10", true, -2},
   };
   for (const auto& c : cases) {
     RecordingSink sink;
@@ -70,8 +70,11 @@ TEST(StoreRanges, ChecksOrderWithTheirMessages) {
       {false, "5", "5", 1, nullptr},
       {false, "6", "5", 0, "The end line must be after\nthe start line"},
       {false, "0", "5", 0, "Invalid line number specified"},
-      {false, "40000", "5", 0, nullptr},
-      {false, "10", "40000", 0, "The end line must be after\nthe start line"},
+      {false, "40000", "5", 0, "Invalid line number specified"},
+      {false, "10", "40000", 0, "Invalid line number specified"},
+      {true, "x80000000", "end", 0, "Invalid address specified"},
+      {true, "xFFFFFFFF", "end", 0, "Invalid address specified"},
+      {true, "0", "xFFFFFFFF", 1, nullptr},
       {true, "x", "", 0, "Invalid address specified"},
   };
   for (const auto& c : cases) {
