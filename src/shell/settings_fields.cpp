@@ -13,10 +13,6 @@ namespace {
 // into one twice the size, so no key is left out.
 constexpr std::size_t kKeyListBytes = 1024;
 
-bool IsEscapable(char ch) {
-  return ch == '\\' || ch == '"' || ch == '(' || ch == ')';
-}
-
 }  // namespace
 
 int ReadSettingFields(std::string_view section, std::string_view key, FieldList& fields) {
@@ -48,17 +44,6 @@ std::optional<std::vector<std::string>> ReadSectionKeys(std::string_view section
 bool FlagField(const FieldList& fields, int index) {
   const std::string* field = fields.field(index);
   return field && field->starts_with('y');
-}
-
-std::string EscapeField(std::string_view text) {
-  std::string escaped;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char ch = text[i];
-    bool joins_escape = ch == '\\' && i + 1 < text.size() && IsEscapable(text[i + 1]);
-    if (ch == '"' || ch == '(' || ch == ')' || joins_escape) escaped += '\\';
-    escaped += ch;
-  }
-  return escaped;
 }
 
 std::string LowerCase(std::string_view text) {

@@ -31,11 +31,6 @@ inline char FlagChar(int flag) {
   return flag ? 'y' : 'n';
 }
 
-// `text` with a backslash before each double quote and parenthesis (and
-// before a backslash that would join such an escape), so that
-// ParseFieldList reads it back as one field holding `text`.
-std::string EscapeField(std::string_view text);
-
 // The name folded to lower case, as the readers use keys.
 std::string LowerCase(std::string_view text);
 

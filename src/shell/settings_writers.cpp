@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/profile/private_profile.h"
+#include "shell/field_list_text.h"
 #include "shell/file_paths.h"
 #include "shell/message_format.h"
 #include "shell/settings_fields.h"
@@ -76,20 +77,20 @@ int SaveOptions(const PrintOptions& options) {
 }
 
 int SavePrinterChoice(const PrinterRecord& printer) {
+  const char flag[] = {FlagChar(printer.reverse_order), '\0'};
   int ok =
       Write("general", "printer",
-            FormatMessageText("%s,%s,%s,%c", EscapeField(printer.device_name), printer.driver_name,
-                              EscapeField(printer.port_name), FlagChar(printer.reverse_order)));
+            FieldListText({printer.device_name, printer.driver_name, printer.port_name, flag}));
   ok &= WriteFlag("printers", printer.device_name, printer.reverse_order);
   return ok;
 }
 
 int SavePrinterFont(std::string_view device_name, std::string_view font_face, int points) {
-  return Write("fonts", device_name, FormatMessageText("%s,%d", font_face, points));
+  return Write("fonts", device_name, FieldListText({font_face, std::to_string(points)}));
 }
 
 int SaveCurrentDirectory(std::string_view directory) {
-  return Write("general", "directory", EscapeField(directory));
+  return Write("general", "directory", FieldListText({directory}));
 }
 
 }  // namespace lw

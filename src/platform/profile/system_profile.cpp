@@ -5,6 +5,7 @@
 #include "platform/device/cups/cups_destinations.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/profile/locked_replace.h"
+#include "shell/field_list_text.h"
 
 namespace lw {
 namespace {
@@ -19,44 +20,6 @@ bool IsKeyName(std::string_view name) {
   if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
   if (name.front() == '[' || name.front() == ';') return false;
   return name.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
-}
-
-// One field as ParseFieldList reads it back whole: plain when it can be,
-// else in double quotes with '\' before each backslash and quote.
-std::string FieldText(std::string_view text) {
-  bool plain = !text.empty() && !IsBlank(text.front()) && !IsBlank(text.back()) &&
-               text.find_first_of(",\"()\\") == std::string_view::npos;
-  if (plain) return std::string(text);
-  std::string quoted = "\"";
-  for (char ch : text) {
-    if (ch == '\\' || ch == '"') quoted += '\\';
-    quoted += ch;
-  }
-  quoted += '"';
-  return quoted;
-}
-
-// A value is read with one pair of matching quotes around it removed; a
-// value that would lose its own first and last quote gets a pair to lose.
-std::string ValueText(std::string value) {
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value.insert(value.begin(), '"');
-    value.push_back('"');
-  }
-  return value;
-}
-
-// A quoted field ends at its closing quote, and a comma behind it would
-// begin the next field; a blank separates it instead (leading blanks of a
-// field are skipped).
-std::string Fields(std::initializer_list<std::string_view> fields) {
-  std::string value;
-  for (std::string_view field : fields) {
-    if (!value.empty()) value += value.back() == '"' ? ' ' : ',';
-    value += FieldText(field);
-  }
-  return ValueText(std::move(value));
 }
 
 }  // namespace
@@ -75,11 +38,13 @@ std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
   std::string text = "[windows]\n";
   if (chosen) {
     text +=
-        "device=" + Fields({chosen->device_name, chosen->driver_name, chosen->port_name}) + "\n";
+        "device=" + FieldListText({chosen->device_name, chosen->driver_name, chosen->port_name}) +
+        "\n";
   }
   text += "\n[PrinterPorts]\n";
   for (const SystemPrinter* printer : listed) {
-    text += printer->device_name + "=" + Fields({printer->driver_name, printer->port_name}) + "\n";
+    text += printer->device_name + "=" + FieldListText({printer->driver_name, printer->port_name}) +
+            "\n";
   }
   return text;
 }

@@ -1,0 +1,70 @@
+#include "shell/field_list_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/profile/private_profile.h"
+#include "printer/print_settings.h"
+#include "settings_fixture.h"
+#include "shell/printer_settings_readers.h"
+#include "shell/settings_fields.h"
+#include "shell/settings_writers.h"
+
+namespace lw::testing {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(FieldListText, PlainFieldsAreWrittenAsTheyAre) {
+  EXPECT_EQ(FieldListText({"PDF Printer", "PDF", "/home/u/Listings", "y"}),
+            "PDF Printer,PDF,/home/u/Listings,y");
+  EXPECT_EQ(FieldListText({"Laser \"A\" (2)", "CUPS"}), "Laser \\\"A\\\" \\(2\\),CUPS");
+  EXPECT_EQ(FieldListText({"a,b", "c"}), "\"a,b\" c");
+}
+
+class FieldListRoundTrip : public SettingsTest, public ::testing::WithParamInterface<Fields> {};
+
+// Written as a value and read back through the settings file, the fields
+// come back as they were.
+TEST_P(FieldListRoundTrip, ReadsBackTheSameFields) {
+  const Fields& fields = GetParam();
+  std::string value;
+  switch (fields.size()) {
+    case 1:
+      value = FieldListText({fields[0]});
+      break;
+    case 2:
+      value = FieldListText({fields[0], fields[1]});
+      break;
+    default:
+      value = FieldListText({fields[0], fields[1], fields[2]});
+      break;
+  }
+  ASSERT_EQ(WritePrivateProfileString("general", "key", value, ini()), 1) << value;
+  FieldList read;
+  ASSERT_EQ(ReadSettingFields("general", "key", read), static_cast<int>(fields.size())) << value;
+  EXPECT_EQ(read.fields, fields) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FieldListRoundTrip,
+                         ::testing::Values(Fields{"/home/u/My Docs, 2024"}, Fields{"a,b", "c,d"},
+                                           Fields{"", "x", ""}, Fields{" lead", "trail ", "\tt"},
+                                           Fields{"?q"}, Fields{"'quoted'"}, Fields{"\"both\""},
+                                           Fields{"x\\", "y"}, Fields{"a\\(b", "c\\"},
+                                           Fields{"(p)", "q)"}, Fields{"x,\\", "\"y\""},
+                                           Fields{"a;b", "=c"}));
+
+TEST_F(SettingsTest, PrinterChoiceWithACommaInItsPortReadsBackWhole) {
+  ASSERT_EQ(SavePrinterChoice({"Office", "CUPS", "/home/u/out,old", 1}), 1);
+  PrinterRecord printer;
+  ASSERT_EQ(ReadPrinterChoice(printer), 1);
+  EXPECT_EQ(printer.device_name, "Office");
+  EXPECT_EQ(printer.driver_name, "CUPS");
+  EXPECT_EQ(printer.port_name, "/home/u/out,old");
+  EXPECT_EQ(printer.reverse_order, 1);
+}
+
+}  // namespace
+}  // namespace lw::testing
