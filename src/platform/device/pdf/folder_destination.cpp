@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -35,6 +37,33 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// Temporaries are named .listwright-XXXXXX.pdf.part; each is locked while
+// its writer lives.
+constexpr std::string_view kTempPrefix = ".listwright-";
+constexpr std::string_view kTempSuffix = ".pdf.part";
+constexpr std::size_t kTempNameLength = 27;
+
+// Removes the temporaries that writers which died (a crash, a kill) left in
+// `folder`: those no one holds locked and that are older than a minute, so
+// that one just made and not locked yet is never taken.
+void RemoveStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const auto old_enough = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != kTempNameLength || !name.starts_with(kTempPrefix) ||
+        !name.ends_with(kTempSuffix) || !entry.is_regular_file(error) ||
+        entry.last_write_time(error) > old_enough) {
+      continue;
+    }
+    int fd = open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
+    close(fd);
+  }
+}
+
 }  // namespace
 
 std::string DocumentFileName(std::string_view document_name) {
@@ -58,13 +87,16 @@ bool FolderDestination::Begin(std::string_view document_name) {
   std::filesystem::create_directories(folder_, error);
   if (error) return false;
   base_name_ = DocumentFileName(document_name) + ".pdf";
-  std::string pattern = folder_ + "/.listwright-XXXXXX.pdf.part";
+  std::string pattern =
+      folder_ + "/" + std::string(kTempPrefix) + "XXXXXX" + std::string(kTempSuffix);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   // mkstemps creates the file with O_EXCL: nothing else is ever overwritten.
-  fd_ = mkstemps(name.data(), 9);
+  fd_ = mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
   if (fd_ < 0) return false;
   temp_path_ = name.data();
+  flock(fd_, LOCK_EX | LOCK_NB);
+  RemoveStaleTemporaries(folder_);
   reserved_ = 0;
   // The finished file gets the permissions of any file the user makes.
   mode_t mask = umask(0);

@@ -1,10 +1,15 @@
 // Documents that do not finish leave nothing behind: cancelled, aborted,
 // an unwritable folder, a full disk, a failed delivery, an information
 // context.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "pdf_test_support.h"
@@ -54,6 +59,29 @@ TEST_F(PdfFailureTest, AbortDocAndDeletingTheContextDropTheDocument) {
     ASSERT_EQ(dc->NewFrame(), 1);
   }
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"next.c.pdf"});
+}
+
+// A writer that died left its temporary behind; the next document removes
+// it, but not one that a live writer holds, nor one just made.
+TEST_F(PdfFailureTest, TemporariesOfDeadWritersAreRemoved) {
+  const std::string stale = Pdf(".listwright-a1b2c3.pdf.part");
+  const std::string live = Pdf(".listwright-d4e5f6.pdf.part");
+  const std::string fresh = Pdf(".listwright-g7h8i9.pdf.part");
+  std::filesystem::create_directories(folder);
+  for (const std::string& path : {stale, live, fresh}) std::ofstream(path) << "%PDF-1.3";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+  std::filesystem::last_write_time(stale, old);
+  std::filesystem::last_write_time(live, old);
+  int held = open(live.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  close(held);
+  EXPECT_EQ(FolderEntries(),
+            (std::vector<std::string>{".listwright-d4e5f6.pdf.part", ".listwright-g7h8i9.pdf.part",
+                                      "main.c.pdf"}));
 }
 
 TEST_F(PdfFailureTest, StartDocFailsWhereNoFileCanBeWritten) {
