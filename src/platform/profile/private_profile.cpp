@@ -43,7 +43,12 @@ std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,
                                     std::optional<std::string_view> default_value,
                                     const std::string& file) {
-  ProfileDocument document = ReadDocument(file);
+  return GetProfileText(ReadDocument(file), section, key, default_value);
+}
+
+std::string GetProfileText(const ProfileDocument& document, std::optional<std::string_view> section,
+                           std::optional<std::string_view> key,
+                           std::optional<std::string_view> default_value) {
   if (section && key) return document.Value(*section, *key).value_or(DefaultValue(default_value));
   std::string list;
   for (const auto& name : Names(document, section)) {

@@ -26,6 +26,16 @@ std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> default_value,
                                     const std::string& file);
 
+namespace profile {
+class ProfileDocument;
+}  // namespace profile
+
+// The same answer from a document already read (the system profile).
+std::string GetProfileText(const profile::ProfileDocument& document,
+                           std::optional<std::string_view> section,
+                           std::optional<std::string_view> key,
+                           std::optional<std::string_view> default_value);
+
 // The same into `buffer`, as the Windows call fills it: a value is cut to
 // buffer.size() - 1 characters and closed with a zero, and the count of
 // characters copied is given. A list takes the names that fit whole, each

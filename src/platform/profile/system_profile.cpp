@@ -5,6 +5,7 @@
 #include "platform/device/cups/cups_destinations.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/profile/locked_replace.h"
+#include "platform/profile/private_profile.h"
 #include "shell/field_list_text.h"
 
 namespace lw {
@@ -71,18 +72,7 @@ SystemProfile SystemProfile::Read() {
 std::string SystemProfile::GetProfileString(std::string_view section,
                                             std::optional<std::string_view> key,
                                             std::optional<std::string_view> default_value) const {
-  if (key) {
-    if (std::optional<std::string> value = document_.Value(section, *key)) return *value;
-    std::string_view text = default_value.value_or("");
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return std::string(text);
-  }
-  std::string list;
-  for (const auto& name : document_.Keys(section)) {
-    list += name;
-    list += '\0';
-  }
-  return list;
+  return GetProfileText(document_, section, key, default_value);
 }
 
 std::string GetProfileString(std::string_view section, std::optional<std::string_view> key,
