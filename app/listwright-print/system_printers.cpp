@@ -1,8 +1,8 @@
 #include "system_printers.h"
 
 #include "platform/profile/system_profile.h"
+#include "printer/current_printer.h"
 #include "printer/printer_list.h"
-#include "shell/parse_field_list.h"
 
 namespace lw::cli {
 
@@ -15,8 +15,9 @@ std::optional<PrinterRecord> FindPrinter(const std::string& device_name) {
 
 std::string PrinterListText() {
   const SystemProfile profile = SystemProfile::Read();
-  const FieldList device = ParseFieldList(profile.GetProfileString("windows", "device", "?"));
-  const std::string default_name = device.count() == 3 ? *device.field(0) : std::string();
+  PrinterRecord default_printer;
+  ReadDefaultPrinter(profile, default_printer);
+  const std::string& default_name = default_printer.device_name;
   const PrinterList list = FillPrinterList(profile);
   std::string text;
   for (const PrinterEntry& entry : list.entries) {

@@ -1,6 +1,5 @@
 #include "printer/current_printer.h"
 
-#include "platform/profile/system_profile.h"
 #include "shell/parse_field_list.h"
 #include "shell/printer_settings_readers.h"
 
@@ -11,15 +10,19 @@ void LoadCurrentPrinter(PrinterRecord& printer) {
   printer.driver_name.clear();
   printer.port_name.clear();
   if (ReadPrinterChoice(printer)) return;
+  ReadDefaultPrinter(SystemProfile::Read(), printer);
+}
 
-  std::string value = GetProfileString("windows", "device", "?");
-  if (value.starts_with('?')) return;
+int ReadDefaultPrinter(const SystemProfile& profile, PrinterRecord& printer) {
+  std::string value = profile.GetProfileString("windows", "device", "?");
+  if (value.starts_with('?')) return 0;
   FieldList fields = ParseFieldList(value, 16);
-  if (fields.count() != 3) return;
+  if (fields.count() != 3) return 0;
   printer.device_name = fields.fields[0];
   printer.driver_name = fields.fields[1];
   printer.port_name = fields.fields[2];
   printer.reverse_order = 0;
+  return 1;
 }
 
 }  // namespace lw

@@ -2,6 +2,7 @@
 // default printer.
 #pragma once
 
+#include "platform/profile/system_profile.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -11,5 +12,10 @@ namespace lw {
 // exactly three fields (device, driver, port) with reverse order off. With
 // neither there is no current printer; nothing is reported.
 void LoadCurrentPrinter(PrinterRecord& printer);
+
+// The system's default printer, [windows] device of `profile`: 1 and
+// `printer` filled (reverse order off) when the value has exactly three
+// fields; else 0 and `printer` as it was.
+int ReadDefaultPrinter(const SystemProfile& profile, PrinterRecord& printer);
 
 }  // namespace lw
