@@ -1,5 +1,6 @@
 #include "cli_printer_services.h"
 
+#include "platform/device/device_context.h"
 #include "printer/device_faces.h"
 #include "printer/size_list.h"
 #include "shell/report_message.h"
@@ -7,15 +8,13 @@
 namespace lw::cli {
 namespace {
 
-constexpr std::int32_t kTwipsPerPoint = 20;
-
 // The size a face is printed in when none is asked for: 10 points for a
 // scalable face, else its first size.
 std::int32_t DefaultHeight(device::DeviceContext& dc, const std::string& face) {
   std::int32_t height = 0;
   std::vector<std::string> sizes = SizeList(dc, face, height);
-  if (height == 0 && !sizes.empty()) height = std::stoi(sizes.front()) * kTwipsPerPoint;
-  return height > 0 ? height : 10 * kTwipsPerPoint;
+  if (height == 0 && !sizes.empty()) height = std::stoi(sizes.front()) * device::kTwipsPerPoint;
+  return height > 0 ? height : 10 * device::kTwipsPerPoint;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "listing/print_run.h"
 #include "listing_override.h"
 #include "platform/device/builtin_drivers.h"
+#include "platform/device/device_context.h"
 #include "platform/device/driver_registry.h"
 #include "printer/device_faces.h"
 #include "printer_choice.h"
@@ -29,8 +30,6 @@
 
 namespace lw::cli {
 namespace {
-
-constexpr std::int32_t kTwipsPerPoint = 20;
 
 void ApplyPageOptions(const CliOptions& options, PrintSettings& settings) {
   if (options.margins) {
@@ -53,7 +52,7 @@ int ReadFontRequest(const CliOptions& options, FontRequest& request) {
       ReportMessage(nullptr, 16, nullptr, 0);
       return 0;
     }
-    request.height = points * kTwipsPerPoint;
+    request.height = points * device::kTwipsPerPoint;
   }
   return 1;
 }

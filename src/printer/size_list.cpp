@@ -1,13 +1,13 @@
 #include "printer/size_list.h"
 
+#include "platform/device/device_context.h"
 #include "shell/message_format.h"
 
 namespace lw {
 namespace {
 
 constexpr std::int32_t kScalableHeight = 1440;  // one inch
-constexpr std::int32_t kTwipsPerPoint = 20;
-constexpr std::int32_t kDefaultHeight = 200;  // 10 points
+constexpr std::int32_t kDefaultHeight = 200;    // 10 points
 
 }  // namespace
 
@@ -15,7 +15,7 @@ int ENUMFACEFUNC(const device::LogFont& font, const device::TextMetrics&, int,
                  std::vector<std::string>& sizes, std::int32_t& font_height) {
   if (font.lfItalic || font.lfUnderline || font.lfStrikeOut || font.lfWeight > 400) return 1;
   if (font.lfHeight < kScalableHeight) {
-    sizes.push_back(FormatMessageText("%d", font.lfHeight / kTwipsPerPoint));
+    sizes.push_back(FormatMessageText("%d", font.lfHeight / device::kTwipsPerPoint));
     return 1;
   }
   sizes = {"6", "8", "10", "12", "14"};

@@ -1,11 +1,12 @@
 #include "shell/file_paths.h"
 
-#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
+
+#include "platform/files/home_folder.h"
 
 namespace lw {
 namespace {
@@ -16,13 +17,6 @@ constexpr const char* kHelpName = "mox.hlp";
 std::string Environment(const char* name) {
   const char* value = ::getenv(name);
   return value ? value : "";
-}
-
-std::string HomeFolder() {
-  std::string home = Environment("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return "/";
 }
 
 std::string Join(const std::string& folder, const char* name) {
@@ -52,7 +46,7 @@ std::string SettingsFolder(const std::string& executable_folder) {
   }
   // The base directory counts only as an absolute path.
   std::string base = Environment("XDG_CONFIG_HOME");
-  if (!base.starts_with('/')) base = Join(HomeFolder(), ".config");
+  if (!base.starts_with('/')) base = Join(files::HomeFolder(), ".config");
   std::string folder = Join(base, "listwright");
   std::filesystem::create_directories(folder, error);
   return folder;

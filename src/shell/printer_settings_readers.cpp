@@ -1,5 +1,6 @@
 #include "shell/printer_settings_readers.h"
 
+#include "platform/device/device_context.h"
 #include "shell/parse_decimal.h"
 #include "shell/settings_fields.h"
 
@@ -7,7 +8,6 @@ namespace lw {
 namespace {
 
 constexpr std::int16_t kDefaultFontPoints = 10;
-constexpr std::int16_t kTwipsPerPoint = 20;
 constexpr std::int16_t kMinimumPrintableTwips = 8640;  // 6 inches
 
 }  // namespace
@@ -28,7 +28,7 @@ int ReadPrinterFont(std::string_view device_name, PrintFont& font) {
   std::int16_t points = ParseDecimal(fields.fields[1]);
   if (points <= 0) points = kDefaultFontPoints;
   font.font_face = fields.fields[0];
-  font.font_height = static_cast<std::int32_t>(points) * kTwipsPerPoint;
+  font.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
   return 1;
 }
 

@@ -11,6 +11,9 @@
 
 namespace lw::device {
 
+// Twips in a point: font heights in twips are points x 20.
+inline constexpr std::int32_t kTwipsPerPoint = 20;
+
 // Mapping modes.
 inline constexpr int MM_TEXT = 1;   // one logical unit = one device pixel, y down
 inline constexpr int MM_TWIPS = 6;  // one logical unit = 1/1440 inch, y up

@@ -6,7 +6,6 @@
 namespace lw::device {
 namespace {
 
-constexpr std::int32_t kTwipsPerPoint = 20;
 // The height of a font asked for with lfHeight 0.
 constexpr std::int32_t kDefaultFontSize = 200;
 // Scalable fonts are reported at one inch or more, so that a size list

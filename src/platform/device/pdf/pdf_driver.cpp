@@ -1,25 +1,13 @@
 #include "platform/device/pdf/pdf_driver.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "platform/device/pdf/folder_destination.h"
 #include "platform/device/pdf/pdf_device_context.h"
 #include "platform/device/pdf/pdf_device_settings.h"
+#include "platform/files/home_folder.h"
 
 namespace lw::device {
-namespace {
 
-std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  const passwd* entry = getpwuid(getuid());
-  return entry && entry->pw_dir ? entry->pw_dir : "/";
-}
-
-}  // namespace
+using files::HomeFolder;
 
 std::string OutputFolder(const std::string& port) {
   if (port.empty()) return HomeFolder() + "/Listings";
