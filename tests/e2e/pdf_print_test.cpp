@@ -18,30 +18,16 @@
 #include "printer/current_printer.h"
 #include "shell/settings_fixture.h"
 #include "support/recording_sink.h"
+#include "support/run_tool.h"
 
 namespace lw {
 namespace {
 
+using testing::Quote;
+using testing::RunTool;
 using testing::ScopedEnvironment;
 using testing::SettingsTest;
 using testing::WriteFile;
-
-std::string RunTool(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 std::string Info(const std::string& pdf, const std::string& field) {
   std::smatch match;

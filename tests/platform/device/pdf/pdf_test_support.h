@@ -12,32 +12,12 @@
 #include <vector>
 
 #include "platform/device/pdf/pdf_driver.h"
+#include "support/run_tool.h"
 
 namespace lw::device::testing {
 
-// Standard output of `command` (run by the shell; arguments quoted by Quote).
-inline std::string RunTool(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  pclose(pipe);
-  return output;
-}
-
-inline std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
-}
+using ::lw::testing::Quote;
+using ::lw::testing::RunTool;
 
 // One word of `pdftotext -bbox`, in points from the top left of the page.
 struct BoxWord {
