@@ -1,0 +1,126 @@
+// How printer faults, a failed seek, Cancel and set-up failures end a print
+// run.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "print_run_fixture.h"
+#include "shell/local_heap.h"
+
+namespace lw::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// --- Printer faults. ---
+
+// Every printer failure drops the document, ends the run and says so once:
+// a failed STARTDOC, a NEWFRAME that fails mid-file or on the last page, and
+// a failed ENDDOC.
+TEST_F(PrintRunTest, PrinterFailureDropsTheDocumentAndReportsPrintFailed) {
+  struct Case {
+    const char* name;
+    std::function<void(device::TextDeviceOptions&)> fault;
+  } cases[] = {
+      {"start_doc", [](device::TextDeviceOptions& o) { o.fail_start_doc = true; }},
+      {"new_frame_mid_file", [](device::TextDeviceOptions& o) { o.fail_new_frame_at = 2; }},
+      {"new_frame_last_page", [](device::TextDeviceOptions& o) { o.fail_new_frame_at = 3; }},
+      {"end_doc", [](device::TextDeviceOptions& o) { o.fail_end_doc = true; }},
+  };
+  for (const auto& c : cases) {
+    device_options = {};
+    device_options.columns = 40;
+    device_options.lines = 12;
+    c.fault(device_options);
+    selection.entries.clear();
+    sink.clear();
+    AddThree();
+    EXPECT_EQ(Print(), "") << c.name;
+    ASSERT_EQ(sink.messages.size(), 1u) << c.name;
+    EXPECT_EQ(sink.messages[0].text, "Print failed") << c.name;
+    EXPECT_EQ(sink.messages[0].style, kInvalid) << c.name;
+    EXPECT_EQ(Remaining(selection).size(), 3u) << c.name;
+  }
+}
+
+TEST_F(PrintRunTest, CancelInPrintingPassDropsTheDocumentAndRestoresTheWindow) {
+  device_options.cancel_at = 2;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  std::vector<std::string> expected = {"create", "title:Listwright - a.c", "cancel",
+                                       "title:Listwright", "enable"};
+  std::vector<std::string> tail(host.events.end() - 5, host.events.end());
+  EXPECT_EQ(tail, expected);
+  EXPECT_EQ(host.events.front(), "disable");
+}
+
+TEST_F(PrintRunTest, CancelInFormattingPassPrintsNothingOfTheFile) {
+  settings.current_printer.reverse_order = 1;
+  host.cancel_at_progress_pump = 1;
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_EQ(Remaining(selection).size(), 3u);
+}
+
+TEST_F(PrintRunTest, FailedSeekInReverseTextEndsTheDocumentWithItsPagesSoFar) {
+  settings.current_printer.reverse_order = 1;
+  fail_seek_from = 2;  // the seek to page 2, after page 3
+  AddFile("/src/a.c", Lines(1, 20));
+  Select("/src/a.c");
+  std::string output = Print();
+  std::int64_t page2 = Lines(1, 9).size();
+  EXPECT_THAT(sink.texts(), ElementsAre("File seek to " + std::to_string(page2) + " failed"));
+  EXPECT_EQ(sink.messages[0].style, kError);
+  ASSERT_EQ(Pages(output).size(), 1u);
+  EXPECT_THAT(output, HasSubstr("Page    3"));
+  EXPECT_THAT(Remaining(selection), IsEmpty());
+}
+
+// --- Run set-up failures. ---
+
+TEST_F(PrintRunTest, SetUpFailuresStopTheRun) {
+  AddThree();
+  struct Case {
+    std::function<void()> setup;
+    std::vector<std::string> messages;
+  };
+  const PrintSettings saved = settings;
+  const PrintableArea area = printer.area;
+  std::vector<Case> cases = {
+      {[&] { settings.current_printer.driver_name = "NONE"; },
+       {"Cannot obtain printer\ndevice context"}},
+      {[&] { settings.font.font_face = "Courier"; }, {"Selected font is not available"}},
+      {[&] { settings.font.font_face.clear(); }, {}},
+      {[&] { printer.area.printable_width = 27 * 144; }, {"Font size selected is too large"}},
+      {[&] { printer.area.printable_height = 3 * 240; }, {"Font size selected is too large"}},
+  };
+  for (const Case& c : cases) {
+    settings = saved;
+    printer.area = area;
+    sink.clear();
+    c.setup();
+    EXPECT_EQ(Print(), "");
+    EXPECT_EQ(sink.texts(), c.messages);
+    EXPECT_EQ(Remaining(selection).size(), 3u);
+    EXPECT_FALSE(IsPrinting());
+  }
+}
+
+TEST_F(PrintRunTest, NoMemoryForWorkBuffers) {
+  AddThree();
+  {
+    ScopedAllocFailure failure(2);  // the job first, then the line buffer
+    EXPECT_EQ(Print(), "");
+  }
+  ASSERT_EQ(sink.messages.size(), 2u);
+  EXPECT_THAT(sink.messages[0].text, HasSubstr("local heap memory"));
+  EXPECT_EQ(sink.messages[1].text, "Cannot allocate memory for\nwork buffer");
+  EXPECT_EQ(sink.messages[1].style, kError);
+}
+
+}  // namespace
+}  // namespace lw::testing
