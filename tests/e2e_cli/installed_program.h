@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace lw::e2e {
 
 struct RunResult {
@@ -17,18 +19,7 @@ struct RunResult {
   std::string err;
 };
 
-// A fresh folder under the system's temporary folder, removed with it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ::lw::testing::TempFolder;
 
 // The installed binary (installs it on first use).
 const std::string& InstalledProgram();
@@ -43,7 +34,7 @@ struct Environment {
 
 // Runs the program with `args` in `cwd`, standard input empty.
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& env,
-              const std::filesystem::path& cwd);
+                     const std::filesystem::path& cwd);
 
 // A running program with standard error on a pseudo-terminal.
 class TerminalRun {
@@ -68,7 +59,7 @@ class TerminalRun {
   std::string terminal_;
 };
 
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+using ::lw::testing::ReadFile;
+using ::lw::testing::WriteFile;
 
 }  // namespace lw::e2e

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/profile/temp_folder.h"
+#include "support/temp_folder.h"
 #include "shell/parse_field_list.h"
 #include "shell/settings_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/profile/temp_folder.h"
+#include "support/temp_folder.h"
 #include "shell/file_paths.h"
 
 namespace lw::testing {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "platform/profile/private_profile.h"
-#include "platform/profile/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace lw {
 namespace {
