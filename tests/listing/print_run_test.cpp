@@ -52,6 +52,19 @@ ListingAttributes HexRange(std::int32_t start, std::int32_t end) {
   return a;
 }
 
+// A file of `content` selected with a line range from `start_line` on.
+std::function<void(PrintRunTest&)> StartLineOf(std::string content, std::int16_t start_line) {
+  return [content, start_line](PrintRunTest& t) {
+    t.AddFile("/src/lines.c", content);
+    t.Select("/src/lines.c", 0x10001);
+    ListingAttributes a;
+    SetDefaultAttributes(a);
+    a.flags |= ATTR_LINE_RANGE;
+    a.start_line = start_line;
+    t.attributes.overrides[1] = a;
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, SkipTest,
     ::testing::Values(SkipCase{"empty",
@@ -62,28 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "File /src/empty.c\nis empty", kNote, true},
                       SkipCase{"missing", [](PrintRunTest& t) { t.Select("/src/missing.c"); },
                                "Cannot open /src/missing.c", kInvalid, false},
-                      SkipCase{"start_line_past_end",
-                               [](PrintRunTest& t) {
-                                 t.AddFile("/src/short.c", "one\r\ntwo\r\n");
-                                 t.Select("/src/short.c", 0x10001);
-                                 ListingAttributes a;
-                                 SetDefaultAttributes(a);
-                                 a.flags |= ATTR_LINE_RANGE;
-                                 a.start_line = 4;
-                                 t.attributes.overrides[1] = a;
-                               },
+                      SkipCase{"start_line_past_end", StartLineOf("one\r\ntwo\r\n", 4),
                                "Specified start line 4\nis not in the file", kError, true},
                       // Lines ended by bare line feeds count as lines too: three here.
-                      SkipCase{"start_line_past_unix_lines",
-                               [](PrintRunTest& t) {
-                                 t.AddFile("/src/unix.c", "one\ntwo\nthree\n");
-                                 t.Select("/src/unix.c", 0x10001);
-                                 ListingAttributes a;
-                                 SetDefaultAttributes(a);
-                                 a.flags |= ATTR_LINE_RANGE;
-                                 a.start_line = 5;
-                                 t.attributes.overrides[1] = a;
-                               },
+                      SkipCase{"start_line_past_unix_lines", StartLineOf("one\ntwo\nthree\n", 5),
                                "Specified start line 5\nis not in the file", kError, true},
                       SkipCase{"start_address_at_size",
                                [](PrintRunTest& t) {
