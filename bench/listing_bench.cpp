@@ -61,15 +61,16 @@ class DiscardDevice final : public lw::device::DeviceContext {
   lw::device::AbortProc abort_;
 };
 
-// Source lines of 0 to 100 characters, some with tabs, ended by CR LF.
-const std::string& SourcePath() {
-  static const std::string path = [] {
-    std::string p =
-        (std::filesystem::temp_directory_path() / ("lw_bench_" + std::to_string(::getpid()) + ".c"))
-            .string();
+// Source lines of 0 to 100 characters, some with tabs, ended by line feeds;
+// the file is removed when the program ends.
+struct BenchSource {
+  BenchSource()
+      : path((std::filesystem::temp_directory_path() /
+              ("lw_bench_" + std::to_string(::getpid()) + ".c"))
+                 .string()) {
     // Written line by line, so that the process never holds the source.
     std::mt19937 random(1);
-    std::ofstream out(p, std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     std::string line;
     std::int64_t written = 0;
     while (written < kSourceBytes) {
@@ -79,15 +80,25 @@ const std::string& SourcePath() {
         int r = static_cast<int>(random() % 40);
         line += r == 0 ? '\t' : static_cast<char>('a' + r % 26);
       }
-      line += "\r\n";
+      line += '\n';
       std::int64_t take = std::min<std::int64_t>(line.size(), kSourceBytes - written);
       out.write(line.data(), take);
       written += take;
     }
-    std::atexit([] { std::filesystem::remove(SourcePath()); });
-    return p;
-  }();
-  return path;
+  }
+  ~BenchSource() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  BenchSource(const BenchSource&) = delete;
+  BenchSource& operator=(const BenchSource&) = delete;
+
+  std::string path;
+};
+
+const std::string& SourcePath() {
+  static const BenchSource source;
+  return source.path;
 }
 
 struct OneFile final : lw::SelectionSource {

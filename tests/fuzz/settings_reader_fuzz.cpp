@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -92,6 +93,7 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
   }
 }
 
+std::string settings_folder;
 std::string settings_file;
 
 }  // namespace
@@ -99,6 +101,12 @@ std::string settings_file;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string folder = (std::filesystem::temp_directory_path() / "lw-fuzz-XXXXXX").string();
   if (::mkdtemp(folder.data())) {
+    settings_folder = folder;
+    // The settings folder goes when the run ends.
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(settings_folder, ignored);
+    });
     ::setenv("LISTWRIGHT_CONFIG_DIR", folder.c_str(), 1);
     lw::BuildFilePaths();
     settings_file = lw::CurrentSettingsFiles().settings_path;
