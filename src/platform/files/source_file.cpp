@@ -16,16 +16,22 @@ class PosixSourceFile final : public SourceFile {
   PosixSourceFile(const PosixSourceFile&) = delete;
   PosixSourceFile& operator=(const PosixSourceFile&) = delete;
 
+  // Reads at the file's own position, kept here: a seek costs no system
+  // call, which matters when reverse order seeks once per page.
   std::int64_t Read(std::span<unsigned char> buffer) override {
     for (;;) {
-      ssize_t n = ::read(fd_, buffer.data(), buffer.size());
-      if (n >= 0) return n;
+      ssize_t n = ::pread(fd_, buffer.data(), buffer.size(), static_cast<off_t>(position_));
+      if (n >= 0) {
+        position_ += n;
+        return n;
+      }
       if (errno != EINTR) return -1;
     }
   }
   std::int64_t Seek(std::int64_t offset) override {
     if (offset < 0) return -1;
-    return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+    position_ = offset;
+    return offset;
   }
   int Status(std::int64_t& size, std::time_t& modified) override {
     struct stat st {};
@@ -37,6 +43,7 @@ class PosixSourceFile final : public SourceFile {
 
  private:
   int fd_;
+  std::int64_t position_ = 0;
 };
 
 // 0 when a read lease shows that another process has the file open for
