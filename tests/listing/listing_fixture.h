@@ -92,16 +92,23 @@ class FakeSelection final : public SelectionSource {
   std::vector<Entry> entries;
 };
 
+// Answers with a fixed printable area; the dialogs change nothing. Records
+// which services the run asked for.
 class FixedPrinter final : public PrinterServices {
  public:
-  void RunPrinterSetup(PrintSettings&) override {}
-  void GetPrintableArea(PrintSettings& settings) override { settings.area = area; }
+  void RunPrinterSetup(PrintSettings&) override { calls.push_back("setup"); }
+  void GetPrintableArea(PrintSettings& settings) override {
+    calls.push_back("area");
+    settings.area = area;
+  }
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext&) override {
+    calls.push_back("check");
     settings.font.font_checked = 1;
   }
-  void RunFontDialog(PrintSettings&) override {}
+  void RunFontDialog(PrintSettings&) override { calls.push_back("font"); }
 
   PrintableArea area;
+  std::vector<std::string> calls;
 };
 
 class FixedAttributes final : public AttributesSource {

@@ -1,7 +1,9 @@
 // The print run: which files print, in which order, what is reported, and
 // what stays in the selection list.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -9,6 +11,7 @@
 #include "print_run_fixture.h"
 #include "shell/local_heap.h"
 #include "shell/message_format.h"
+#include "support/temp_folder.h"
 
 namespace lw::testing {
 namespace {
@@ -105,6 +108,31 @@ TEST_F(PrintRunTest, RefusesFifosAndDirectoriesWithoutWaiting) {
   EXPECT_EQ(files::OpenRegularFile(fifo.string()), nullptr);
   EXPECT_EQ(files::OpenRegularFile(std::filesystem::temp_directory_path().string()), nullptr);
   std::filesystem::remove(fifo);
+}
+
+// A file that another program holds open for writing is refused where the
+// file system can tell (a read lease); the run goes on with the next file.
+TEST_F(PrintRunTest, AFileOpenForWritingIsSkipped) {
+  TempFolder folder;
+  const std::string held = folder.file("held.c"), free = folder.file("free.c");
+  WriteFile(held, "held\r\n");
+  WriteFile(free, "free\r\n");
+  {
+    int fd = ::open(free.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const bool leases = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    ::close(fd);
+    if (!leases) GTEST_SKIP() << "no read leases on " << folder.path();
+  }
+  std::ofstream writer(held, std::ios::app);
+  files::ScopedSourceOpener opener(files::OpenRegularFile);
+  Select(held);
+  Select(free);
+  std::string output = Print();
+  EXPECT_THAT(sink.texts(), ElementsAre("Cannot open " + held));
+  EXPECT_EQ(sink.messages[0].style, kInvalid);
+  EXPECT_THAT(output, HasSubstr("   1 free"));
+  EXPECT_THAT(output, ::testing::Not(HasSubstr("   1 held")));
 }
 
 TEST_F(PrintRunTest, ReadErrorEndsTheListingThere) {
@@ -209,6 +237,11 @@ TEST_F(PrintRunTest, ProgressTextsAndTitle) {
                                        "title:Listwright", "enable"));
 }
 
+TEST_F(PrintRunTest, APassOfFewerThanTenLinesShowsNoProgress) {
+  PrintFile("/src/a.c", Lines(1, 9));
+  EXPECT_THAT(host.texts[kProgressCount], IsEmpty());
+}
+
 TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
   settings.current_printer.reverse_order = 1;
   attributes.type_attributes.flags |= ATTR_LINE_RANGE;
@@ -258,6 +291,27 @@ TEST_F(PrintRunTest, ReverseOrderBeyond255Pages) {
   ASSERT_EQ(pages.size(), 300u);
   EXPECT_THAT(pages.front(), ::testing::StartsWith("3589 line 3589\n"));
   EXPECT_THAT(pages.back(), ::testing::StartsWith("   1 line 1\n"));
+}
+
+// Without a printer the run asks for one first; when none is chosen, no
+// device context can be made and the run does not start. Without a face
+// the font dialog is asked for, and the run ends quietly when it gives none.
+TEST_F(PrintRunTest, AsksForAPrinterAndAFontWhenNoneIsChosen) {
+  AddThree();
+  settings.current_printer = {};
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(printer.calls, ElementsAre("setup", "area"));
+  EXPECT_THAT(sink.texts(), ElementsAre("Cannot obtain printer\ndevice context"));
+  EXPECT_EQ(sink.messages[0].style, static_cast<unsigned>(MB_ICONHAND));
+
+  settings.current_printer = {"Preview", "TEXT", "-", 0};
+  settings.font = {};
+  printer.calls.clear();
+  sink.clear();
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(printer.calls, ElementsAre("area", "check", "font"));
+  EXPECT_THAT(sink.texts(), IsEmpty());
+  EXPECT_EQ(Remaining(selection).size(), 3u);
 }
 
 TEST_F(PrintRunTest, DocumentsAreNamedByTheShortenedPath) {

@@ -41,6 +41,19 @@ TEST(ListDeviceFaces, KeepsFixedPitchModernDeviceFacesOnce) {
   EXPECT_EQ(table.faces.size(), 3u);
 }
 
+TEST(ListDeviceFaces, APrinterWithoutFixedPitchModernDeviceFontsOffersNothing) {
+  FakeFont raster = DeviceFont("Raster");
+  raster.font_type = device::RASTER_FONTTYPE;
+  FakeFont variable = DeviceFont("Variable");
+  variable.font.lfPitchAndFamily = device::FF_MODERN;
+  FakeDevice device = Device({raster, variable});
+  DeviceFaceTable table;
+  ListDeviceFaces(device, table);
+  EXPECT_TRUE(table.faces.empty());
+  std::int32_t font_height = 0;
+  EXPECT_TRUE(SizeList(device, "", font_height).empty());
+}
+
 TEST(ListDeviceFaces, KeepsTheFirstSixteenFaces) {
   std::vector<FakeFont> fonts;
   for (int i = 0; i < 20; ++i) fonts.push_back(DeviceFont("Face " + std::to_string(i)));

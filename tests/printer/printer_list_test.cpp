@@ -44,6 +44,14 @@ TEST_F(PrinterTest, ListsUsablePortsSortedWithoutRegardToCase) {
   EXPECT_EQ(list.entries[3].slot, 0u);
 }
 
+TEST_F(PrinterTest, APrinterWithoutAnEntryInPrintersIsNotReversed) {
+  WriteWinIni("[PrinterPorts]\nLaser=CUPS,ipp://l\n");
+  WriteSettings("[printers]\nOther=y\n");
+  PrinterList list = FillPrinterList();
+  ASSERT_EQ(list.entries.size(), 1u);
+  EXPECT_EQ(Printer(list, 0).reverse_order, 0);
+}
+
 TEST_F(PrinterTest, NoPrinterPortsGivesAnEmptyList) {
   WriteWinIni("[windows]\ndevice=a,b,c\n");
   PrinterList list = FillPrinterList();

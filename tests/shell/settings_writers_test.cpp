@@ -88,6 +88,25 @@ TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
   }
 }
 
+TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
+  TypeAttributesTable table;
+  StoreTypeAttributes(table, ".a", Attributes(1, 1, 1, 8, false));
+  StoreTypeAttributes(table, ".b", Attributes(1, 1, 1, 8, false));
+  StoreTypeAttributes(table, ".a", Attributes(0, 0, 0, 4, true));
+  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  EXPECT_EQ(Settings(), "[formatting]\n.a=n,n,n,4,y\n.b=y,y,y,8,n\n");
+}
+
+// What loading dropped is gone after the next save; keys in upper case
+// come back in lower case.
+TEST_F(SettingsWriters, SavingAfterLoadingWritesOnlyValidLowerCaseKeys) {
+  WriteSettings("[formatting]\n.C=y,n,y,4,n\nc=y\n.html=y,y,y,8,n\n.h=n,y,n,2,y\n");
+  TypeAttributesTable table;
+  LoadFormattingSection(table);
+  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n\n.h=n,y,n,2,y\n");
+}
+
 TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
   WriteSettings("[select]\n.old=y\n*=n\n[general]\nclear_after=n\n");
   TypeFilter working;
