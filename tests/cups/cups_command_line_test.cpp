@@ -1,7 +1,6 @@
 // listwright-print on the test server's queues: the queues as its printers,
 // and a listing sent with -P.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "cups/cups_server.h"
 #include "platform/device/pdf/pdf_test_support.h"
+#include "support/temp_folder.h"
 
 namespace lw {
 namespace {
@@ -25,13 +25,8 @@ class CupsCommandLineTest : public server::CupsServerTest {
     if (IsSkipped()) return;
     server::RemoveLpoptions();
     server::EmptyOutput(server::kLetterQueue);
-    folder_ =
-        std::filesystem::temp_directory_path() / ("lw_cups_cli_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "config");
     std::ofstream(folder_ / "main.c") << "int main(void)\n{\n\treturn 0;\n}\n";
-  }
-  void TearDown() override {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
   // The program's standard output and error, and its exit status last.
@@ -42,7 +37,8 @@ class CupsCommandLineTest : public server::CupsServerTest {
         " " + Quote(program) + " " + args + " 2>&1; echo \"exit $?\"");
   }
 
-  std::filesystem::path folder_;
+  testing::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.path();
 };
 
 // The line of `out` that begins with `start`, or none.

@@ -1,7 +1,6 @@
 // Listings printed through the print run on a queue of the test server,
 // forward and in reverse, read back from the queue's output file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "platform/device/cups/cups_media.h"
 #include "platform/device/pdf/pdf_test_support.h"
 #include "shell/shorten_path.h"
+#include "support/temp_folder.h"
 
 namespace lw {
 namespace {
@@ -30,15 +30,10 @@ class CupsListingTest : public server::CupsServerTest {
     device::RegisterBuiltInDrivers();
     server::RemoveLpoptions();
     server::EmptyOutput(server::kA4Queue);
-    folder_ =
-        std::filesystem::temp_directory_path() / ("lw_cups_listing_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "src");
     path_ = (folder_ / "src" / "main.c").string();
     std::ofstream out(path_);
     for (int i = 1; i <= 130; ++i) out << "int line_" << i << ";\n";
-  }
-  void TearDown() override {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
   }
 
   // Prints main.c on the A4 queue; gives the text of the PDF that arrived.
@@ -83,7 +78,8 @@ class CupsListingTest : public server::CupsServerTest {
   testing::FixedPrinter printer_;
   testing::FixedAttributes attributes_;
   PrintSettings settings_;
-  std::filesystem::path folder_;
+  testing::TempFolder temp_;
+  const std::filesystem::path& folder_ = temp_.path();
   std::string path_;
   std::string info_;
 };

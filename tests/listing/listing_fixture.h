@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -26,6 +25,7 @@
 #include "platform/device/text/text_device.h"
 #include "platform/files/source_file.h"
 #include "support/recording_sink.h"
+#include "support/temp_folder.h"
 
 namespace lw::testing {
 
@@ -197,8 +197,7 @@ class SpyDevice final : public device::DeviceContext {
 class ListingTest : public ::testing::Test {
  public:
   ListingTest()
-      : dir_(TempDir()),
-        present_(kPrintedTime),
+      : present_(kPrintedTime),
         opener_([this](const std::string& path) -> std::unique_ptr<files::SourceFile> {
           auto it = files_.find(path);
           if (it == files_.end()) return nullptr;
@@ -207,18 +206,16 @@ class ListingTest : public ::testing::Test {
           return std::make_unique<SeamFile>(std::move(file), fail_seek_from, fail_read_after);
         }),
         driver_(MakeDriver()) {
-    std::filesystem::create_directories(dir_);
     setenv("TZ", "UTC", 1);
     tzset();
     settings.current_printer = {"Preview", "TEXT", "-", 0};
     settings.font = {device::kTextScalableFace, 240, 0};
     printer.area = {40 * 144, 12 * 240};
   }
-  ~ListingTest() override { std::filesystem::remove_all(dir_); }
 
   // Makes a file that the run sees under `path`.
   void AddFile(const std::string& path, const std::string& content) {
-    std::filesystem::path real = dir_ / std::to_string(files_.size());
+    std::filesystem::path real = dir_.path() / std::to_string(files_.size());
     std::ofstream(real, std::ios::binary) << content;
     files_[path] = real;
   }
@@ -255,14 +252,6 @@ class ListingTest : public ::testing::Test {
   std::int64_t fail_read_after = -1;
 
  private:
-  static std::filesystem::path TempDir() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    return std::filesystem::temp_directory_path() /
-           ("lw_listing_" + std::to_string(::getpid()) + "_" + name);
-  }
   device::Driver MakeDriver() {
     device::Driver driver;
     driver.name = "TEXT";
@@ -276,7 +265,7 @@ class ListingTest : public ::testing::Test {
     return driver;
   }
 
-  std::filesystem::path dir_;
+  TempFolder dir_;
   ScopedPresentTime present_;
   files::ScopedSourceOpener opener_;
   device::ScopedDriver driver_;

@@ -102,12 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SkipCase>& info) { return info.param.name; });
 
 TEST_F(PrintRunTest, RefusesFifosAndDirectoriesWithoutWaiting) {
-  std::filesystem::path fifo =
-      std::filesystem::temp_directory_path() / ("lw_fifo_" + std::to_string(::getpid()));
+  TempFolder folder;
+  std::filesystem::path fifo = folder.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(files::OpenRegularFile(fifo.string()), nullptr);
-  EXPECT_EQ(files::OpenRegularFile(std::filesystem::temp_directory_path().string()), nullptr);
-  std::filesystem::remove(fifo);
+  EXPECT_EQ(files::OpenRegularFile(folder.path().string()), nullptr);
 }
 
 // A file that another program holds open for writing is refused where the

@@ -2,13 +2,13 @@
 #include "platform/device/text/text_device.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/device/builtin_drivers.h"
+#include "support/temp_folder.h"
 
 namespace lw::device {
 namespace {
@@ -116,8 +116,8 @@ TEST(TextDeviceTest, FailurePoints) {
 
 TEST(TextDeviceTest, RegisteredDriverWritesToThePortFile) {
   RegisterBuiltInDrivers();
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("lw_text_" + std::to_string(::getpid()));
+  ::lw::testing::TempFolder folder;
+  std::filesystem::path path = folder.path() / "preview.txt";
   auto dc = CreateDC("text", "Preview", path.string());
   ASSERT_NE(dc, nullptr);
   EXPECT_TRUE(CreateIC("TEXT", "Preview", path.string())->IsInformationContext());
@@ -131,7 +131,6 @@ TEST(TextDeviceTest, RegisteredDriverWritesToThePortFile) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "hello");
-  std::filesystem::remove(path);
 }
 
 }  // namespace
