@@ -1,9 +1,9 @@
 #include "cli_printer_services.h"
 
+#include "common/report_message.h"
 #include "platform/device/device_context.h"
 #include "printer/device_faces.h"
 #include "printer/size_list.h"
-#include "shell/report_message.h"
 
 namespace lw::cli {
 namespace {

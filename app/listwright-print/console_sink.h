@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console_stream.h"
-#include "shell/message_sink.h"
+#include "platform/ui/message_box.h"
 
 namespace lw::cli {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "attributes/table_growth.h"
-#include "shell/message_sink.h"
-#include "shell/report_message.h"
+#include "common/report_message.h"
+#include "platform/ui/message_box.h"
 
 namespace lw {
 namespace {

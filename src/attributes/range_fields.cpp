@@ -1,10 +1,10 @@
 #include "attributes/range_fields.h"
 
+#include "common/message_format.h"
+#include "common/parse_decimal.h"
+#include "common/report_message.h"
 #include "platform/resources/string_table.h"
-#include "shell/message_format.h"
-#include "shell/message_sink.h"
-#include "shell/parse_decimal.h"
-#include "shell/report_message.h"
+#include "platform/ui/message_box.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 #include "attributes/type_attributes_table.h"
 
 #include "attributes/table_growth.h"
-#include "shell/report_message.h"
+#include "common/report_message.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 #include "browser/type_filter.h"
 
-#include "shell/type_key.h"
+#include "common/type_key.h"
 
 namespace lw {
 

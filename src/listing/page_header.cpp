@@ -3,11 +3,11 @@
 #include <ctime>
 #include <string>
 
+#include "common/place_text.h"
 #include "listing/page_layout.h"
 #include "listing/present_time.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
-#include "shell/place_text.h"
 
 namespace lw {
 namespace {

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "common/message_format.h"
+#include "common/place_text.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/progress.h"
 #include "listing/source_reader.h"
-#include "shell/message_format.h"
-#include "shell/place_text.h"
 
 namespace lw {
 namespace {

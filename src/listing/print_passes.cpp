@@ -1,11 +1,11 @@
 #include "listing/print_passes.h"
 
+#include "common/report_message.h"
 #include "listing/formatter.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
-#include "shell/report_message.h"
 
 namespace lw {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "common/local_heap.h"
+#include "common/report_message.h"
+#include "common/shorten_path.h"
+#include "common/type_key.h"
 #include "listing/page_layout.h"
 #include "listing/print_job.h"
 #include "listing/print_passes.h"
@@ -10,10 +14,6 @@
 #include "platform/device/driver_registry.h"
 #include "platform/resources/string_table.h"
 #include "printer/printing_font.h"
-#include "shell/local_heap.h"
-#include "shell/report_message.h"
-#include "shell/shorten_path.h"
-#include "shell/type_key.h"
 
 namespace lw {
 namespace {

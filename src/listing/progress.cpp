@@ -1,9 +1,9 @@
 #include "listing/progress.h"
 
+#include "common/report_message.h"
 #include "listing/pass_abort.h"
 #include "listing/print_host.h"
 #include "listing/print_job.h"
-#include "shell/report_message.h"
 
 namespace lw {
 namespace {

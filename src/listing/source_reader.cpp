@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
+#include "common/report_message.h"
 #include "listing/print_job.h"
 #include "platform/files/source_file.h"
-#include "shell/report_message.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 #include "printer/current_printer.h"
 
-#include "shell/parse_field_list.h"
-#include "shell/printer_settings_readers.h"
+#include "platform/profile/parse_field_list.h"
+#include "printer/printer_settings_readers.h"
 
 namespace lw {
 

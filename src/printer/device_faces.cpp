@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/printer_settings_readers.h"
+#include "printer/printer_settings_readers.h"
 
 namespace lw {
 namespace {

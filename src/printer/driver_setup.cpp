@@ -1,7 +1,7 @@
 #include "printer/driver_setup.h"
 
+#include "common/report_message.h"
 #include "platform/device/driver_registry.h"
-#include "shell/report_message.h"
 
 namespace lw {
 

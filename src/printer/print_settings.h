@@ -6,31 +6,27 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/printable_area.h"
+
 namespace lw {
 
 // One printer. The names are held whole (no fixed buffers); an empty
 // device_name means that there is no printer.
 struct PrinterRecord {
-  std::string device_name;  // WIN.INI device name, key of its [PrinterPorts] line
-  std::string driver_name;  // driver name: PDF, CUPS, TEXT
-  std::string port_name;    // output port: a folder, a device URI
+  std::string device_name;         // WIN.INI device name, key of its [PrinterPorts] line
+  std::string driver_name;         // driver name: PDF, CUPS, TEXT
+  std::string port_name;           // output port: a folder, a device URI
   std::int16_t reverse_order = 0;  // print files and pages last to first
 };
 
-inline bool HasPrinter(const PrinterRecord& printer) { return !printer.device_name.empty(); }
-
-// The printable area of the current printer's page, in twips (1/1440 inch),
-// worked out at the start of each print run. 32-bit: a large page in twips
-// overflows 16 bits.
-struct PrintableArea {
-  std::int32_t printable_width = 0;
-  std::int32_t printable_height = 0;
-};
+inline bool HasPrinter(const PrinterRecord& printer) {
+  return !printer.device_name.empty();
+}
 
 struct PrintFont {
-  std::string font_face;            // empty: no font chosen
-  std::int32_t font_height = 0;     // twips (points x 20); 0: not chosen yet
-  std::int16_t font_checked = 0;    // the face was checked against the printer
+  std::string font_face;          // empty: no font chosen
+  std::int32_t font_height = 0;   // twips (points x 20); 0: not chosen yet
+  std::int16_t font_checked = 0;  // the face was checked against the printer
 };
 
 // Margin flags: each keeps 720 twips of its side of the printable area clear.

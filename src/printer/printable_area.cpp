@@ -1,9 +1,9 @@
 #include "printer/printable_area.h"
 
+#include "common/report_message.h"
 #include "platform/device/driver_registry.h"
-#include "shell/printer_settings_readers.h"
-#include "shell/report_message.h"
-#include "shell/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
+#include "printer/printer_settings_readers.h"
 
 namespace lw {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/message_format.h"
-#include "shell/parse_field_list.h"
-#include "shell/printer_settings_readers.h"
+#include "common/message_format.h"
+#include "platform/profile/parse_field_list.h"
+#include "printer/printer_settings_readers.h"
 
 namespace lw {
 namespace {

@@ -1,7 +1,7 @@
 #include "printer/size_list.h"
 
+#include "common/message_format.h"
 #include "platform/device/device_context.h"
-#include "shell/message_format.h"
 
 namespace lw {
 namespace {

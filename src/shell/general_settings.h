@@ -1,9 +1,14 @@
-// The start-up settings of the shell that the settings file gives: the
-// directory saved at the last close.
+// The start-up settings of section general: the directory saved at the last
+// close, with the margins, the options and the filter's auto_refresh that
+// their own subsystems read.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "browser/type_filter.h"
+#include "printer/print_settings.h"
 
 namespace lw {
 
@@ -13,5 +18,14 @@ struct GeneralSettings {
 
 // The program's general settings, alive for the whole run.
 GeneralSettings& CurrentGeneralSettings();
+
+// Section general except printer: the saved directory, the margins, the
+// options clear_after, no_form_feed, reset_dir, and the filter's
+// auto_refresh.
+void LoadGeneralSettings(PrintSettings& settings, TypeFilter& filter, GeneralSettings& general);
+
+// general directory = the current directory, escaped like a port. 1 when
+// written.
+int SaveCurrentDirectory(std::string_view directory);
 
 }  // namespace lw

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "absolute_path.h"
+#include "common/report_message.h"
 #include "console_host.h"
 #include "console_sink.h"
 #include "console_stream.h"
 #include "file_selection.h"
-#include "shell/report_message.h"
 
 namespace lw::cli {
 namespace {
@@ -40,7 +40,9 @@ TEST(ConsoleText, LineBreaksBecomeSpacesAndControlsAreShownSafely) {
                         "del\x7f"),
             "esc?[2Jbell?del?");
   EXPECT_EQ(ConsoleText("caf\xc3\xa9 \xff"), "caf\xc3\xa9 \xff");
-  EXPECT_EQ(ConsoleText("csi\xc2\x9b" "2J \xc2\xa9"), "csi?2J \xc2\xa9");
+  EXPECT_EQ(ConsoleText("csi\xc2\x9b"
+                        "2J \xc2\xa9"),
+            "csi?2J \xc2\xa9");
 }
 
 TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {

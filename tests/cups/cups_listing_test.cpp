@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/shorten_path.h"
 #include "cups/cups_server.h"
 #include "listing/listing_fixture.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/cups/cups_media.h"
 #include "platform/device/pdf/pdf_test_support.h"
-#include "shell/shorten_path.h"
 #include "support/temp_folder.h"
 
 namespace lw {

@@ -15,11 +15,14 @@
 #include <string_view>
 #include <utility>
 
+#include "attributes/type_attributes_settings.h"
+#include "browser/type_filter_settings.h"
+#include "common/settings_fields.h"
+#include "platform/profile/file_paths.h"
 #include "platform/profile/profile_document.h"
-#include "shell/file_paths.h"
-#include "shell/printer_settings_readers.h"
-#include "shell/settings_fields.h"
-#include "shell/settings_readers.h"
+#include "printer/printer_settings_readers.h"
+#include "printer/printer_settings_writers.h"
+#include "shell/general_settings.h"
 
 namespace {
 

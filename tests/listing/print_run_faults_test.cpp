@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "common/local_heap.h"
 #include "print_run_fixture.h"
-#include "shell/local_heap.h"
 
 namespace lw::testing {
 namespace {

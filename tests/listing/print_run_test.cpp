@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/local_heap.h"
+#include "common/message_format.h"
 #include "print_run_fixture.h"
-#include "shell/local_heap.h"
-#include "shell/message_format.h"
 #include "support/temp_folder.h"
 
 namespace lw::testing {

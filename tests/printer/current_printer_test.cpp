@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "printer/printer_settings_writers.h"
 #include "printer_fixture.h"
-#include "shell/settings_writers.h"
 
 namespace lw {
 namespace {

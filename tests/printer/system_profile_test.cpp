@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/temp_folder.h"
-#include "shell/parse_field_list.h"
+#include "platform/profile/parse_field_list.h"
 #include "shell/settings_fixture.h"
+#include "support/temp_folder.h"
 
 namespace lw {
 namespace {

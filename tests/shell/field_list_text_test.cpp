@@ -1,16 +1,16 @@
-#include "shell/field_list_text.h"
+#include "platform/profile/field_list_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/settings_fields.h"
 #include "platform/profile/private_profile.h"
 #include "printer/print_settings.h"
+#include "printer/printer_settings_readers.h"
+#include "printer/printer_settings_writers.h"
 #include "settings_fixture.h"
-#include "shell/printer_settings_readers.h"
-#include "shell/settings_fields.h"
-#include "shell/settings_writers.h"
 
 namespace lw::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/file_paths.h"
+#include "platform/profile/file_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/profile/file_paths.h"
 #include "support/temp_folder.h"
-#include "shell/file_paths.h"
 
 namespace lw::testing {
 

@@ -1,14 +1,16 @@
-#include "shell/settings_readers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "attributes/type_attributes_settings.h"
+#include "browser/type_filter_settings.h"
+#include "common/local_heap.h"
+#include "common/settings_fields.h"
+#include "printer/printer_settings_readers.h"
+#include "printer/printer_settings_writers.h"
 #include "settings_fixture.h"
-#include "shell/local_heap.h"
-#include "shell/printer_settings_readers.h"
-#include "shell/settings_fields.h"
+#include "shell/general_settings.h"
 #include "support/recording_sink.h"
 
 namespace lw {

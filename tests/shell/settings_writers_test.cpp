@@ -1,14 +1,15 @@
-#include "shell/settings_writers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "attributes/type_attributes_settings.h"
+#include "browser/type_filter_settings.h"
+#include "platform/ui/wait_cursor.h"
+#include "printer/printer_settings_readers.h"
+#include "printer/printer_settings_writers.h"
 #include "settings_fixture.h"
-#include "shell/printer_settings_readers.h"
-#include "shell/settings_readers.h"
-#include "shell/wait_cursor.h"
+#include "shell/general_settings.h"
 
 namespace lw {
 namespace {

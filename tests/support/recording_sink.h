@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/message_sink.h"
+#include "platform/ui/message_box.h"
 
 namespace lw::testing {
 

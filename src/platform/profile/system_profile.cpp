@@ -4,9 +4,9 @@
 
 #include "platform/device/cups/cups_destinations.h"
 #include "platform/device/pdf/pdf_driver.h"
+#include "platform/profile/field_list_text.h"
 #include "platform/profile/locked_replace.h"
 #include "platform/profile/private_profile.h"
-#include "shell/field_list_text.h"
 
 namespace lw {
 namespace {

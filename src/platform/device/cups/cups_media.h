@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/device/cups/cups_queue.h"
-#include "printer/print_settings.h"
+#include "platform/device/printable_area.h"
 
 namespace lw::device::cups {
 

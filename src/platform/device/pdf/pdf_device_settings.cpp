@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/profile/file_paths.h"
 #include "platform/profile/private_profile.h"
 #include "platform/profile/profile_document.h"
-#include "shell/file_paths.h"
 
 namespace lw::device {
 namespace {

@@ -1,5 +1,6 @@
 // Readers of the printer entries of the settings file, with the value rules
-// of their sections: general printer, fonts, printers, printable_area.
+// of their sections: general printer, margins and options, fonts, printers,
+// printable_area.
 #pragma once
 
 #include <string_view>
@@ -24,5 +25,11 @@ std::int16_t ReadPrinterReverseOrder(std::string_view device_name);
 // 8640 twips each, sets both and gives 1; else gives 0 and leaves `area`
 // alone.
 int ReadPrintableArea(std::string_view device_name, PrintableArea& area);
+
+// general margins: left, right, top, bottom; each off when absent.
+void ReadMargins(Margins& margins);
+
+// general clear_after (on by default), no_form_feed and reset_dir (off).
+void ReadPrintOptions(PrintOptions& options);
 
 }  // namespace lw

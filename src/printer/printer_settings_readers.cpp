@@ -1,8 +1,8 @@
-#include "shell/printer_settings_readers.h"
+#include "printer/printer_settings_readers.h"
 
+#include "common/parse_decimal.h"
+#include "common/settings_fields.h"
 #include "platform/device/device_context.h"
-#include "shell/parse_decimal.h"
-#include "shell/settings_fields.h"
 
 namespace lw {
 namespace {
@@ -47,6 +47,21 @@ int ReadPrintableArea(std::string_view device_name, PrintableArea& area) {
   area.printable_width = width;
   area.printable_height = height;
   return 1;
+}
+
+void ReadMargins(Margins& margins) {
+  FieldList fields;
+  const bool present = ReadSettingFields("general", "margins", fields) != -1;
+  margins.margin_left = present && FlagField(fields, 0);
+  margins.margin_right = present && FlagField(fields, 1);
+  margins.margin_top = present && FlagField(fields, 2);
+  margins.margin_bottom = present && FlagField(fields, 3);
+}
+
+void ReadPrintOptions(PrintOptions& options) {
+  options.clear_after = ReadSettingFlag("general", "clear_after", 1);
+  options.no_form_feed = ReadSettingFlag("general", "no_form_feed", 0);
+  options.reset_dir = ReadSettingFlag("general", "reset_dir", 0);
 }
 
 }  // namespace lw

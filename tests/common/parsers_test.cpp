@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/parse_decimal.h"
-#include "shell/parse_field_list.h"
-#include "shell/place_text.h"
-#include "shell/shorten_path.h"
-#include "shell/type_key.h"
+#include "common/parse_decimal.h"
+#include "common/place_text.h"
+#include "common/shorten_path.h"
+#include "common/type_key.h"
+#include "platform/profile/parse_field_list.h"
 
 namespace lw {
 namespace {
@@ -17,8 +17,8 @@ TEST(ParseDecimal, Cases) {
     const char* text;
     int expected;
   } cases[] = {
-      {"", -1},    {"12a", -1},  {" 12", -1}, {"007", 7},     {"65535", -1},
-      {"65536", 0}, {"32768", -32768}, {"-1", -1}, {"0", 0}, {"1440", 1440},
+      {"", -1},     {"12a", -1},       {" 12", -1}, {"007", 7}, {"65535", -1},
+      {"65536", 0}, {"32768", -32768}, {"-1", -1},  {"0", 0},   {"1440", 1440},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.expected) << c.text;
 }
@@ -78,7 +78,9 @@ TEST(PlaceText, CopiesWithoutTerminatorAndCutsAtTheEnd) {
   EXPECT_EQ(line, "--Page--Up");
 }
 
-std::vector<std::string> Fields(const char* text) { return ParseFieldList(text, 16).fields; }
+std::vector<std::string> Fields(const char* text) {
+  return ParseFieldList(text, 16).fields;
+}
 using V = std::vector<std::string>;
 
 TEST(ParseFieldList, Cases) {

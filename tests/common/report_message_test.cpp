@@ -1,11 +1,12 @@
+#include "common/report_message.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/local_heap.h"
+#include "common/message_format.h"
 #include "platform/resources/string_table.h"
-#include "shell/local_heap.h"
-#include "shell/message_format.h"
-#include "shell/report_message.h"
 #include "support/recording_sink.h"
 
 namespace lw {

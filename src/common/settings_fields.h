@@ -1,5 +1,6 @@
 // Access to the values of the settings file: a value split into its fields,
-// the key list of a section, and the forms in which values are written.
+// the key list of a section, the forms in which values are written, and
+// the writes themselves.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/parse_field_list.h"
+#include "platform/profile/parse_field_list.h"
+#include "platform/profile/private_profile.h"
 
 namespace lw {
 
@@ -33,5 +35,20 @@ inline char FlagChar(int flag) {
 
 // The name folded to lower case, as the readers use keys.
 std::string LowerCase(std::string_view text);
+
+// A flag that counts only with exactly one field; `default_value` otherwise.
+std::int16_t ReadSettingFlag(std::string_view section, std::string_view key,
+                             std::int16_t default_value);
+
+// One value of the settings file (none deletes the key; no key deletes the
+// section); 1 when written.
+int WriteSetting(std::string_view section, std::optional<std::string_view> key,
+                 std::optional<std::string_view> value);
+
+// A flag written as y or n.
+int WriteSettingFlag(std::string_view section, std::string_view key, int flag);
+
+// A whole section in one write, so that a failure cannot leave half of it.
+int ReplaceSettingsSection(std::string_view section, const std::vector<ProfileEntry>& entries);
 
 }  // namespace lw

@@ -1,4 +1,4 @@
-#include "shell/message_sink.h"
+#include "platform/ui/message_box.h"
 
 #include <cstdio>
 
@@ -46,6 +46,8 @@ int DefaultAnswer(unsigned style) {
   }
 }
 
-void MessageBeep(unsigned type) { CurrentMessageSink().Beep(type); }
+void MessageBeep(unsigned type) {
+  CurrentMessageSink().Beep(type);
+}
 
 }  // namespace lw

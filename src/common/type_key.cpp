@@ -1,4 +1,4 @@
-#include "shell/type_key.h"
+#include "common/type_key.h"
 
 namespace lw {
 

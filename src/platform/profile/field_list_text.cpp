@@ -1,4 +1,4 @@
-#include "shell/field_list_text.h"
+#include "platform/profile/field_list_text.h"
 
 namespace lw {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/message_format.h"
-#include "shell/message_sink.h"
+#include "common/message_format.h"
+#include "platform/ui/message_box.h"
 
 namespace lw {
 

@@ -1,4 +1,4 @@
-#include "shell/message_format.h"
+#include "common/message_format.h"
 
 #include <cstdio>
 
@@ -26,7 +26,8 @@ std::string Pad(std::string body, std::size_t width, bool left, bool zero) {
 std::string Convert(char conversion, const FormatArg& arg) {
   char buffer[32];
   if (arg.is_text()) {
-    if (conversion == 'c') return arg.text().empty() ? std::string() : std::string(1, arg.text()[0]);
+    if (conversion == 'c')
+      return arg.text().empty() ? std::string() : std::string(1, arg.text()[0]);
     return std::string(arg.text());
   }
   switch (conversion) {

@@ -1,9 +1,11 @@
-#include "shell/parse_field_list.h"
+#include "platform/profile/parse_field_list.h"
 
 namespace lw {
 namespace {
 
-bool IsEscapable(char ch) { return ch == '\\' || ch == '"' || ch == '(' || ch == ')'; }
+bool IsEscapable(char ch) {
+  return ch == '\\' || ch == '"' || ch == '(' || ch == ')';
+}
 
 }  // namespace
 

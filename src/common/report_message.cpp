@@ -1,4 +1,4 @@
-#include "shell/report_message.h"
+#include "common/report_message.h"
 
 #include "platform/resources/string_table.h"
 

@@ -1,4 +1,4 @@
-#include "shell/place_text.h"
+#include "common/place_text.h"
 
 #include <algorithm>
 

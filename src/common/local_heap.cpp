@@ -1,7 +1,7 @@
-#include "shell/local_heap.h"
+#include "common/local_heap.h"
 
-#include "shell/message_sink.h"
-#include "shell/report_message.h"
+#include "common/report_message.h"
+#include "platform/ui/message_box.h"
 
 namespace lw {
 namespace {
@@ -41,6 +41,8 @@ ScopedAllocFailure::ScopedAllocFailure(long n) : previous_(allocations_before_fa
   allocations_before_failure = n > 0 ? n - 1 : 0;
 }
 
-ScopedAllocFailure::~ScopedAllocFailure() { allocations_before_failure = previous_; }
+ScopedAllocFailure::~ScopedAllocFailure() {
+  allocations_before_failure = previous_;
+}
 
 }  // namespace lw

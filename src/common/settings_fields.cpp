@@ -1,10 +1,10 @@
-#include "shell/settings_fields.h"
+#include "common/settings_fields.h"
 
 #include <span>
 
+#include "common/local_heap.h"
+#include "platform/profile/file_paths.h"
 #include "platform/profile/private_profile.h"
-#include "shell/file_paths.h"
-#include "shell/local_heap.h"
 
 namespace lw {
 namespace {
@@ -52,6 +52,27 @@ std::string LowerCase(std::string_view text) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   }
   return lower;
+}
+
+std::int16_t ReadSettingFlag(std::string_view section, std::string_view key,
+                             std::int16_t default_value) {
+  FieldList fields;
+  if (ReadSettingFields(section, key, fields) != 1) return default_value;
+  return FlagField(fields, 0) ? 1 : 0;
+}
+
+int WriteSetting(std::string_view section, std::optional<std::string_view> key,
+                 std::optional<std::string_view> value) {
+  return WritePrivateProfileString(section, key, value, CurrentSettingsFiles().settings_path);
+}
+
+int WriteSettingFlag(std::string_view section, std::string_view key, int flag) {
+  const char text[] = {FlagChar(flag), '\0'};
+  return WriteSetting(section, key, text);
+}
+
+int ReplaceSettingsSection(std::string_view section, const std::vector<ProfileEntry>& entries) {
+  return ReplacePrivateProfileSection(section, entries, CurrentSettingsFiles().settings_path);
 }
 
 }  // namespace lw

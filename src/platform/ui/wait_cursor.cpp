@@ -1,4 +1,4 @@
-#include "shell/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace lw {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/parse_decimal.h"
+#include "common/parse_decimal.h"
 
 namespace lw {
 

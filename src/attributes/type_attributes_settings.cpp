@@ -1,0 +1,67 @@
+#include "attributes/type_attributes_settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/message_format.h"
+#include "common/parse_decimal.h"
+#include "common/settings_fields.h"
+#include "common/type_key.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace lw {
+namespace {
+
+constexpr const char* kFormatting = "formatting";
+constexpr std::int16_t kDefaultTabSize = 8;
+
+}  // namespace
+
+ListingAttributes FormattingAttributes(const FieldList& fields) {
+  ListingAttributes a{};
+  a.flags = ATTR_IN_USE;
+  if (FlagField(fields, 4)) a.flags |= ATTR_HEX_DUMP;
+  a.start_address = 0;
+  a.end_address = -1;
+  a.start_line = 1;
+  a.end_line = -1;
+  a.line_numbers = FlagField(fields, 0);
+  a.page_headers = FlagField(fields, 1);
+  a.line_wrap = FlagField(fields, 2);
+  a.tab_size = kDefaultTabSize;
+  if (const std::string* field = fields.field(3)) {
+    std::int16_t size = ParseDecimal(*field);
+    if (size >= 2 && size <= 16) a.tab_size = size;
+  }
+  return a;
+}
+
+void LoadFormattingSection(TypeAttributesTable& table) {
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(kFormatting);
+  if (!keys) return;
+  for (const auto& name : *keys) {
+    const std::string key = LowerCase(name);
+    if (!IsTypeKey(key)) continue;
+    // A value that is absent or begins with '?' leaves every field absent.
+    FieldList fields;
+    ReadSettingFields(kFormatting, name, fields);
+    StoreTypeAttributes(table, key, FormattingAttributes(fields));
+  }
+}
+
+int SaveTypeAttributes(const TypeAttributesTable& table) {
+  ScopedWait wait;
+  std::vector<ProfileEntry> entries;
+  for (const auto& entry : table.entries) {
+    if (entry.key.empty()) continue;
+    const ListingAttributes& a = entry.attributes;
+    entries.emplace_back(
+        entry.key, FormatMessageText("%c,%c,%c,%d,%c", FlagChar(a.line_numbers),
+                                     FlagChar(a.page_headers), FlagChar(a.line_wrap), a.tab_size,
+                                     FlagChar((a.flags & ATTR_HEX_DUMP) != 0)));
+  }
+  return ReplaceSettingsSection(kFormatting, entries);
+}
+
+}  // namespace lw

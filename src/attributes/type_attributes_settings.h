@@ -1,0 +1,25 @@
+// Section formatting of the settings file: the type attributes table read at
+// start-up and saved whole from the type attributes editor or at close.
+#pragma once
+
+#include "attributes/type_attributes_table.h"
+#include "platform/profile/parse_field_list.h"
+
+namespace lw {
+
+// Every valid type key of section formatting, folded to lower case, stored
+// in `table` with the attributes its value gives. Leaves
+// formatting_changed alone.
+void LoadFormattingSection(TypeAttributesTable& table);
+
+// The attributes that a value of section formatting gives: line numbers,
+// page headers, line wrap, tab size (2 to 16, else 8), hex dump.
+ListingAttributes FormattingAttributes(const FieldList& fields);
+
+// Section formatting, whole and in one write: one key per used entry in slot
+// order with "%c,%c,%c,%d,%c" (line numbers, page headers, line wrap, tab
+// size, hex dump). Without entries the section is only deleted. Under the
+// hourglass. 1 when written, else 0 (the file is then unchanged).
+int SaveTypeAttributes(const TypeAttributesTable& table);
+
+}  // namespace lw
