@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lw::device {
 
@@ -122,8 +123,16 @@ class DeviceContext {
   int DPtoLP(std::span<Point> points) const;
   int LPtoDP(std::span<Point> points) const;
 
+  // Why the last escape failed, in a few words for the command line ("no
+  // space left on device", "refused by the queue"); empty when unknown.
+  const std::string& failure_reason() const { return failure_reason_; }
+
+ protected:
+  void set_failure_reason(std::string reason) { failure_reason_ = std::move(reason); }
+
  private:
   int map_mode_ = MM_TEXT;
+  std::string failure_reason_;
 };
 
 }  // namespace lw::device
