@@ -39,7 +39,7 @@ void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::Devic
 }
 
 void CliPrinterServices::RunFontDialog(PrintSettings&) {
-  ReportMessage(nullptr, 19, nullptr, 0);
+  ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, 0);
 }
 
 }  // namespace lw::cli

@@ -49,7 +49,7 @@ int ReadFontRequest(const CliOptions& options, FontRequest& request) {
   if (options.size_points) {
     const std::int16_t points = ParseDecimal(*options.size_points);
     if (points <= 0) {
-      ReportMessage(nullptr, 16, nullptr, 0);
+      ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, 0);
       return 0;
     }
     request.height = points * device::kTwipsPerPoint;
@@ -157,7 +157,7 @@ int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
   std::unique_ptr<device::DeviceContext> ic =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
-    ReportMessage(nullptr, 11, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MB_ICONHAND);
     return kExitFailed;
   }
   ic->SetMapMode(device::MM_TWIPS);

@@ -27,7 +27,7 @@ FileAttributesTable& CurrentFileAttributesTable() {
 int FindFreeFileSlot(FileAttributesTable& table) {
   if (table.slots.empty()) {
     if (!GrowTable(table.slots, kFileTableGrowth)) {
-      ReportMessage(nullptr, 31, nullptr, 0);
+      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, 0);
       return -1;
     }
     table.used_count = 0;
@@ -39,12 +39,12 @@ int FindFreeFileSlot(FileAttributesTable& table) {
     // At the tag's limit the table cannot grow any more.
     std::size_t new_size = std::min(table.slots.size() + kFileTableGrowth, kMaxFileSlots);
     if (new_size > table.slots.size() && !GrowTable(table.slots, new_size)) {
-      ReportMessage(nullptr, 31, nullptr, 0);
+      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, 0);
       return -1;
     }
   }
   MessageBeep(0);
-  ReportMessage(nullptr, 30, nullptr, MB_TASKMODAL | MB_ICONHAND);
+  ReportMessage(nullptr, kMsgNoFreeFileAttrEntry, nullptr, MB_TASKMODAL | MB_ICONHAND);
   return -1;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kFieldChars = 15;
 constexpr unsigned kInvalidStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
 
-void Complain(int id) {
+void Complain(MessageId id) {
   MessageBeep(0);
   ReportMessage(nullptr, id, nullptr, kInvalidStyle);
 }
@@ -25,7 +25,7 @@ std::string FieldText(std::string_view text) {
   return folded;
 }
 
-std::string Word(int id) {
+std::string Word(MessageId id) {
   return LoadString(id).value_or("");
 }
 
@@ -54,9 +54,9 @@ std::int32_t ReadAddressText(std::string_view text, bool start_field) {
   std::int32_t result;
   if (field.empty()) {
     result = kRangeUnreadable;
-  } else if (start_field && field == Word(256)) {
+  } else if (start_field && field == Word(kStrStart)) {
     result = 0;
-  } else if (!start_field && field == Word(257)) {
+  } else if (!start_field && field == Word(kStrEnd)) {
     result = kRangeEnd;
   } else if (field.starts_with("x")) {
     result = ParseNumber32(std::string_view(field).substr(1), 16);
@@ -68,7 +68,7 @@ std::int32_t ReadAddressText(std::string_view text, bool start_field) {
   // A number that reads as negative in 32 bits can be no address; only the
   // end field's -1 (xFFFFFFFF) means the end of the file.
   if (result < 0 && !(result == kRangeEnd && !start_field)) result = kRangeUnreadable;
-  if (result == kRangeUnreadable) Complain(21);
+  if (result == kRangeUnreadable) Complain(kMsgInvalidAddress);
   return result;
 }
 
@@ -77,9 +77,9 @@ std::int16_t ReadLineText(std::string_view text, bool start_field) {
   std::int16_t result;
   if (field.empty()) {
     result = kRangeUnreadable;
-  } else if (start_field && field == Word(256)) {
+  } else if (start_field && field == Word(kStrStart)) {
     result = 1;
-  } else if (!start_field && field == Word(257)) {
+  } else if (!start_field && field == Word(kStrEnd)) {
     result = kRangeEnd;
   } else {
     // 16-bit line numbers: 0, and numbers from 32768 on, which read as
@@ -87,14 +87,14 @@ std::int16_t ReadLineText(std::string_view text, bool start_field) {
     result = ParseDecimal(field);
     if (result <= 0) result = kRangeUnreadable;
   }
-  if (result == kRangeUnreadable) Complain(22);
+  if (result == kRangeUnreadable) Complain(kMsgInvalidLineNumber);
   return result;
 }
 
 int ReadTabSizeText(std::string_view text, ListingAttributes& record) {
   std::int16_t value = ParseDecimal(text.substr(0, kFieldChars));
   if (value < 2 || value > 16) {
-    Complain(10);
+    Complain(kMsgTabSizeInvalid);
     return 0;
   }
   record.tab_size = value;
@@ -108,7 +108,7 @@ int StoreAddressRange(std::string_view start_text, std::string_view end_text,
   std::int32_t end = ReadAddressText(end_text, false);
   if (end == kRangeUnreadable) return 0;
   if (end != kRangeEnd && end <= start) {
-    Complain(23);
+    Complain(kMsgEndAddressBeforeStart);
     return 0;
   }
   record.start_address = start;
@@ -123,7 +123,7 @@ int StoreLineRange(std::string_view start_text, std::string_view end_text,
   std::int16_t end = ReadLineText(end_text, false);
   if (end == kRangeUnreadable) return 0;
   if (end != kRangeEnd && end < start) {
-    Complain(29);
+    Complain(kMsgEndLineBeforeStart);
     return 0;
   }
   record.start_line = start;
@@ -132,12 +132,12 @@ int StoreLineRange(std::string_view start_text, std::string_view end_text,
 }
 
 std::string ShowAddressText(std::int32_t value) {
-  if (value == kRangeEnd) return Word(257);
+  if (value == kRangeEnd) return Word(kStrEnd);
   return FormatMessageText("x%lx", static_cast<std::uint32_t>(value));
 }
 
 std::string ShowLineText(std::int16_t value) {
-  if (value == kRangeEnd) return Word(257);
+  if (value == kRangeEnd) return Word(kStrEnd);
   return FormatMessageText("%u", static_cast<std::uint16_t>(value));
 }
 

@@ -41,7 +41,7 @@ TypeEntry* FindFreeTypeEntry(TypeAttributesTable& table) {
   }
   std::size_t first_new = table.entries.size();
   if (!GrowTable(table.entries, first_new + kTypeTableGrowth)) {
-    ReportMessage(nullptr, 5, nullptr, 0);
+    ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, 0);
     return nullptr;
   }
   return &table.entries[first_new];

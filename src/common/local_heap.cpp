@@ -13,7 +13,7 @@ namespace local_heap_detail {
 
 void ReportAllocFailure(std::size_t bytes) {
   MessageBeep(0);
-  ReportMessage(nullptr, 26, nullptr, MB_TASKMODAL | MB_ICONHAND, bytes);
+  ReportMessage(nullptr, kMsgNoLocalHeap, nullptr, MB_TASKMODAL | MB_ICONHAND, bytes);
 }
 
 int AdmitAllocation(std::size_t bytes) {

@@ -4,13 +4,13 @@
 
 namespace lw {
 
-std::string MessageText(const char* text, int id, std::span<const FormatArg> args) {
+std::string MessageText(const char* text, MessageId id, std::span<const FormatArg> args) {
   if (text) return FormatMessage(text, args);
   if (auto format = LoadString(id)) return FormatMessage(*format, args);
-  return FormatMessageText("Message %d", id);
+  return FormatMessageText("Message %d", static_cast<int>(id));
 }
 
-int ReportMessageArgs(const char* text, int id, const char* caption, unsigned style,
+int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
                       std::span<const FormatArg> args) {
   if (style == 0) style = MB_TASKMODAL | MB_ICONASTERISK;
   std::optional<std::string> shown_caption;

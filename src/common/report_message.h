@@ -5,22 +5,23 @@
 #include <string>
 
 #include "common/message_format.h"
+#include "common/message_ids.h"
 #include "platform/ui/message_box.h"
 
 namespace lw {
 
 // The text that ReportMessage would show: `text` when given, else string
 // `id` ("Message %d" with the number when the table has none), filled in.
-std::string MessageText(const char* text, int id, std::span<const FormatArg> args);
+std::string MessageText(const char* text, MessageId id, std::span<const FormatArg> args);
 
 // Shows the message through the sink with `caption` (none: the default
 // title) and `style` (0: MB_TASKMODAL | MB_ICONASTERISK) and gives the
 // answer. Never beeps; callers that want a sound call MessageBeep(0) first.
-int ReportMessageArgs(const char* text, int id, const char* caption, unsigned style,
+int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
                       std::span<const FormatArg> args);
 
 template <class... Args>
-int ReportMessage(const char* text, int id, const char* caption, unsigned style,
+int ReportMessage(const char* text, MessageId id, const char* caption, unsigned style,
                   const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(text, id, caption, style,

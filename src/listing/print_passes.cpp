@@ -56,7 +56,7 @@ void PrintingPass(PrintJob& job) {
   // refuses, is reported: the run stops, and the user must know why.
   if (job.dc->StartDoc(job.document_name) < 0) {
     job.failed = 1;
-    ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    ReportMessage(nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
     return;
   }
   StartPass(job);
@@ -68,7 +68,8 @@ void PrintingPass(PrintJob& job) {
   // An abandoned document is dropped, so the driver leaves nothing of it. A
   // Cancel is the user's own doing and shows nothing.
   if (job.failed || job.cancelled) {
-    if (!job.cancelled) ReportMessage(nullptr, 14, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    if (!job.cancelled)
+      ReportMessage(nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
     job.dc->AbortDoc();
   }
 }

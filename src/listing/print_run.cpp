@@ -21,16 +21,16 @@ namespace {
 int printing = 0;
 
 std::string ProductName() {
-  return LoadString(27).value_or("Listwright");
+  return LoadString(kMsgProductName).value_or("Listwright");
 }
 
 std::string OnOff(std::int16_t flag) {
-  return LoadString(flag ? 36 : 37).value_or("");
+  return LoadString(flag ? kMsgOn : kMsgOff).value_or("");
 }
 
 std::string StatusText(const PrintJob& job) {
   const ListingAttributes& a = job.attributes;
-  return FormatMessageText(LoadString(35).value_or(""), OnOff(a.line_numbers),
+  return FormatMessageText(LoadString(kMsgAttributesSummary).value_or(""), OnOff(a.line_numbers),
                            OnOff(a.page_headers), OnOff(a.line_wrap), a.tab_size,
                            job.lines_per_page, job.columns);
 }
@@ -42,7 +42,7 @@ int SetHexDumpEnd(PrintJob& job) {
   if (HasAddressRange(a) && a.end_address != -1) {
     if (a.end_address >= job.file_size) {
       MessageBeep(0);
-      ReportMessage(nullptr, 24, nullptr, MB_TASKMODAL | MB_ICONHAND);
+      ReportMessage(nullptr, kMsgDumpEndPastFile, nullptr, MB_TASKMODAL | MB_ICONHAND);
       return 0;
     }
     job.dump_end = a.end_address;
@@ -96,7 +96,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
   if (job.file_size == 0) {
     CloseSource();
     MessageBeep(0);
-    ReportMessage(nullptr, 28, nullptr, 0, job.full_path);
+    ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, job.full_path);
     return 0;
   }
   ShortenPath(job.full_path, job.short_path, job.file_name);
@@ -131,7 +131,7 @@ void PrintFiles(PrintJob& job, const PrintServices& services) {
   int index = reverse ? n - 1 : 0;
   for (int done = 0; done < n; ++done) {
     if (!services.selection.GetText(index, job.full_path)) {
-      ReportMessage(nullptr, 43, nullptr, 0, index);
+      ReportMessage(nullptr, kMsgCannotReadListName, nullptr, 0, index);
       break;
     }
     if (PrepareFile(job, services, index)) {
@@ -167,7 +167,7 @@ void PrintSelection(const PrintServices& services) {
   std::unique_ptr<device::DeviceContext> dc =
       device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
   if (!dc) {
-    ReportMessage(nullptr, 4, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MB_ICONHAND);
     return;
   }
   job->dc = dc.get();
@@ -178,15 +178,15 @@ void PrintSelection(const PrintServices& services) {
 
   job->font = PrintingFont(settings.font);
   if (!dc->SelectFont(job->font)) {
-    ReportMessage(nullptr, 19, nullptr, 0);
+    ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, 0);
     return;
   }
   if (!ComputePageGeometry(*job)) {
-    ReportMessage(nullptr, 15, nullptr, 0);
+    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, 0);
     return;
   }
   if (!AllocWorkBuffers(*job)) {
-    ReportMessage(nullptr, 13, nullptr, MB_TASKMODAL | MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, MB_TASKMODAL | MB_ICONHAND);
     return;
   }
 

@@ -16,7 +16,7 @@ void SetText(PrintJob& job, int control, const std::string& text, const char* mi
   if (job.progress_dialog) {
     job.host->SetProgressText(control, text);
   } else {
-    ReportMessage(missing, 0, nullptr, 0);
+    ReportMessage(missing, kNoMessageId, nullptr, 0);
   }
 }
 

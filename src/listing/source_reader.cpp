@@ -28,7 +28,8 @@ SourceReader reader;
 void RefillSource() {
   std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
   if (count < 0) {
-    ReportMessage(nullptr, 0, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
+    ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+                  reader.source_name);
     reader.buffer_remaining = 0;
     return;
   }
@@ -42,13 +43,15 @@ std::int64_t OpenSource(const std::string& path) {
   reader.source_name = path;
   reader.source_handle = files::OpenSourceFile(path);
   if (!reader.source_handle) {
-    ReportMessage(nullptr, 1, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
+    ReportMessage(nullptr, kMsgCannotOpen, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+                  reader.source_name);
     return -1;
   }
   std::int64_t size = 0;
   std::time_t modified = 0;
   if (!reader.source_handle->Status(size, modified)) {
-    ReportMessage(nullptr, 41, nullptr, MB_TASKMODAL | MB_ICONHAND, reader.source_name);
+    ReportMessage(nullptr, kMsgNoFileStatus, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                  reader.source_name);
     reader.source_handle.reset();
     return -1;
   }
@@ -101,7 +104,7 @@ int ByteWasPutBack() {
 int SeekSource(std::int64_t offset) {
   std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
   if (position != offset) {
-    ReportMessage(nullptr, 40, nullptr, MB_TASKMODAL | MB_ICONHAND, offset);
+    ReportMessage(nullptr, kMsgSeekFailed, nullptr, MB_TASKMODAL | MB_ICONHAND, offset);
     return 0;
   }
   reader.buffer_remaining = 0;
@@ -135,13 +138,15 @@ int ApplyRange(PrintJob& job) {
   if (HasAddressRange(a)) {
     if (job.file_size > a.start_address) return SeekSource(a.start_address);
     MessageBeep(0);
-    ReportMessage(nullptr, 38, nullptr, MB_TASKMODAL | MB_ICONHAND, a.start_address);
+    ReportMessage(nullptr, kMsgStartAddressPastEnd, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                  a.start_address);
     return 0;
   }
   if (HasLineRange(a)) {
     if (SkipToLine(a.start_line) == 1) return 1;
     MessageBeep(0);
-    ReportMessage(nullptr, 32, nullptr, MB_TASKMODAL | MB_ICONHAND, a.start_line);
+    ReportMessage(nullptr, kMsgStartLineNotInFile, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                  a.start_line);
     return 0;
   }
   return 1;

@@ -10,7 +10,8 @@ int RunDriverSetup(void* owner, const PrinterRecord& printer) {
   int error_code = 0;
   const device::Driver* driver = device::LoadDriver(printer.driver_name, error_code);
   if (!driver) {
-    ReportMessage(nullptr, 12, nullptr, MB_TASKMODAL | MB_ICONHAND, library, error_code);
+    ReportMessage(nullptr, kMsgCannotLoadDriver, nullptr, MB_TASKMODAL | MB_ICONHAND, library,
+                  error_code);
     return 0;
   }
   if (!driver->device_mode) return 0;

@@ -50,8 +50,8 @@ TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
   ScopedMessageSink scoped(sink);
-  EXPECT_EQ(ReportMessage(nullptr, 28, nullptr, 0, "/tmp/x.c"), IDOK);
-  EXPECT_EQ(ReportMessage("Save?", 0, "Listwright", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, "/tmp/x.c"), IDOK);
+  EXPECT_EQ(ReportMessage("Save?", kNoMessageId, "Listwright", MB_YESNO | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(memory.text(), "listwright-print: File /tmp/x.c is empty\nlistwright-print: Save?\n");
 }
 

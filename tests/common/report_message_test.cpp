@@ -63,7 +63,8 @@ TEST(FormatMessage, Placeholders) {
 
 TEST(ReportMessage, StringFromTableFilledInWithCaptionAndStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, 1, "Warning", MB_TASKMODAL | MB_ICONEXCLAMATION, "/tmp/a b.c");
+  ReportMessage(nullptr, kMsgCannotOpen, "Warning", MB_TASKMODAL | MB_ICONEXCLAMATION,
+                "/tmp/a b.c");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot open /tmp/a b.c");
   EXPECT_EQ(sink.messages[0].caption, "Warning");
@@ -73,7 +74,7 @@ TEST(ReportMessage, StringFromTableFilledInWithCaptionAndStyle) {
 
 TEST(ReportMessage, MissingStringGivesMessageNumberWithDefaultStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, 99, nullptr, 0);
+  ReportMessage(nullptr, static_cast<MessageId>(99), nullptr, 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Message 99");
   EXPECT_FALSE(sink.messages[0].caption.has_value());
@@ -83,15 +84,15 @@ TEST(ReportMessage, MissingStringGivesMessageNumberWithDefaultStyle) {
 TEST(ReportMessage, GivenTextIsTheFormatAndAnswerIsReturned) {
   RecordingSink sink;
   sink.answers.push_back(IDYES);
-  EXPECT_EQ(ReportMessage("Save %s?", 0, "Listwright", 0x2024, "x"), IDYES);
-  EXPECT_EQ(ReportMessage("Again?", 0, nullptr, 0x2024), IDNO);
+  EXPECT_EQ(ReportMessage("Save %s?", kNoMessageId, "Listwright", 0x2024, "x"), IDYES);
+  EXPECT_EQ(ReportMessage("Again?", kNoMessageId, nullptr, 0x2024), IDNO);
   EXPECT_EQ(sink.texts(), (std::vector<std::string>{"Save x?", "Again?"}));
 }
 
 TEST(ReportMessage, LongMessagesAreNotCut) {
   RecordingSink sink;
   std::string path = "/" + std::string(300, 'd') + "/main.c";
-  ReportMessage(nullptr, 28, nullptr, 0, path);
+  ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, path);
   EXPECT_EQ(sink.messages.at(0).text, "File " + path + "\nis empty");
 }
 
