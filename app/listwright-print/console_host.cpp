@@ -31,9 +31,6 @@ void ConsolePrintHost::SetProgressText(int control, const std::string& text) {
       page_.clear();
       count_.clear();
       break;
-    case kProgressStatus:
-      file_prepared_ = true;
-      return;
     case kProgressPage:
       page_ = text;
       break;
@@ -49,12 +46,6 @@ void ConsolePrintHost::SetProgressText(int control, const std::string& text) {
 void ConsolePrintHost::DestroyProgressWindow() {
   cancel_ = nullptr;
   stream_.ClearStatus();
-}
-
-bool ConsolePrintHost::TakeFilePrepared() {
-  const bool prepared = file_prepared_;
-  file_prepared_ = false;
-  return prepared;
 }
 
 void ConsolePrintHost::CheckInterrupt() {

@@ -24,9 +24,6 @@ class ConsolePrintHost final : public QuietPrintHost {
 
   // Whether the run was cancelled through an interrupt.
   bool cancelled() const { return cancelled_; }
-  // Whether a file was readied for printing (its status text shown) since
-  // the last call.
-  bool TakeFilePrepared();
 
  private:
   void CheckInterrupt();
@@ -36,7 +33,6 @@ class ConsolePrintHost final : public QuietPrintHost {
   std::function<int()> interrupted_;
   std::function<void()> cancel_;
   bool cancelled_ = false;
-  bool file_prepared_ = false;
   std::string file_;
   std::string page_;
   std::string count_;

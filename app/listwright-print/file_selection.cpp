@@ -17,7 +17,6 @@ void FileSelection::RemoveEntry(int index) {
   const std::uint32_t tag = entries_[static_cast<std::size_t>(index)].tag;
   if (HasOverride(tag)) ReleaseFileOverride(overrides_, OverrideSlot(tag));
   entries_.erase(entries_.begin() + index);
-  if (on_removed_) on_removed_();
 }
 
 }  // namespace lw::cli

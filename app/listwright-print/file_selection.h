@@ -1,10 +1,8 @@
 // The FILE arguments as the print run's selection list. Each entry holds its
-// full path and its override tag; removing an entry releases its override
-// and tells the owner, which counts printed and skipped files.
+// full path and its override tag; removing an entry releases its override.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +18,8 @@ struct FileEntry {
 
 class FileSelection final : public SelectionSource {
  public:
-  FileSelection(std::vector<FileEntry> entries, FileAttributesTable& overrides,
-                std::function<void()> on_removed)
-      : entries_(std::move(entries)), overrides_(overrides), on_removed_(std::move(on_removed)) {}
+  FileSelection(std::vector<FileEntry> entries, FileAttributesTable& overrides)
+      : entries_(std::move(entries)), overrides_(overrides) {}
 
   void ClearHighlight() override {}
   int Count() const override { return static_cast<int>(entries_.size()); }
@@ -35,7 +32,6 @@ class FileSelection final : public SelectionSource {
 
   std::vector<FileEntry> entries_;
   FileAttributesTable& overrides_;
-  std::function<void()> on_removed_;
 };
 
 }  // namespace lw::cli

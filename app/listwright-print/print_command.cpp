@@ -72,6 +72,22 @@ int PreparePrinter(const CliOptions& options, ConsoleStream& stream, PrintSettin
   return chosen == 0 ? UsageError() : kExitFailed;
 }
 
+// Every file printed whole: 0; some skipped, the rest printed: 1; anything
+// else (a set-up failure, a printer failure, a file cut short, a cancel,
+// files never reached): 3.
+int ExitStatus(const PrintOutcome& outcome) {
+  if (!outcome.started) return kExitFailed;
+  int status = kExitPrinted;
+  for (FileOutcome file : outcome.files) {
+    if (file == FileOutcome::kSkipped) {
+      status = kExitSkipped;
+    } else if (file != FileOutcome::kPrinted) {
+      return kExitFailed;
+    }
+  }
+  return status;
+}
+
 }  // namespace
 
 int UsageError() {
@@ -110,31 +126,14 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
   }
 
   ConsolePrintHost host(stream, InterruptRequested);
-  // A file readied for printing that drew a message on its way (a read
-  // error, a failed seek) was printed short of its end.
-  int skipped = 0;
-  int incomplete = 0;
-  int messages_seen = stream.message_count();
-  FileSelection selection(std::move(entries), overrides, [&] {
-    const bool prepared = host.TakeFilePrepared();
-    const bool reported = stream.message_count() != messages_seen;
-    messages_seen = stream.message_count();
-    if (!prepared) {
-      ++skipped;
-    } else if (reported) {
-      ++incomplete;
-    }
-  });
+  FileSelection selection(std::move(entries), overrides);
   CliAttributes attributes(types, overrides);
   CliPrinterServices printer(font_request);
   if (InterruptRequested()) return kExitFailed;
-  PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+  const PrintOutcome outcome =
+      PrintSelection(PrintServices{host, selection, printer, attributes, settings});
   stream.ClearStatus();
-
-  if (host.cancelled() || InterruptRequested() || selection.Count() > 0 || incomplete > 0) {
-    return kExitFailed;
-  }
-  return skipped > 0 ? kExitSkipped : kExitPrinted;
+  return ExitStatus(outcome);
 }
 
 int FinishOutput(int status) {

@@ -52,6 +52,14 @@ int SetHexDumpEnd(PrintJob& job) {
   return 1;
 }
 
+// What the passes left of a file that was readied.
+FileOutcome PassOutcome(const PrintJob& job) {
+  if (job.cancelled) return FileOutcome::kCancelled;
+  if (job.failed) return FileOutcome::kFailed;
+  if (SourceReadFailed()) return FileOutcome::kCutShort;
+  return FileOutcome::kPrinted;
+}
+
 }  // namespace
 
 int IsPrinting() {
@@ -115,7 +123,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
   return 1;
 }
 
-void PrintFiles(PrintJob& job, const PrintServices& services) {
+void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outcome) {
   const bool reverse = ReverseOrder(job);
   job.cancelled = 0;
   job.dc->SetAbortProc(MakeAbortProc(job));
@@ -128,15 +136,22 @@ void PrintFiles(PrintJob& job, const PrintServices& services) {
   }
 
   const int n = services.selection.Count();
+  outcome.files.assign(static_cast<std::size_t>(n), FileOutcome::kNotReached);
   int index = reverse ? n - 1 : 0;
   for (int done = 0; done < n; ++done) {
+    // Each turn takes the next entry of the list as it was at the start,
+    // whether or not dealt-with entries leave it.
+    FileOutcome& file = outcome.files[static_cast<std::size_t>(reverse ? n - 1 - done : done)];
     if (!services.selection.GetText(index, job.full_path)) {
       ReportMessage(nullptr, kMsgCannotReadListName, nullptr, 0, index);
+      file = FileOutcome::kFailed;
       break;
     }
+    file = FileOutcome::kSkipped;
     if (PrepareFile(job, services, index)) {
       job.page_number = 1;
       if (!reverse || FormattingPass(job)) PrintingPass(job);
+      file = PassOutcome(job);
       CloseSource();
       if (job.cancelled || job.failed) break;
     }
@@ -152,14 +167,17 @@ void PrintFiles(PrintJob& job, const PrintServices& services) {
   job.dc->SetAbortProc(nullptr);
 }
 
-void PrintSelection(const PrintServices& services) {
+PrintOutcome PrintSelection(const PrintServices& services) {
+  PrintOutcome outcome;
+  outcome.files.assign(static_cast<std::size_t>(services.selection.Count()),
+                       FileOutcome::kNotReached);
   PrintSettings& settings = services.settings;
   services.selection.ClearHighlight();
   if (!HasPrinter(settings.current_printer)) services.printer.RunPrinterSetup(settings);
   services.printer.GetPrintableArea(settings);
 
   std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>();
-  if (!job) return;
+  if (!job) return outcome;
   job->host = &services.host;
   job->settings = &settings;
 
@@ -168,35 +186,37 @@ void PrintSelection(const PrintServices& services) {
       device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
   if (!dc) {
     ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MB_ICONHAND);
-    return;
+    return outcome;
   }
   job->dc = dc.get();
   dc->SetMapMode(device::MM_TWIPS);
   if (!settings.font.font_checked) services.printer.CheckPrinterFont(settings, *dc);
   if (settings.font.font_face.empty()) services.printer.RunFontDialog(settings);
-  if (settings.font.font_face.empty()) return;
+  if (settings.font.font_face.empty()) return outcome;
 
   job->font = PrintingFont(settings.font);
   if (!dc->SelectFont(job->font)) {
     ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, 0);
-    return;
+    return outcome;
   }
   if (!ComputePageGeometry(*job)) {
     ReportMessage(nullptr, kMsgFontTooLarge, nullptr, 0);
-    return;
+    return outcome;
   }
   if (!AllocWorkBuffers(*job)) {
     ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, MB_TASKMODAL | MB_ICONHAND);
-    return;
+    return outcome;
   }
 
   printing = 1;
   services.host.DisableMainWindow();
-  PrintFiles(*job, services);
+  outcome.started = 1;
+  PrintFiles(*job, services, outcome);
   FreeWorkBuffers(*job);
   services.host.SetMainTitle(ProductName());
   services.host.EnableMainWindow();
   printing = 0;
+  return outcome;
 }
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 
 #include "listing/attributes_source.h"
 #include "listing/print_host.h"
+#include "listing/print_outcome.h"
 #include "listing/printer_services.h"
 #include "listing/selection_source.h"
 #include "printer/print_settings.h"
@@ -27,12 +28,13 @@ struct PrintServices {
 int IsPrinting();
 
 // The Print button: makes sure of a printer and a font, opens the device
-// and prints the selection. All failures are reported to the user.
-void PrintSelection(const PrintServices& services);
+// and prints the selection. All failures are reported to the user; the
+// outcome says what became of each entry.
+PrintOutcome PrintSelection(const PrintServices& services);
 
 // The parts of the run, with the job, device, font, geometry and work
 // buffers ready.
-void PrintFiles(PrintJob& job, const PrintServices& services);
+void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outcome);
 // Opens the file of entry `index` (its path in job.full_path) and readies
 // it; 1 to print it, 0 when it is skipped (reported, file closed).
 int PrepareFile(PrintJob& job, const PrintServices& services, int index);

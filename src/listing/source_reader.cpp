@@ -21,6 +21,7 @@ struct SourceReader {
   std::int64_t source_position = 0;
   std::int16_t put_back = 0;
   std::time_t source_updated = 0;
+  std::int16_t read_failed = 0;  // a read or seek failed since the file was opened
 };
 
 SourceReader reader;
@@ -28,6 +29,7 @@ SourceReader reader;
 void RefillSource() {
   std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
   if (count < 0) {
+    reader.read_failed = 1;
     ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
                   reader.source_name);
     reader.buffer_remaining = 0;
@@ -60,6 +62,7 @@ std::int64_t OpenSource(const std::string& path) {
   reader.source_position = 0;
   reader.put_back = 0;
   reader.source_updated = modified;
+  reader.read_failed = 0;
   return size;
 }
 
@@ -97,6 +100,10 @@ void SkipSourceBytes(std::int32_t count) {
   reader.source_position += count;
 }
 
+int SourceReadFailed() {
+  return reader.read_failed;
+}
+
 int ByteWasPutBack() {
   return reader.put_back;
 }
@@ -104,6 +111,7 @@ int ByteWasPutBack() {
 int SeekSource(std::int64_t offset) {
   std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
   if (position != offset) {
+    reader.read_failed = 1;
     ReportMessage(nullptr, kMsgSeekFailed, nullptr, MB_TASKMODAL | MB_ICONHAND, offset);
     return 0;
   }

@@ -41,6 +41,9 @@ int SkipToLine(std::int32_t line);
 std::int64_t SourcePosition();
 // Last-modification time of the open file.
 std::time_t SourceUpdated();
+// 1 when a read or a seek of the open file failed (and was reported): what
+// was listed of it stops short of its end.
+int SourceReadFailed();
 
 // Checks the range of job.attributes against job.file_size and positions
 // the reader at its start; 1 to list the file, 0 to skip it (reported).

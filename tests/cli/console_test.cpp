@@ -97,16 +97,6 @@ TEST(ConsolePrintHost, AnInterruptCancelsOnceAtAPump) {
   EXPECT_TRUE(memory.text().ends_with("\r\033[K"));
 }
 
-TEST(ConsolePrintHost, StatusTextMarksAPreparedFile) {
-  MemoryStream memory;
-  ConsoleStream stream(memory.file(), false);
-  ConsolePrintHost host(stream, [] { return 0; });
-  EXPECT_FALSE(host.TakeFilePrepared());
-  host.SetProgressText(kProgressStatus, "Line numbers on, Page headers on");
-  EXPECT_TRUE(host.TakeFilePrepared());
-  EXPECT_FALSE(host.TakeFilePrepared());
-}
-
 TEST(AbsolutePath, MadeAbsoluteWithoutResolvingAnything) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -123,16 +113,13 @@ TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
   SetDefaultAttributes(record);
   const int slot = PutFileOverride(overrides, -1, record);
   ASSERT_GE(slot, 0);
-  int removed = 0;
-  FileSelection selection({{"/a.c", MakeOverrideTag(slot)}, {"/b.c", 0}}, overrides,
-                          [&] { ++removed; });
+  FileSelection selection({{"/a.c", MakeOverrideTag(slot)}, {"/b.c", 0}}, overrides);
   std::string text;
   ASSERT_EQ(selection.GetText(1, text), 1);
   EXPECT_EQ(text, "/b.c");
   EXPECT_EQ(selection.GetText(2, text), 0);
   EXPECT_EQ(selection.GetOverrideTag(0), MakeOverrideTag(slot));
   selection.RemoveEntry(0);
-  EXPECT_EQ(removed, 1);
   EXPECT_EQ(overrides.used_count, 0);
   ASSERT_EQ(selection.Count(), 1);
   EXPECT_EQ(selection.GetOverrideTag(0), 0u);

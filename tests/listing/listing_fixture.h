@@ -225,7 +225,7 @@ class ListingTest : public ::testing::Test {
   // Prints the selection; gives what the TEXT device wrote.
   std::string Print() {
     output_.str({});
-    PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+    outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings});
     return output_.str();
   }
   // A file alone, with the type attributes given.
@@ -236,6 +236,7 @@ class ListingTest : public ::testing::Test {
   }
 
   RecordingSink sink;
+  PrintOutcome outcome;  // of the last Print
   RecordingHost host;
   FakeSelection selection;
   FixedPrinter printer;

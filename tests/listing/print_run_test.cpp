@@ -44,6 +44,7 @@ TEST_P(SkipTest, ReportsAndGoesOnWithTheNextFile) {
   EXPECT_EQ(sink.beeps.size(), c.beep ? 1u : 0u);
   EXPECT_THAT(PrintedFiles(output), ElementsAre("/SRC/NEXT.C"));
   EXPECT_THAT(Remaining(selection), IsEmpty());  // clear_after takes skipped files off too
+  EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kSkipped, FileOutcome::kPrinted));
 }
 
 ListingAttributes HexRange(std::int32_t start, std::int32_t end) {
@@ -140,6 +141,7 @@ TEST_F(PrintRunTest, ReadErrorEndsTheListingThere) {
   EXPECT_THAT(sink.texts(), ElementsAre("Error reading file /src/a.c"));
   EXPECT_THAT(output, HasSubstr("   2 line"));
   EXPECT_THAT(output, ::testing::Not(HasSubstr("   3 ")));
+  EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kCutShort));
 }
 
 TEST_F(PrintRunTest, LastByteOfAHexDumpRange) {
@@ -216,6 +218,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/SRC/C.C"},
                   {"/src/a.c", "/src/b.c", "/src/c.c"}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
+
+// The outcome of each entry, in the list's order as it was when the run
+// began, whatever the printing order and whether entries leave the list.
+struct OutcomeCase {
+  const char* name;
+  bool clear_after;
+  bool reverse;
+  int cancel_at;  // page end; each file has three pages
+  int fail_at;
+  std::vector<FileOutcome> files;
+};
+
+class OutcomeTest : public PrintRunTest, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeTest, OnePerEntryInListOrder) {
+  const OutcomeCase& c = GetParam();
+  settings.options.clear_after = c.clear_after;
+  settings.current_printer.reverse_order = c.reverse;
+  device_options.cancel_at = c.cancel_at;
+  device_options.fail_new_frame_at = c.fail_at;
+  AddThree();
+  Print();
+  EXPECT_EQ(outcome.started, 1);
+  EXPECT_EQ(outcome.files, c.files);
+}
+
+using enum FileOutcome;
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"all", true, false, 0, 0, {kPrinted, kPrinted, kPrinted}},
+        OutcomeCase{"cancel_forward", true, false, 4, 0, {kPrinted, kCancelled, kNotReached}},
+        OutcomeCase{"cancel_reverse_kept", false, true, 4, 0, {kNotReached, kCancelled, kPrinted}},
+        OutcomeCase{"fail_forward_kept", false, false, 0, 7, {kPrinted, kPrinted, kFailed}}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+TEST_F(PrintRunTest, NoOutcomeStartsWithoutAPrinterContext) {
+  settings.current_printer = {"Nowhere", "NOSUCH", "-", 0};
+  AddThree();
+  Print();
+  EXPECT_EQ(outcome.started, 0);
+  EXPECT_EQ(outcome.files, std::vector<FileOutcome>(3, FileOutcome::kNotReached));
+}
 
 // --- The progress window and the title. ---
 
