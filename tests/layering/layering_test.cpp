@@ -1,0 +1,155 @@
+// The layering of the code, held against every #include of src/ and app/.
+// The table below is the one place that states which folder may include
+// which; the build's libraries follow the same order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Layer folders, the finest first, and what each may include. A folder
+// always includes itself. platform/ui is the window API without Qt, which
+// everything above may use except the listing engine; platform/ui/qt is its
+// Qt implementation, which only the front ends reach.
+struct Rule {
+  const char* folder;
+  std::set<std::string> may_include;
+};
+
+const std::vector<Rule>& LayerRules() {
+  static const std::vector<Rule> rules = {
+      {"platform/ui/qt", {"platform", "platform/ui"}},
+      {"platform/ui", {"platform"}},
+      {"platform", {"platform/ui"}},
+      {"common", {"platform", "platform/ui"}},
+      {"attributes", {"platform", "platform/ui", "common"}},
+      // The printer's services implement the engine's PrinterServices.
+      {"printer", {"platform", "platform/ui", "common", "listing"}},
+      // The selection list implements the engine's SelectionSource and holds
+      // per-file attributes.
+      {"browser", {"platform", "platform/ui", "common", "listing", "attributes"}},
+      // The engine reads attributes and print settings; it never reaches a
+      // window.
+      {"listing", {"platform", "common", "attributes", "printer"}},
+      {"shell",
+       {"platform", "platform/ui", "common", "attributes", "printer", "browser", "listing"}},
+      {"app",
+       {"platform", "platform/ui", "platform/ui/qt", "common", "attributes", "printer", "browser",
+        "listing", "shell"}},
+  };
+  return rules;
+}
+
+// Where Qt headers may appear.
+const std::vector<std::string> kQtFolders = {"platform/ui/qt", "app"};
+
+const fs::path kRoot = LW_SOURCE_DIR;
+
+// The layer folder of a path relative to src/ (or "app" for app/...).
+std::string LayerOf(const std::string& relative) {
+  for (const Rule& rule : LayerRules()) {
+    const std::string folder = std::string(rule.folder) + "/";
+    if (relative.starts_with(folder)) return rule.folder;
+  }
+  return {};
+}
+
+struct Include {
+  fs::path file;  // relative to the root of the repository
+  int line;
+  std::string target;
+  bool angled;
+};
+
+std::vector<Include> IncludesOf(const fs::path& file) {
+  static const std::regex include_line(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> found;
+  std::ifstream in(kRoot / file);
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    std::smatch m;
+    if (std::regex_search(text, m, include_line)) {
+      found.push_back({file, number, m[2].str(), m[1].str() == "<"});
+    }
+  }
+  return found;
+}
+
+// Every source and header of src/ and app/, with the layer of its folder
+// (app/ files count as "app", src/ files by their folder).
+std::vector<std::pair<fs::path, std::string>> SourceFiles() {
+  std::vector<std::pair<fs::path, std::string>> files;
+  for (const char* top : {"src", "app"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(kRoot / top)) {
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+      const fs::path relative = fs::relative(entry.path(), kRoot);
+      const std::string layer =
+          std::string(top) == "app" ? "app" : LayerOf(fs::relative(entry.path(), kRoot / "src"));
+      files.emplace_back(relative, layer);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool IsQtHeader(const std::string& target) {
+  static const std::regex qt(R"(^(Qt\w*(/|$)|Q[A-Z]\w*$))");
+  return std::regex_search(target, qt);
+}
+
+TEST(Layering, EveryIncludeFollowsTheTable) {
+  std::vector<std::string> faults;
+  const auto files = SourceFiles();
+  ASSERT_GT(files.size(), 100u);
+  for (const auto& [file, layer] : files) {
+    if (layer.empty()) {
+      faults.push_back(file.string() + ": lies in no layer of the table");
+      continue;
+    }
+    for (const Include& include : IncludesOf(file)) {
+      if (include.angled) continue;
+      // An include beside the file (app/ front ends) stays in its layer.
+      if (fs::exists(kRoot / file.parent_path() / include.target)) continue;
+      if (!fs::exists(kRoot / "src" / include.target)) {
+        faults.push_back(file.string() + ":" + std::to_string(include.line) + ": \"" +
+                         include.target + "\" is no file of src/");
+        continue;
+      }
+      const std::string target_layer = LayerOf(include.target);
+      if (target_layer == layer) continue;
+      const auto rule = std::find_if(LayerRules().begin(), LayerRules().end(),
+                                     [&](const Rule& r) { return r.folder == layer; });
+      if (rule->may_include.contains(target_layer)) continue;
+      faults.push_back(file.string() + ":" + std::to_string(include.line) + ": includes \"" +
+                       include.target + "\": " + layer + " may not include " + target_layer);
+    }
+  }
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST(Layering, QtOnlyInItsLayerAndTheFrontEnds) {
+  for (const auto& [file, layer] : SourceFiles()) {
+    if (std::find(kQtFolders.begin(), kQtFolders.end(), layer) != kQtFolders.end()) continue;
+    for (const Include& include : IncludesOf(file)) {
+      if (include.angled && IsQtHeader(include.target)) {
+        ADD_FAILURE() << file.string() << ":" << include.line << ": includes <" << include.target
+                      << ">: Qt belongs to src/platform/ui/qt/ and app/ only";
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lw
