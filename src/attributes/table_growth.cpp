@@ -16,12 +16,7 @@ bool AdmitGrowth() {
 
 }  // namespace table_growth_detail
 
-ScopedTableGrowthFailure::ScopedTableGrowthFailure(long n) : previous_(growths_before_failure) {
-  growths_before_failure = n > 0 ? n - 1 : 0;
-}
-
-ScopedTableGrowthFailure::~ScopedTableGrowthFailure() {
-  growths_before_failure = previous_;
-}
+ScopedTableGrowthFailure::ScopedTableGrowthFailure(long n)
+    : override_(growths_before_failure, n > 0 ? n - 1 : 0) {}
 
 }  // namespace lw

@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/scoped_override.h"
+
 namespace lw {
 
 namespace table_growth_detail {
@@ -31,12 +33,9 @@ bool GrowTable(std::vector<T>& slots, std::size_t new_size) {
 class ScopedTableGrowthFailure {
  public:
   explicit ScopedTableGrowthFailure(long n);
-  ~ScopedTableGrowthFailure();
-  ScopedTableGrowthFailure(const ScopedTableGrowthFailure&) = delete;
-  ScopedTableGrowthFailure& operator=(const ScopedTableGrowthFailure&) = delete;
 
  private:
-  long previous_;
+  ScopedOverride<long> override_;
 };
 
 }  // namespace lw

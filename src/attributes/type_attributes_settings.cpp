@@ -8,6 +8,7 @@
 #include "common/parse_decimal.h"
 #include "common/settings_fields.h"
 #include "common/type_key.h"
+#include "platform/ascii_case.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace lw {
@@ -41,7 +42,7 @@ void LoadFormattingSection(TypeAttributesTable& table) {
   std::optional<std::vector<std::string>> keys = ReadSectionKeys(kFormatting);
   if (!keys) return;
   for (const auto& name : *keys) {
-    const std::string key = LowerCase(name);
+    const std::string key = AsciiLowerCase(name);
     if (!IsTypeKey(key)) continue;
     // A value that is absent or begins with '?' leaves every field absent.
     FieldList fields;

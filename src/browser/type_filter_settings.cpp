@@ -6,6 +6,7 @@
 
 #include "common/settings_fields.h"
 #include "common/type_key.h"
+#include "platform/ascii_case.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace lw {
@@ -29,7 +30,7 @@ void LoadTypeFilterSettings(TypeFilter& filter) {
     FieldList fields;
     if (ReadSettingFields(kSelect, name, fields) != 1) continue;
     const std::int16_t flag = FlagField(fields, 0) ? 1 : 0;
-    const std::string key = LowerCase(name);
+    const std::string key = AsciiLowerCase(name);
     if (key == "*") {
       filter.show_all = flag;
     } else if (IsTypeKey(key) && taken < filter.entries.size()) {

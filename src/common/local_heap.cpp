@@ -37,12 +37,7 @@ std::unique_ptr<std::byte[]> AllocLocal(std::size_t bytes) {
   }
 }
 
-ScopedAllocFailure::ScopedAllocFailure(long n) : previous_(allocations_before_failure) {
-  allocations_before_failure = n > 0 ? n - 1 : 0;
-}
-
-ScopedAllocFailure::~ScopedAllocFailure() {
-  allocations_before_failure = previous_;
-}
+ScopedAllocFailure::ScopedAllocFailure(long n)
+    : override_(allocations_before_failure, n > 0 ? n - 1 : 0) {}
 
 }  // namespace lw

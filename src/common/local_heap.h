@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/scoped_override.h"
+
 namespace lw {
 
 namespace local_heap_detail {
@@ -42,12 +44,9 @@ void FreeLocal(std::unique_ptr<T>& block) {
 class ScopedAllocFailure {
  public:
   explicit ScopedAllocFailure(long n);
-  ~ScopedAllocFailure();
-  ScopedAllocFailure(const ScopedAllocFailure&) = delete;
-  ScopedAllocFailure& operator=(const ScopedAllocFailure&) = delete;
 
  private:
-  long previous_;
+  ScopedOverride<long> override_;
 };
 
 }  // namespace lw

@@ -46,14 +46,6 @@ bool FlagField(const FieldList& fields, int index) {
   return field && field->starts_with('y');
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& ch : lower) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return lower;
-}
-
 std::int16_t ReadSettingFlag(std::string_view section, std::string_view key,
                              std::int16_t default_value) {
   FieldList fields;

@@ -33,9 +33,6 @@ inline char FlagChar(int flag) {
   return flag ? 'y' : 'n';
 }
 
-// The name folded to lower case, as the readers use keys.
-std::string LowerCase(std::string_view text);
-
 // A flag that counts only with exactly one field; `default_value` otherwise.
 std::int16_t ReadSettingFlag(std::string_view section, std::string_view key,
                              std::int16_t default_value);

@@ -1,5 +1,7 @@
 #include "common/type_key.h"
 
+#include "platform/ascii_case.h"
+
 namespace lw {
 
 int IsTypeKey(std::string_view text) {
@@ -14,11 +16,7 @@ std::string FileTypeKey(std::string_view name) {
   std::size_t slash = name.rfind('/');
   std::size_t dot = slash == std::string_view::npos ? name.rfind('.') : name.find('.', slash + 1);
   if (dot == std::string_view::npos) return ".";
-  std::string key(name.substr(dot));
-  for (char& ch : key) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return key;
+  return AsciiLowerCase(name.substr(dot));
 }
 
 }  // namespace lw

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "listing/formatter.h"
+#include "listing/page_layout.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
 
 namespace lw {
 namespace {
 
-constexpr int kBytesPerLine = 16;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 char CharacterForm(int byte) {
@@ -31,8 +31,8 @@ void PlaceCut(PrintJob& job, std::string_view text) {
 }  // namespace
 
 void HexDumpLine(PrintJob& job, std::int64_t address) {
-  std::int64_t wanted = std::min<std::int64_t>(job.dump_end - address + 1, kBytesPerLine);
-  int bytes[kBytesPerLine];
+  std::int64_t wanted = std::min<std::int64_t>(job.dump_end - address + 1, kHexBytesPerLine);
+  int bytes[kHexBytesPerLine];
   int n = 0;
   while (n < wanted) {
     ++job.bytes_done;
@@ -45,13 +45,13 @@ void HexDumpLine(PrintJob& job, std::int64_t address) {
   char line[96];
   int length =
       std::snprintf(line, sizeof line, "%06llX: ", static_cast<unsigned long long>(address));
-  for (int i = 0; i < kBytesPerLine; ++i) {
+  for (int i = 0; i < kHexBytesPerLine; ++i) {
     line[length++] = i < n ? kHexDigits[bytes[i] >> 4] : ' ';
     line[length++] = i < n ? kHexDigits[bytes[i] & 15] : ' ';
     line[length++] = ' ';
   }
   line[length++] = '|';
-  for (int i = 0; i < kBytesPerLine; ++i) line[length++] = i < n ? CharacterForm(bytes[i]) : ' ';
+  for (int i = 0; i < kHexBytesPerLine; ++i) line[length++] = i < n ? CharacterForm(bytes[i]) : ' ';
   line[length++] = '|';
   PutChar(job, line[0]);
   PlaceCut(job, std::string_view(line + 1, length - 1));

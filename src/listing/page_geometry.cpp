@@ -4,8 +4,8 @@
 namespace lw {
 namespace {
 constexpr std::int32_t kMinimumColumns = 28;
-// Two header lines and a blank, and at least one slot below them.
-constexpr std::int32_t kMinimumLines = 4;
+// The header's slots and at least one below them.
+constexpr std::int32_t kMinimumLines = kHeaderSlots + 1;
 }  // namespace
 
 int ComputePageGeometry(PrintJob& job) {
@@ -32,8 +32,8 @@ int ComputePageGeometry(PrintJob& job) {
   job.columns = width / metrics.tmAveCharWidth;
   job.lines_per_page = height / job.line_height;
   if (job.columns < kMinimumColumns || job.lines_per_page < kMinimumLines) return 0;
-  job.hex_page_bytes = job.lines_per_page * 16;
-  job.hex_page_bytes_headed = job.hex_page_bytes - 48;
+  job.hex_page_bytes = job.lines_per_page * kHexBytesPerLine;
+  job.hex_page_bytes_headed = job.hex_page_bytes - kHeaderSlots * kHexBytesPerLine;
   return 1;
 }
 

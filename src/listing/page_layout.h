@@ -9,6 +9,11 @@ namespace lw {
 
 struct PrintJob;
 
+// Bytes on one line of a hex dump.
+inline constexpr int kHexBytesPerLine = 16;
+// Line slots that a page header takes: its two lines and a blank.
+inline constexpr std::int32_t kHeaderSlots = 3;
+
 // With the printing font selected and MM_TWIPS set, sets the geometry of
 // the job from the printable area, the margins and the font's metrics;
 // 0 when fewer than 28 characters fit on a line or fewer than 4 line

@@ -11,8 +11,6 @@
 namespace lw {
 namespace {
 
-constexpr std::int32_t kHeaderSlots = 3;
-
 bool ReversePrinting(const PrintJob& job) {
   return !job.formatting_pass && ReverseOrder(job);
 }

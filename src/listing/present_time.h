@@ -2,6 +2,9 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
+
+#include "platform/scoped_override.h"
 
 namespace lw {
 
@@ -11,13 +14,9 @@ std::time_t PresentTime();
 class ScopedPresentTime {
  public:
   explicit ScopedPresentTime(std::time_t fixed);
-  ~ScopedPresentTime();
-  ScopedPresentTime(const ScopedPresentTime&) = delete;
-  ScopedPresentTime& operator=(const ScopedPresentTime&) = delete;
 
  private:
-  bool had_previous_;
-  std::time_t previous_;
+  ScopedOverride<std::optional<std::time_t>> override_;
 };
 
 }  // namespace lw

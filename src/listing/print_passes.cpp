@@ -20,8 +20,6 @@ struct HexDumpPlan {
 
 HexDumpPlan hex;
 
-constexpr int kBytesPerLine = 16;
-
 void StartPass(PrintJob& job) {
   ResetLine(job);
   job.progress_countdown = 10;
@@ -40,9 +38,9 @@ void ListFile(PrintJob& job) {
 }
 
 void DumpLines(PrintJob& job, std::int64_t address, std::int64_t bytes) {
-  for (std::int64_t line = 0; line < (bytes + kBytesPerLine - 1) / kBytesPerLine; ++line) {
+  for (std::int64_t line = 0; line < (bytes + kHexBytesPerLine - 1) / kHexBytesPerLine; ++line) {
     HexDumpLine(job, address);
-    address += kBytesPerLine;
+    address += kHexBytesPerLine;
   }
 }
 
@@ -160,7 +158,7 @@ void PrintHexForward(PrintJob& job) {
   for (std::int64_t i = 1; i <= hex.hex_page_count; ++i) {
     std::int64_t b = i == hex.hex_page_count ? hex.hex_last_page_bytes : hex.hex_page_capacity;
     DumpLines(job, address, b);
-    address += (b + kBytesPerLine - 1) / kBytesPerLine * kBytesPerLine;
+    address += (b + kHexBytesPerLine - 1) / kHexBytesPerLine * kHexBytesPerLine;
   }
 }
 

@@ -3,22 +3,12 @@
 #include <algorithm>
 
 #include "common/message_format.h"
+#include "platform/ascii_case.h"
 #include "platform/profile/parse_field_list.h"
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
-namespace {
-
-char FoldCase(char ch) {
-  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return FoldCase(x) < FoldCase(y); });
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
                     const std::string& device_name) {
@@ -40,7 +30,7 @@ int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
   PrinterEntry entry{FormatMessageText("%s on %s", printer.device_name, printer.port_name), slot};
   auto at = std::upper_bound(list.entries.begin(), list.entries.end(), entry,
                              [](const PrinterEntry& a, const PrinterEntry& b) {
-                               return LessIgnoringCase(a.text, b.text);
+                               return AsciiLessIgnoringCase(a.text, b.text);
                              });
   list.entries.insert(at, std::move(entry));
   return 1;

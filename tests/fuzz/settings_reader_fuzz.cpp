@@ -18,6 +18,7 @@
 #include "attributes/type_attributes_settings.h"
 #include "browser/type_filter_settings.h"
 #include "common/settings_fields.h"
+#include "platform/ascii_case.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/profile_document.h"
 #include "printer/printer_settings_readers.h"
@@ -42,7 +43,7 @@ std::map<std::pair<std::string, std::string>, std::string> Values(const ProfileD
     for (const auto& key : doc.Keys(section)) {
       std::optional<std::string> value = doc.Value(section, key);
       Check(value.has_value(), "a listed key has no value");
-      values[{lw::LowerCase(section), lw::LowerCase(key)}] = *value;
+      values[{lw::AsciiLowerCase(section), lw::AsciiLowerCase(key)}] = *value;
     }
   }
   return values;
@@ -64,8 +65,8 @@ void CheckDocument(std::string_view bytes) {
   ProfileDocument reread(edited.Text());
   Check(reread.Value(section, key) == "v,w", "a written value does not read back");
   auto after = Values(reread);
-  after.erase({lw::LowerCase(section), lw::LowerCase(key)});
-  before.erase({lw::LowerCase(section), lw::LowerCase(key)});
+  after.erase({lw::AsciiLowerCase(section), lw::AsciiLowerCase(key)});
+  before.erase({lw::AsciiLowerCase(section), lw::AsciiLowerCase(key)});
   Check(after == before, "a write changed another entry");
 
   reread.DeleteKey(section, key);

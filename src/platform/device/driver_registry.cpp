@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace lw::device {
 namespace {
 
@@ -12,17 +14,10 @@ std::vector<std::unique_ptr<Driver>>& Drivers() {
   return drivers;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::vector<std::unique_ptr<Driver>>::iterator Find(std::string_view name) {
   auto& drivers = Drivers();
   return std::find_if(drivers.begin(), drivers.end(),
-                      [&](const auto& d) { return SameName(d->name, name); });
+                      [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
 }
 
 std::unique_ptr<DeviceContext> Create(const std::string& driver, const std::string& device,

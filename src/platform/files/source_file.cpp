@@ -86,12 +86,7 @@ std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path) {
   return Opener()(path);
 }
 
-ScopedSourceOpener::ScopedSourceOpener(SourceOpener opener) : previous_(std::move(Opener())) {
-  Opener() = std::move(opener);
-}
-
-ScopedSourceOpener::~ScopedSourceOpener() {
-  Opener() = std::move(previous_);
-}
+ScopedSourceOpener::ScopedSourceOpener(SourceOpener opener)
+    : override_(Opener(), std::move(opener)) {}
 
 }  // namespace lw::files

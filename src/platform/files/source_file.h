@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "platform/scoped_override.h"
+
 namespace lw::files {
 
 class SourceFile {
@@ -38,12 +40,9 @@ using SourceOpener = std::function<std::unique_ptr<SourceFile>(const std::string
 class ScopedSourceOpener {
  public:
   explicit ScopedSourceOpener(SourceOpener opener);
-  ~ScopedSourceOpener();
-  ScopedSourceOpener(const ScopedSourceOpener&) = delete;
-  ScopedSourceOpener& operator=(const ScopedSourceOpener&) = delete;
 
  private:
-  SourceOpener previous_;
+  ScopedOverride<SourceOpener> override_;
 };
 
 }  // namespace lw::files
