@@ -48,7 +48,6 @@ std::string ConsoleText(std::string_view text) {
 }
 
 void ConsoleStream::Message(std::string_view text) {
-  ++message_count_;
   Erase();
   std::fprintf(out_, "listwright-print: %s\n", ConsoleText(text).c_str());
   Draw();

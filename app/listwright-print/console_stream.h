@@ -23,8 +23,6 @@ class ConsoleStream {
   // Writes "listwright-print: " and the text as one line, above the status
   // line, which is drawn again below it.
   void Message(std::string_view text);
-  // Messages written so far.
-  int message_count() const { return message_count_; }
   // Replaces the status line (cut to the terminal's width).
   void Status(std::string_view text);
   // Removes the status line.
@@ -38,7 +36,6 @@ class ConsoleStream {
   bool terminal_;
   std::string status_;
   bool drawn_ = false;
-  int message_count_ = 0;
 };
 
 }  // namespace lw::cli

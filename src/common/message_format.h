@@ -15,9 +15,7 @@ class FormatArg {
  public:
   template <std::integral T>
   FormatArg(T value)  // NOLINT(google-explicit-constructor)
-      : is_text_(false), number_(static_cast<std::int64_t>(value)) {
-    if constexpr (std::same_as<T, char>) is_char_ = true;
-  }
+      : is_text_(false), number_(static_cast<std::int64_t>(value)) {}
   FormatArg(std::string_view text)  // NOLINT(google-explicit-constructor)
       : is_text_(true), text_(text) {}
   FormatArg(const std::string& text)  // NOLINT(google-explicit-constructor)
@@ -26,13 +24,11 @@ class FormatArg {
       : is_text_(true), text_(text ? std::string_view(text) : std::string_view()) {}
 
   bool is_text() const { return is_text_; }
-  bool is_char() const { return is_char_; }
   std::int64_t number() const { return number_; }
   std::string_view text() const { return text_; }
 
  private:
   bool is_text_ = false;
-  bool is_char_ = false;
   std::int64_t number_ = 0;
   std::string_view text_;
 };
