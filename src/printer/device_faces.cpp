@@ -24,9 +24,7 @@ int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics&, int fo
                  DeviceFaceTable& table) {
   if (!(font_type & device::DEVICE_FONTTYPE)) return 1;
   if ((font.lfPitchAndFamily & kFixedModern) != kFixedModern) return 1;
-  if (table.faces.size() < kDeviceFaceSlots && !HoldsFace(table, font.lfFaceName)) {
-    table.faces.push_back(font.lfFaceName);
-  }
+  if (!HoldsFace(table, font.lfFaceName)) table.faces.push_back(font.lfFaceName);
   return 1;
 }
 

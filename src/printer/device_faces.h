@@ -11,10 +11,6 @@
 
 namespace lw {
 
-// The table holds this many faces; further faces a printer offers are
-// dropped.
-inline constexpr std::size_t kDeviceFaceSlots = 16;
-
 struct DeviceFaceTable {
   std::vector<std::string> faces;  // each once, in the order reported
 };
@@ -23,8 +19,8 @@ struct DeviceFaceTable {
 DeviceFaceTable& CurrentDeviceFaces();
 
 // EnumFonts callback for one face: a device font (DEVICE_FONTTYPE) of
-// fixed pitch and the modern family joins the table unless it is there or
-// the table is full. Always gives 1.
+// fixed pitch and the modern family joins the table unless it is there.
+// Always gives 1.
 int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics& metrics, int font_type,
                  DeviceFaceTable& table);
 

@@ -8,11 +8,8 @@
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
-namespace {}  // namespace
-
 int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
                     const std::string& device_name) {
-  if (list.slots.size() >= kPrinterSlots) return 0;
   list.slots.emplace_back();
   std::size_t slot = list.slots.size() - 1;
 

@@ -12,10 +12,6 @@
 
 namespace lw {
 
-// The printer table holds at most this many slots; further names are
-// ignored.
-inline constexpr std::size_t kPrinterSlots = 64;
-
 struct PrinterEntry {
   std::string text;  // "%s on %s": device name, port
   std::size_t slot;  // index into PrinterList::slots
@@ -30,7 +26,7 @@ struct PrinterList {
   std::vector<PrinterEntry> entries;
 };
 
-// Takes the next slot for `device_name` (none once all are used) and fills
+// Takes the next slot for `device_name` and fills
 // it from the profile's [PrinterPorts] value: field 1 the driver, field 2
 // the first port; the name is skipped when the value is missing, has fewer
 // than two fields or its port is "None" (exact case). Reverse order comes

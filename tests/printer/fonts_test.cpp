@@ -54,15 +54,16 @@ TEST(ListDeviceFaces, APrinterWithoutFixedPitchModernDeviceFontsOffersNothing) {
   EXPECT_TRUE(SizeList(device, "", font_height).empty());
 }
 
-TEST(ListDeviceFaces, KeepsTheFirstSixteenFaces) {
+TEST(ListDeviceFaces, KeepsEveryFaceOnceInOrder) {
   std::vector<FakeFont> fonts;
-  for (int i = 0; i < 20; ++i) fonts.push_back(DeviceFont("Face " + std::to_string(i)));
+  for (int i = 0; i < 40; ++i) fonts.push_back(DeviceFont("Face " + std::to_string(i)));
+  fonts.push_back(DeviceFont("Face 3"));
   FakeDevice device = Device(fonts);
   DeviceFaceTable table;
   ListDeviceFaces(device, table);
-  ASSERT_EQ(table.faces.size(), kDeviceFaceSlots);
+  ASSERT_EQ(table.faces.size(), 40u);
   EXPECT_EQ(table.faces.front(), "Face 0");
-  EXPECT_EQ(table.faces.back(), "Face 15");
+  EXPECT_EQ(table.faces.back(), "Face 39");
 }
 
 TEST(ValidateFontFace, EmptiesAFaceThePrinterLacks) {

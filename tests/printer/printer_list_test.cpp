@@ -59,15 +59,14 @@ TEST_F(PrinterTest, NoPrinterPortsGivesAnEmptyList) {
   EXPECT_EQ(FindPrinterEntry(list, "a"), -1);
 }
 
-TEST_F(PrinterTest, NamesBeyondTheSixtyFourthSlotAreIgnored) {
+TEST_F(PrinterTest, EveryInstalledPrinterIsOffered) {
   std::string ini = "[PrinterPorts]\nskipped=PCL,None\n";
-  for (int i = 0; i < 70; ++i) ini += "p" + std::to_string(100 + i) + "=CUPS,ipp://x\n";
+  for (int i = 0; i < 200; ++i) ini += "p" + std::to_string(100 + i) + "=CUPS,ipp://x\n";
   WriteWinIni(ini);
   PrinterList list = FillPrinterList();
-  EXPECT_EQ(list.slots.size(), kPrinterSlots);
-  ASSERT_EQ(list.entries.size(), kPrinterSlots - 1);
-  EXPECT_EQ(list.entries.back().text, "p162 on ipp://x");
-  EXPECT_EQ(FindPrinterEntry(list, "p163"), -1);
+  ASSERT_EQ(list.entries.size(), 200u);
+  EXPECT_EQ(list.entries.back().text, "p299 on ipp://x");
+  EXPECT_EQ(FindPrinterEntry(list, "p299"), 199);
 }
 
 TEST_F(PrinterTest, CurrentEntryIsFoundByExactName) {
