@@ -46,6 +46,7 @@ struct PrintJob {
   ListingAttributes attributes;
   std::vector<PageRecord> pages;              // entry k is page k; grows as needed
   std::int16_t progress_dialog;               // 1 while the progress window exists
+  std::int16_t null_handle_reported;          // the missing window was reported this run
   std::unique_ptr<std::byte[]> line_block;    // holds line_buffer
   std::unique_ptr<std::byte[]> header_block;  // holds both header lines
   char* line_buffer;                          // columns + 1 characters

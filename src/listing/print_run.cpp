@@ -139,6 +139,8 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
   outcome.files.assign(static_cast<std::size_t>(n), FileOutcome::kNotReached);
   int index = reverse ? n - 1 : 0;
   for (int done = 0; done < n; ++done) {
+    // A Cancel can come while a skipped file's message is up, too.
+    if (job.cancelled) break;
     // Each turn takes the next entry of the list as it was at the start,
     // whether or not dealt-with entries leave it.
     FileOutcome& file = outcome.files[static_cast<std::size_t>(reverse ? n - 1 - done : done)];

@@ -11,11 +11,13 @@ namespace {
 constexpr std::int16_t kProgressInterval = 10;
 
 // Sets a text of the progress window while it exists; otherwise reports
-// `missing` and the listing goes on.
+// `missing`, once per run (a box per page would mean thousands of them),
+// and the listing goes on.
 void SetText(PrintJob& job, int control, const std::string& text, const char* missing) {
   if (job.progress_dialog) {
     job.host->SetProgressText(control, text);
-  } else {
+  } else if (!job.null_handle_reported) {
+    job.null_handle_reported = 1;
     ReportMessage(missing, kNoMessageId, nullptr, 0);
   }
 }

@@ -63,12 +63,15 @@ class RecordingHost final : public PrintHost {
   std::vector<std::string> events;
   std::map<int, std::vector<std::string>> texts;
 
- private:
+  // The user presses the progress window's Cancel (while a message box is
+  // up, say).
   void Cancel() {
     press_cancel = false;
     events.push_back("cancel");
     cancel_();
   }
+
+ private:
   std::function<void()> cancel_;
 };
 

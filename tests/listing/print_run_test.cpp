@@ -254,6 +254,20 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"fail_forward_kept", false, false, 0, 7, {kPrinted, kPrinted, kFailed}}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
 
+// A Cancel pressed while a skipped file's message is up starts no further
+// file.
+TEST_F(PrintRunTest, CancelDuringASkippedFilesMessageEndsTheRun) {
+  AddFile("/src/empty.c", "");
+  Select("/src/empty.c");
+  AddThree();
+  sink.on_message = [this] { host.Cancel(); };
+  std::string output = Print();
+  EXPECT_THAT(sink.texts(), ElementsAre("File /src/empty.c\nis empty"));
+  EXPECT_EQ(output, "");
+  EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kSkipped, FileOutcome::kNotReached,
+                                         FileOutcome::kNotReached, FileOutcome::kNotReached));
+}
+
 TEST_F(PrintRunTest, NoOutcomeStartsWithoutAPrinterContext) {
   settings.current_printer = {"Nowhere", "NOSUCH", "-", 0};
   AddThree();
@@ -298,14 +312,14 @@ TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
   EXPECT_THAT(host.texts[kProgressCount], ElementsAre("Line 11", "Line 21", "Line 13", "Line 5"));
 }
 
-TEST_F(PrintRunTest, WithoutAProgressWindowTheListingGoesOnAndSaysSo) {
+TEST_F(PrintRunTest, WithoutAProgressWindowTheListingGoesOnAndSaysSoOnce) {
   host.window_made = 0;
+  AddFile("/src/b.c", Lines(1, 12));
+  Select("/src/b.c");
   std::string output = PrintFile("/src/a.c", Lines(1, 12));
-  EXPECT_THAT(sink.texts(),
-              ElementsAre("Null handle for page number", "Null handle for page number",
-                          "Null handle for percentage"));
+  EXPECT_THAT(sink.texts(), ElementsAre("Null handle for page number"));
   EXPECT_EQ(sink.messages[0].style, kNote);
-  EXPECT_EQ(Pages(output).size(), 2u);
+  EXPECT_EQ(Pages(output).size(), 4u);
   EXPECT_THAT(host.events, ::testing::Not(::testing::Contains("destroy")));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class RecordingSink final : public MessageSink {
                   unsigned style) override {
     messages.push_back({text, caption, style});
     events.push_back("message:" + text);
+    if (on_message) on_message();
     if (!answers.empty()) {
       int answer = answers.front();
       answers.pop_front();
@@ -57,6 +59,9 @@ class RecordingSink final : public MessageSink {
   std::vector<unsigned> beeps;
   std::vector<std::string> events;  // "beep" and "message:<text>" in order
   std::deque<int> answers;          // the next answers to give
+  // Runs while each message is shown, as the user's actions in other
+  // windows do while a message box waits.
+  std::function<void()> on_message;
 
  private:
   MessageSink* previous_;
