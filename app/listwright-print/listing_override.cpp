@@ -26,11 +26,16 @@ int ApplyListingOptions(const CliOptions& options, ListingAttributes& record) {
   if (options.page_headers) record.page_headers = *options.page_headers ? 1 : 0;
   if (options.tab_size && !ReadTabSizeText(*options.tab_size, record)) return 0;
   if (options.lines) {
-    if (!StoreLineRange(options.lines->start, options.lines->end, record)) return 0;
+    if (StoreLineRange(options.lines->start, options.lines->end, record) != RangeCheck::kStored) {
+      return 0;
+    }
     record.flags |= ATTR_LINE_RANGE;
   }
   if (options.addresses) {
-    if (!StoreAddressRange(options.addresses->start, options.addresses->end, record)) return 0;
+    if (StoreAddressRange(options.addresses->start, options.addresses->end, record) !=
+        RangeCheck::kStored) {
+      return 0;
+    }
     record.flags |= ATTR_ADDRESS_RANGE;
   }
   return 1;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include "absolute_path.h"
 #include "attributes/file_attributes_table.h"
@@ -11,7 +13,7 @@
 #include "browser/type_filter.h"
 #include "cli_attributes.h"
 #include "cli_printer_services.h"
-#include "common/parse_decimal.h"
+#include "common/parse_unsigned.h"
 #include "common/report_message.h"
 #include "common/type_key.h"
 #include "console_host.h"
@@ -43,16 +45,18 @@ void ApplyPageOptions(const CliOptions& options, PrintSettings& settings) {
   settings.options.clear_after = 1;
 }
 
-// The font the options ask for; 0 after message 16 for a bad size.
+// The font the options ask for; 0 after message 16 for a bad size. A size
+// is 1 to 32767 points; a larger number is refused, never wrapped.
 int ReadFontRequest(const CliOptions& options, FontRequest& request) {
   request.face = options.font_face;
   if (options.size_points) {
-    const std::int16_t points = ParseDecimal(*options.size_points);
-    if (points <= 0) {
+    const std::optional<std::uint64_t> points =
+        ParseUnsigned(*options.size_points, 10, std::numeric_limits<std::int16_t>::max());
+    if (!points || *points == 0) {
       ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, 0);
       return 0;
     }
-    request.height = points * device::kTwipsPerPoint;
+    request.height = static_cast<std::int32_t>(*points) * device::kTwipsPerPoint;
   }
   return 1;
 }

@@ -13,10 +13,10 @@ inline constexpr std::uint16_t ATTR_LINE_RANGE = 8;     // counts in text listin
 
 struct ListingAttributes {
   std::uint16_t flags;
-  std::int32_t start_address;  // hex dump: offset of the first byte
-  std::int32_t end_address;    // hex dump: last byte, inclusive; -1 = end of file
-  std::int16_t start_line;     // text listing: first line, from 1
-  std::int16_t end_line;       // text listing: last line, inclusive; -1 = end of file
+  std::int64_t start_address;  // hex dump: offset of the first byte
+  std::int64_t end_address;    // hex dump: last byte, inclusive; -1 = end of file
+  std::int32_t start_line;     // text listing: first line, from 1
+  std::int32_t end_line;       // text listing: last line, inclusive; -1 = end of file
   std::int16_t line_numbers;   // 0 or 1
   std::int16_t line_wrap;      // 0 or 1
   std::int16_t page_headers;   // 0 or 1
@@ -28,7 +28,9 @@ struct ListingAttributes {
 void SetDefaultAttributes(ListingAttributes& attributes);
 
 // The range bits as they count: each only in its own mode.
-inline bool IsHexDump(const ListingAttributes& a) { return (a.flags & ATTR_HEX_DUMP) != 0; }
+inline bool IsHexDump(const ListingAttributes& a) {
+  return (a.flags & ATTR_HEX_DUMP) != 0;
+}
 inline bool HasAddressRange(const ListingAttributes& a) {
   return IsHexDump(a) && (a.flags & ATTR_ADDRESS_RANGE) != 0;
 }

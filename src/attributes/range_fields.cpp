@@ -1,7 +1,10 @@
 #include "attributes/range_fields.h"
 
+#include <limits>
+#include <optional>
+
 #include "common/message_format.h"
-#include "common/parse_decimal.h"
+#include "common/parse_unsigned.h"
 #include "common/report_message.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/message_box.h"
@@ -9,16 +12,19 @@
 namespace lw {
 namespace {
 
-constexpr std::size_t kFieldChars = 15;
 constexpr unsigned kInvalidStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
+constexpr std::uint64_t kMaxAddress = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t kMaxLine = std::numeric_limits<std::int32_t>::max();
 
 void Complain(MessageId id) {
   MessageBeep(0);
   ReportMessage(nullptr, id, nullptr, kInvalidStyle);
 }
 
+// The whole text, folded to lower case: a number is never cut to a field
+// width, or a long one would silently read as another.
 std::string FieldText(std::string_view text) {
-  std::string folded(text.substr(0, kFieldChars));
+  std::string folded(text);
   for (char& ch : folded) {
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
   }
@@ -29,116 +35,94 @@ std::string Word(MessageId id) {
   return LoadString(id).value_or("");
 }
 
-// Hexadecimal or decimal digits in 32 bits, excess high digits lost; 0 for
-// empty text, -2 at the first other character.
-std::int32_t ParseNumber32(std::string_view digits, unsigned base) {
-  std::uint32_t value = 0;
-  for (char ch : digits) {
-    unsigned digit;
-    if (ch >= '0' && ch <= '9') {
-      digit = static_cast<unsigned>(ch - '0');
-    } else if (base == 16 && ch >= 'a' && ch <= 'f') {
-      digit = static_cast<unsigned>(ch - 'a' + 10);
-    } else {
-      return kRangeUnreadable;
-    }
-    value = value * base + digit;
-  }
-  return static_cast<std::int32_t>(value);
+std::optional<std::uint64_t> AddressNumber(std::string_view field) {
+  if (field.starts_with("x")) return ParseUnsigned(field.substr(1), 16, kMaxAddress);
+  if (field.starts_with("0x")) return ParseUnsigned(field.substr(2), 16, kMaxAddress);
+  return ParseUnsigned(field, 10, kMaxAddress);
 }
 
 }  // namespace
 
-std::int32_t ReadAddressText(std::string_view text, bool start_field) {
-  std::string field = FieldText(text);
-  std::int32_t result;
-  if (field.empty()) {
-    result = kRangeUnreadable;
-  } else if (start_field && field == Word(kStrStart)) {
+std::int64_t ReadAddressText(std::string_view text, bool start_field) {
+  const std::string field = FieldText(text);
+  std::int64_t result = kRangeUnreadable;
+  if (start_field && field == Word(kStrStart)) {
     result = 0;
   } else if (!start_field && field == Word(kStrEnd)) {
     result = kRangeEnd;
-  } else if (field.starts_with("x")) {
-    result = ParseNumber32(std::string_view(field).substr(1), 16);
-  } else if (field.starts_with("0x")) {
-    result = ParseNumber32(std::string_view(field).substr(2), 16);
-  } else {
-    result = ParseNumber32(field, 10);
+  } else if (!field.empty()) {
+    std::optional<std::uint64_t> number = AddressNumber(field);
+    if (number) result = static_cast<std::int64_t>(*number);
   }
-  // A number that reads as negative in 32 bits can be no address; only the
-  // end field's -1 (xFFFFFFFF) means the end of the file.
-  if (result < 0 && !(result == kRangeEnd && !start_field)) result = kRangeUnreadable;
   if (result == kRangeUnreadable) Complain(kMsgInvalidAddress);
   return result;
 }
 
-std::int16_t ReadLineText(std::string_view text, bool start_field) {
-  std::string field = FieldText(text);
-  std::int16_t result;
-  if (field.empty()) {
-    result = kRangeUnreadable;
-  } else if (start_field && field == Word(kStrStart)) {
+std::int32_t ReadLineText(std::string_view text, bool start_field) {
+  const std::string field = FieldText(text);
+  std::int32_t result = kRangeUnreadable;
+  if (start_field && field == Word(kStrStart)) {
     result = 1;
   } else if (!start_field && field == Word(kStrEnd)) {
     result = kRangeEnd;
-  } else {
-    // 16-bit line numbers: 0, and numbers from 32768 on, which read as
-    // negative, are no lines.
-    result = ParseDecimal(field);
-    if (result <= 0) result = kRangeUnreadable;
+  } else if (!field.empty()) {
+    // Line numbers count from 1: 0 is no line.
+    std::optional<std::uint64_t> number = ParseUnsigned(field, 10, kMaxLine);
+    if (number && *number > 0) result = static_cast<std::int32_t>(*number);
   }
   if (result == kRangeUnreadable) Complain(kMsgInvalidLineNumber);
   return result;
 }
 
 int ReadTabSizeText(std::string_view text, ListingAttributes& record) {
-  std::int16_t value = ParseDecimal(text.substr(0, kFieldChars));
-  if (value < 2 || value > 16) {
+  // Empty text reads as 0, below the range like any other.
+  std::optional<std::uint64_t> value = ParseUnsigned(text, 10, 16);
+  if (!value || *value < 2) {
     Complain(kMsgTabSizeInvalid);
     return 0;
   }
-  record.tab_size = value;
+  record.tab_size = static_cast<std::int16_t>(*value);
   return 1;
 }
 
-int StoreAddressRange(std::string_view start_text, std::string_view end_text,
-                      ListingAttributes& record) {
-  std::int32_t start = ReadAddressText(start_text, true);
-  if (start < 0) return 0;
-  std::int32_t end = ReadAddressText(end_text, false);
-  if (end == kRangeUnreadable) return 0;
+RangeCheck StoreAddressRange(std::string_view start_text, std::string_view end_text,
+                             ListingAttributes& record) {
+  const std::int64_t start = ReadAddressText(start_text, true);
+  if (start < 0) return RangeCheck::kStartInvalid;
+  const std::int64_t end = ReadAddressText(end_text, false);
+  if (end == kRangeUnreadable) return RangeCheck::kEndInvalid;
   if (end != kRangeEnd && end <= start) {
     Complain(kMsgEndAddressBeforeStart);
-    return 0;
+    return RangeCheck::kEndBeforeStart;
   }
   record.start_address = start;
   record.end_address = end;
-  return 1;
+  return RangeCheck::kStored;
 }
 
-int StoreLineRange(std::string_view start_text, std::string_view end_text,
-                   ListingAttributes& record) {
-  std::int16_t start = ReadLineText(start_text, true);
-  if (start < 0) return 0;
-  std::int16_t end = ReadLineText(end_text, false);
-  if (end == kRangeUnreadable) return 0;
+RangeCheck StoreLineRange(std::string_view start_text, std::string_view end_text,
+                          ListingAttributes& record) {
+  const std::int32_t start = ReadLineText(start_text, true);
+  if (start < 0) return RangeCheck::kStartInvalid;
+  const std::int32_t end = ReadLineText(end_text, false);
+  if (end == kRangeUnreadable) return RangeCheck::kEndInvalid;
   if (end != kRangeEnd && end < start) {
     Complain(kMsgEndLineBeforeStart);
-    return 0;
+    return RangeCheck::kEndBeforeStart;
   }
   record.start_line = start;
   record.end_line = end;
-  return 1;
+  return RangeCheck::kStored;
 }
 
-std::string ShowAddressText(std::int32_t value) {
+std::string ShowAddressText(std::int64_t value) {
   if (value == kRangeEnd) return Word(kStrEnd);
-  return FormatMessageText("x%lx", static_cast<std::uint32_t>(value));
+  return FormatMessageText("x%lx", value);
 }
 
-std::string ShowLineText(std::int16_t value) {
+std::string ShowLineText(std::int32_t value) {
   if (value == kRangeEnd) return Word(kStrEnd);
-  return FormatMessageText("%u", static_cast<std::uint16_t>(value));
+  return FormatMessageText("%d", value);
 }
 
 }  // namespace lw

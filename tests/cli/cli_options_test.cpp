@@ -97,6 +97,18 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
   EXPECT_EQ(record.tab_size, 4);
   EXPECT_EQ(record.start_line, 1);
   EXPECT_EQ(record.end_line, 40);
+
+  // Lines beyond 16 bits and addresses beyond 32 bits are kept whole.
+  SetDefaultAttributes(record);
+  p = Parse({"--lines", "65537-end", "f"});
+  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  EXPECT_EQ(record.start_line, 65537);
+  EXPECT_EQ(record.end_line, -1);
+  SetDefaultAttributes(record);
+  p = Parse({"--addresses", "x1000000f0-x1000000ff", "f"});
+  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  EXPECT_EQ(record.start_address, 0x1000000F0);
+  EXPECT_EQ(record.end_address, 0x1000000FF);
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -110,6 +122,12 @@ TEST(ApplyListingOptions, BadValuesGiveTheDialogsMessages) {
       {{"--lines", "20-10", "f"}, "The end line must be after\nthe start line"},
       {{"--addresses", "x100-x100", "f"}, "The end address must be\nafter the start address"},
       {{"--addresses", "zz-end", "f"}, "Invalid address specified"},
+      {{"--tab-size", "65538", "f"}, "Tab size must be numeric,\nin the range 4 to 16"},
+      {{"--lines", "2147483648-end", "f"}, "Invalid line number specified"},
+      {{"--lines", "1-4294967297", "f"}, "Invalid line number specified"},
+      {{"--addresses", "x8000000000000000-end", "f"}, "Invalid address specified"},
+      {{"--addresses", "x100000000-xFFFFFFFF", "f"},
+       "The end address must be\nafter the start address"},
   };
   for (const auto& c : cases) {
     testing::RecordingSink sink;
