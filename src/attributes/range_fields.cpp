@@ -6,6 +6,7 @@
 #include "common/message_format.h"
 #include "common/parse_unsigned.h"
 #include "common/report_message.h"
+#include "platform/ascii_case.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/message_box.h"
 
@@ -21,16 +22,6 @@ void Complain(MessageId id) {
   ReportMessage(nullptr, id, nullptr, kInvalidStyle);
 }
 
-// The whole text, folded to lower case: a number is never cut to a field
-// width, or a long one would silently read as another.
-std::string FieldText(std::string_view text) {
-  std::string folded(text);
-  for (char& ch : folded) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
-  return folded;
-}
-
 std::string Word(MessageId id) {
   return LoadString(id).value_or("");
 }
@@ -44,7 +35,9 @@ std::optional<std::uint64_t> AddressNumber(std::string_view field) {
 }  // namespace
 
 std::int64_t ReadAddressText(std::string_view text, bool start_field) {
-  const std::string field = FieldText(text);
+  // The whole text counts: a number cut to a field width would silently
+  // read as another.
+  const std::string field = AsciiLowerCase(text);
   std::int64_t result = kRangeUnreadable;
   if (start_field && field == Word(kStrStart)) {
     result = 0;
@@ -59,7 +52,7 @@ std::int64_t ReadAddressText(std::string_view text, bool start_field) {
 }
 
 std::int32_t ReadLineText(std::string_view text, bool start_field) {
-  const std::string field = FieldText(text);
+  const std::string field = AsciiLowerCase(text);
   std::int32_t result = kRangeUnreadable;
   if (start_field && field == Word(kStrStart)) {
     result = 1;

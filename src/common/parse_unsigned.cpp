@@ -1,17 +1,18 @@
 #include "common/parse_unsigned.h"
 
+#include "platform/ascii_case.h"
+
 namespace lw {
 namespace {
 
 // The digit's value, or `base` (no digit) for any other character.
 unsigned DigitValue(char ch, unsigned base) {
+  const char lower = AsciiLower(ch);
   unsigned value = base;
-  if (ch >= '0' && ch <= '9') {
-    value = static_cast<unsigned>(ch - '0');
-  } else if (ch >= 'a' && ch <= 'f') {
-    value = static_cast<unsigned>(ch - 'a' + 10);
-  } else if (ch >= 'A' && ch <= 'F') {
-    value = static_cast<unsigned>(ch - 'A' + 10);
+  if (lower >= '0' && lower <= '9') {
+    value = static_cast<unsigned>(lower - '0');
+  } else if (lower >= 'a' && lower <= 'f') {
+    value = static_cast<unsigned>(lower - 'a' + 10);
   }
   return value < base ? value : base;
 }

@@ -59,8 +59,8 @@ void Page(device::TextDeviceOptions& o, PrintableArea& area, int columns, int li
 }
 void Range(ListingAttributes& a, int start, int end) {
   a.flags |= ATTR_LINE_RANGE;
-  a.start_line = static_cast<std::int16_t>(start);
-  a.end_line = static_cast<std::int16_t>(end);
+  a.start_line = start;
+  a.end_line = end;
 }
 
 const std::string kLong = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!";

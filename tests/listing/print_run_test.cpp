@@ -57,7 +57,7 @@ ListingAttributes HexRange(std::int32_t start, std::int32_t end) {
 }
 
 // A file of `content` selected with a line range from `start_line` on.
-std::function<void(PrintRunTest&)> StartLineOf(std::string content, std::int16_t start_line) {
+std::function<void(PrintRunTest&)> StartLineOf(std::string content, std::int32_t start_line) {
   return [content, start_line](PrintRunTest& t) {
     t.AddFile("/src/lines.c", content);
     t.Select("/src/lines.c", 0x10001);
