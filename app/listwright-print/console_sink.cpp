@@ -8,4 +8,10 @@ int ConsoleMessageSink::ShowMessage(const std::string& text, const std::optional
   return DefaultAnswer(style);
 }
 
+int ConsoleMessageSink::ShowMessageWithReason(const std::string& text, const std::string& reason,
+                                              const std::optional<std::string>& caption,
+                                              unsigned style) {
+  return ShowMessage(text + ": " + reason, caption, style);
+}
+
 }  // namespace lw::cli

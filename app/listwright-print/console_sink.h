@@ -1,5 +1,7 @@
 // The message sink of the command-line front end: every message box is a
-// line on standard error, every question is answered No, beeps are silent.
+// line on standard error, with its reason after it where there is one
+// ("Print failed: no space left on device"); every question is answered
+// No, beeps are silent.
 #pragma once
 
 #include "console_stream.h"
@@ -13,6 +15,8 @@ class ConsoleMessageSink final : public MessageSink {
 
   int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
                   unsigned style) override;
+  int ShowMessageWithReason(const std::string& text, const std::string& reason,
+                            const std::optional<std::string>& caption, unsigned style) override;
   void Beep(unsigned) override {}
 
  private:

@@ -11,11 +11,15 @@ std::string MessageText(const char* text, MessageId id, std::span<const FormatAr
 }
 
 int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
-                      std::span<const FormatArg> args) {
+                      std::span<const FormatArg> args, const std::string& reason) {
   if (style == 0) style = MB_TASKMODAL | MB_ICONASTERISK;
   std::optional<std::string> shown_caption;
   if (caption) shown_caption = caption;
-  return CurrentMessageSink().ShowMessage(MessageText(text, id, args), shown_caption, style);
+  MessageSink& sink = CurrentMessageSink();
+  if (!reason.empty()) {
+    return sink.ShowMessageWithReason(MessageText(text, id, args), reason, shown_caption, style);
+  }
+  return sink.ShowMessage(MessageText(text, id, args), shown_caption, style);
 }
 
 }  // namespace lw

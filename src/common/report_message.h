@@ -17,8 +17,10 @@ std::string MessageText(const char* text, MessageId id, std::span<const FormatAr
 // Shows the message through the sink with `caption` (none: the default
 // title) and `style` (0: MB_TASKMODAL | MB_ICONASTERISK) and gives the
 // answer. Never beeps; callers that want a sound call MessageBeep(0) first.
+// With a `reason` that is not empty, the sink is told why it happened too
+// (MessageSink::ShowMessageWithReason).
 int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
-                      std::span<const FormatArg> args);
+                      std::span<const FormatArg> args, const std::string& reason = {});
 
 template <class... Args>
 int ReportMessage(const char* text, MessageId id, const char* caption, unsigned style,
@@ -26,6 +28,16 @@ int ReportMessage(const char* text, MessageId id, const char* caption, unsigned 
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(text, id, caption, style,
                            std::span<const FormatArg>(list, sizeof...(Args)));
+}
+
+// ReportMessage with the reason the failure reported happened (empty when
+// unknown), as a device context gives it.
+template <class... Args>
+int ReportMessageWithReason(const std::string& reason, const char* text, MessageId id,
+                            const char* caption, unsigned style, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+  return ReportMessageArgs(text, id, caption, style,
+                           std::span<const FormatArg>(list, sizeof...(Args)), reason);
 }
 
 }  // namespace lw

@@ -44,6 +44,13 @@ void DumpLines(PrintJob& job, std::int64_t address, std::int64_t bytes) {
   }
 }
 
+// "Print failed", with the printer's reason where it gave one, so that a
+// front end with room for it can say why.
+void ReportPrintFailed(const PrintJob& job) {
+  ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
+                          MB_TASKMODAL | MB_ICONEXCLAMATION);
+}
+
 }  // namespace
 
 void PrintingPass(PrintJob& job) {
@@ -54,7 +61,7 @@ void PrintingPass(PrintJob& job) {
   // refuses, is reported: the run stops, and the user must know why.
   if (job.dc->StartDoc(job.document_name) < 0) {
     job.failed = 1;
-    ReportMessage(nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    ReportPrintFailed(job);
     return;
   }
   StartPass(job);
@@ -66,8 +73,7 @@ void PrintingPass(PrintJob& job) {
   // An abandoned document is dropped, so the driver leaves nothing of it. A
   // Cancel is the user's own doing and shows nothing.
   if (job.failed || job.cancelled) {
-    if (!job.cancelled)
-      ReportMessage(nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    if (!job.cancelled) ReportPrintFailed(job);
     job.dc->AbortDoc();
   }
 }

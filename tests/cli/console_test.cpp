@@ -55,6 +55,18 @@ TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
   EXPECT_EQ(memory.text(), "listwright-print: File /tmp/x.c is empty\nlistwright-print: Save?\n");
 }
 
+TEST(ConsoleSink, AReasonFollowsTheMessage) {
+  MemoryStream memory;
+  ConsoleStream stream(memory.file(), false);
+  ConsoleMessageSink sink(stream);
+  ScopedMessageSink scoped(sink);
+  ReportMessageWithReason("file too large", nullptr, kMsgPrintFailed, nullptr,
+                          MB_TASKMODAL | MB_ICONEXCLAMATION);
+  ReportMessageWithReason("", nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+  EXPECT_EQ(memory.text(),
+            "listwright-print: Print failed: file too large\nlistwright-print: Print failed\n");
+}
+
 TEST(ConsoleStream, StatusLineOnlyOnATerminalAndMessagesAboveIt) {
   MemoryStream pipe_memory;
   ConsoleStream piped(pipe_memory.file(), false);

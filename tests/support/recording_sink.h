@@ -17,6 +17,7 @@ struct RecordedMessage {
   std::string text;
   std::optional<std::string> caption;
   unsigned style = 0;
+  std::string reason;  // why, where the report gave a reason
 };
 
 class RecordingSink final : public MessageSink {
@@ -28,15 +29,11 @@ class RecordingSink final : public MessageSink {
 
   int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
                   unsigned style) override {
-    messages.push_back({text, caption, style});
-    events.push_back("message:" + text);
-    if (on_message) on_message();
-    if (!answers.empty()) {
-      int answer = answers.front();
-      answers.pop_front();
-      return answer;
-    }
-    return DefaultAnswer(style);
+    return Record({text, caption, style, {}});
+  }
+  int ShowMessageWithReason(const std::string& text, const std::string& reason,
+                            const std::optional<std::string>& caption, unsigned style) override {
+    return Record({text, caption, style, reason});
   }
   void Beep(unsigned type) override {
     beeps.push_back(type);
@@ -64,6 +61,19 @@ class RecordingSink final : public MessageSink {
   std::function<void()> on_message;
 
  private:
+  int Record(RecordedMessage message) {
+    events.push_back("message:" + message.text);
+    const unsigned style = message.style;
+    messages.push_back(std::move(message));
+    if (on_message) on_message();
+    if (!answers.empty()) {
+      int answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return DefaultAnswer(style);
+  }
+
   MessageSink* previous_;
 };
 

@@ -16,6 +16,10 @@ class StandardErrorSink final : public MessageSink {
     std::fprintf(stderr, "%s: %s\n", caption.value_or("listwright").c_str(), line.c_str());
     return DefaultAnswer(style);
   }
+  int ShowMessageWithReason(const std::string& text, const std::string& reason,
+                            const std::optional<std::string>& caption, unsigned style) override {
+    return ShowMessage(text + ": " + reason, caption, style);
+  }
   void Beep(unsigned) override {}
 };
 

@@ -33,6 +33,13 @@ class MessageSink {
   // and gives the answer (IDOK, IDYES, IDNO, ...).
   virtual int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
                           unsigned style) = 0;
+  // The same with `reason`, a few words on why it happened ("no space left
+  // on device"). A sink with room for it (the command line) shows it after
+  // the text; by default the text shows alone, as the string table has it.
+  virtual int ShowMessageWithReason(const std::string& text, const std::string& /*reason*/,
+                                    const std::optional<std::string>& caption, unsigned style) {
+    return ShowMessage(text, caption, style);
+  }
   virtual void Beep(unsigned type) = 0;
 };
 
