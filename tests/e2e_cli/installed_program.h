@@ -32,9 +32,11 @@ struct Environment {
   std::string win_ini;
 };
 
-// Runs the program with `args` in `cwd`, standard input empty.
+// Runs the program with `args` in `cwd`, standard input empty; standard
+// output goes to the file `stdout_path` when one is given (result.out then
+// stays empty).
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& env,
-                     const std::filesystem::path& cwd);
+                     const std::filesystem::path& cwd, const std::string& stdout_path = {});
 
 // A running program with standard error on a pseudo-terminal.
 class TerminalRun {

@@ -186,13 +186,19 @@ class SpyDevice final : public device::DeviceContext {
   }
   int StartDoc(std::string_view name) override {
     names_.emplace_back(name);
-    return inner_->StartDoc(name);
+    return Escaped(inner_->StartDoc(name));
   }
-  int NewFrame() override { return inner_->NewFrame(); }
-  int EndDoc() override { return inner_->EndDoc(); }
-  int AbortDoc() override { return inner_->AbortDoc(); }
+  int NewFrame() override { return Escaped(inner_->NewFrame()); }
+  int EndDoc() override { return Escaped(inner_->EndDoc()); }
+  int AbortDoc() override { return Escaped(inner_->AbortDoc()); }
 
  private:
+  // The escape's result, with the inner device's reason taken over.
+  int Escaped(int result) {
+    set_failure_reason(inner_->failure_reason());
+    return result;
+  }
+
   std::unique_ptr<device::DeviceContext> inner_;
   std::vector<std::string>& names_;
 };

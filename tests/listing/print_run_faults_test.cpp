@@ -45,6 +45,18 @@ TEST_F(PrintRunTest, PrinterFailureDropsTheDocumentAndReportsPrintFailed) {
   }
 }
 
+// The report carries the printer's reason for a front end that shows it;
+// the text stays the table's.
+TEST_F(PrintRunTest, PrintFailedCarriesThePrintersReason) {
+  device_options.fail_new_frame_at = 2;
+  device_options.failure_reason = "no space left on device";
+  AddThree();
+  EXPECT_EQ(Print(), "");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Print failed");
+  EXPECT_EQ(sink.messages[0].reason, "no space left on device");
+}
+
 TEST_F(PrintRunTest, CancelInPrintingPassDropsTheDocumentAndRestoresTheWindow) {
   device_options.cancel_at = 2;
   AddThree();

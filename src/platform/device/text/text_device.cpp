@@ -1,11 +1,9 @@
 #include "platform/device/text/text_device.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "platform/device/driver_registry.h"
+#include "platform/device/text/text_output.h"
 
 namespace lw::device {
 namespace {
@@ -15,7 +13,9 @@ constexpr std::int32_t kTwipsPerInch = 1440;
 class TextDevice final : public DeviceContext {
  public:
   TextDevice(TextDeviceOptions options, bool info_only)
-      : options_(std::move(options)), info_only_(info_only) {}
+      : options_(std::move(options)),
+        info_only_(info_only),
+        output_(MakeTextOutput(options_.stream, options_.output_path)) {}
 
   bool IsInformationContext() const override { return info_only_; }
 
@@ -95,11 +95,18 @@ class TextDevice final : public DeviceContext {
   }
 
   int StartDoc(std::string_view) override {
-    if (info_only_ || in_document_ || options_.fail_start_doc) return SP_ERROR;
+    if (info_only_ || in_document_) return SP_ERROR;
+    set_failure_reason({});
+    if (options_.fail_start_doc) return Failed(SP_ERROR);
+    if (!output_->Begin()) return Failed(SP_ERROR, output_->reason());
     in_document_ = true;
-    document_.str({});
     page_in_document_ = 0;
     ClearPage();
+    // A document after the first written starts on a new sheet.
+    if (documents_written_ > 0 && !output_->Write("\f\n")) {
+      AbortDoc();
+      return Failed(SP_ERROR, output_->reason());
+    }
     return 1;
   }
 
@@ -111,58 +118,58 @@ class TextDevice final : public DeviceContext {
       AbortDoc();
       return SP_APPABORT;
     }
-    if (pages_ended_ == options_.fail_new_frame_at) return SP_ERROR;
-    if (page_in_document_++ > 0) document_ << "\f\n";
-    for (std::string& line : page_) {
+    if (pages_ended_ == options_.fail_new_frame_at) return Failed(SP_ERROR);
+    // The page goes out as it ends: a document costs no memory beyond it.
+    page_text_.clear();
+    if (page_in_document_++ > 0) page_text_ += "\f\n";
+    for (const std::string& line : page_) {
       std::size_t end = line.find_last_not_of(' ');
-      document_ << line.substr(0, end == std::string::npos ? 0 : end + 1) << '\n';
+      page_text_.append(line, 0, end == std::string::npos ? 0 : end + 1);
+      page_text_ += '\n';
     }
     ClearPage();
+    if (!output_->Write(page_text_)) return Failed(SP_OUTOFDISK, output_->reason());
     return 1;
   }
 
   int EndDoc() override {
     if (!in_document_) return SP_ERROR;
+    if (options_.fail_end_doc) {
+      AbortDoc();
+      return Failed(SP_ERROR);
+    }
     in_document_ = false;
-    if (options_.fail_end_doc) return SP_ERROR;
-    return Write(document_.str()) ? 1 : SP_OUTOFDISK;
+    if (!output_->Finish()) return Failed(SP_OUTOFDISK, output_->reason());
+    ++documents_written_;
+    return 1;
   }
 
   int AbortDoc() override {
+    if (in_document_) output_->Abandon();
     in_document_ = false;
-    document_.str({});
     return 1;
   }
 
  private:
-  void ClearPage() { page_.assign(options_.lines, std::string(options_.columns, ' ')); }
+  void ClearPage() {
+    for (std::string& line : page_) line.assign(options_.columns, ' ');
+    page_.resize(options_.lines, std::string(options_.columns, ' '));
+  }
 
-  // Writes one document behind those written before; a document after the
-  // first starts on a new sheet.
-  bool Write(const std::string& text) {
-    std::string out = documents_written_++ > 0 ? "\f\n" + text : text;
-    if (options_.stream) {
-      *options_.stream << out;
-      return options_.stream->good();
-    }
-    if (options_.output_path.empty() || options_.output_path == "-") {
-      std::cout << out << std::flush;
-      return std::cout.good();
-    }
-    std::ofstream file(options_.output_path, documents_written_ == 1
-                                                 ? std::ios::binary | std::ios::trunc
-                                                 : std::ios::binary | std::ios::app);
-    file << out;
-    file.close();
-    return !file.fail();
+  // Gives `code` after noting why the escape failed; a failure point of a
+  // test gives the reason the test chose.
+  int Failed(int code, std::string reason = {}) {
+    set_failure_reason(reason.empty() ? options_.failure_reason : std::move(reason));
+    return code;
   }
 
   TextDeviceOptions options_;
   bool info_only_;
   AbortProc abort_proc_;
   bool in_document_ = false;
+  std::unique_ptr<TextOutput> output_;
   std::vector<std::string> page_;
-  std::ostringstream document_;
+  std::string page_text_;
   int page_in_document_ = 0;
   int pages_ended_ = 0;
   int documents_written_ = 0;

@@ -1,7 +1,7 @@
 // The TEXT driver: a page is a grid of character cells, drawn text lands in
-// the cell under its position, and each finished document is written as
-// lines of characters with its pages separated by form feeds. For tests and
-// plain-text previews.
+// the cell under its position, and each page is written as it ends, as
+// lines of characters, the pages of a document separated by form feeds.
+// For tests and plain-text previews.
 #pragma once
 
 #include <functional>
@@ -24,18 +24,20 @@ struct TextDeviceOptions {
   int lines = 66;           // cells down
   int chars_per_inch = 10;  // cell width = 1440 / chars_per_inch twips
   int lines_per_inch = 6;   // cell height = 1440 / lines_per_inch twips
-  // Where finished documents go, one after the other: `stream` when set,
-  // else the file `output_path` (emptied by the first document of this
-  // device), standard output for "" or "-".
+  // Where documents go, one after the other: `stream` when set (for tests:
+  // it is handed each document whole when it ends), else the file
+  // `output_path` (replaced by the first document of this device, see
+  // text_file_output.h), standard output for "" or "-".
   std::ostream* stream = nullptr;
   std::string output_path;
-  // Failure points, for tests; pages counted from 1 over the life of the
-  // device context.
+  // Failure points, for tests, giving `failure_reason`; pages counted from 1
+  // over the life of the device context.
   bool fail_start_doc = false;
   bool fail_end_doc = false;
   int fail_new_frame_at = 0;  // NEWFRAME of that page fails with SP_ERROR
   int cancel_at = 0;          // at that page end `before_abort` runs, then the abort procedure
   std::function<void()> before_abort;
+  std::string failure_reason;
 };
 
 std::unique_ptr<DeviceContext> CreateTextDevice(TextDeviceOptions options, bool info_only = false);

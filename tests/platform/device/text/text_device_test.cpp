@@ -1,8 +1,13 @@
 // The TEXT driver: cells, pages, documents and its failure points.
 #include "platform/device/text/text_device.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -131,6 +136,190 @@ TEST(TextDeviceTest, RegisteredDriverWritesToThePortFile) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "hello");
+}
+
+// --- Output to a named file. ---
+
+namespace fs = std::filesystem;
+using ::lw::testing::ReadFile;
+using ::lw::testing::TempFolder;
+using ::lw::testing::WriteFile;
+
+TextDeviceOptions ToFile(const std::string& path) {
+  TextDeviceOptions options;
+  options.columns = 6;
+  options.lines = 2;
+  options.output_path = path;
+  return options;
+}
+
+// The names in `folder` other than `except`, hidden ones included.
+std::vector<std::string> OtherNames(const fs::path& folder, const std::string& except) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != except) names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A page of one line.
+int PrintPage(DeviceContext& dc, const std::string& text) {
+  dc.TextOut(0, 0, text);
+  return dc.NewFrame();
+}
+
+TEST(TextFileOutputTest, PagesGoToATemporaryBesideTheFileAsTheyEndAndReplaceItAtEndDoc) {
+  TempFolder folder;
+  const std::string path = folder.file("preview.txt");
+  WriteFile(path, "old contents\n");
+  auto dc = CreateTextDevice(ToFile(path));
+  ASSERT_EQ(dc->StartDoc("doc"), 1);
+  ASSERT_EQ(PrintPage(*dc, "one"), 1);
+  ASSERT_EQ(PrintPage(*dc, "two"), 1);
+
+  // Both pages are on disk already, in a hidden temporary; the file is untouched.
+  std::vector<std::string> others = OtherNames(folder.path(), "preview.txt");
+  ASSERT_EQ(others.size(), 1u);
+  EXPECT_TRUE(others[0].starts_with(".")) << others[0];
+  EXPECT_EQ(ReadFile(folder.file(others[0])), "one\n\n\f\ntwo\n\n");
+  EXPECT_EQ(ReadFile(path), "old contents\n");
+
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_EQ(ReadFile(path), "one\n\n\f\ntwo\n\n");
+  EXPECT_THAT(OtherNames(folder.path(), "preview.txt"), ::testing::IsEmpty());
+}
+
+// The first document abandoned leaves the old file; a later one, the
+// documents finished before it.
+TEST(TextFileOutputTest, AbandonedDocumentLeavesNothing) {
+  TempFolder folder;
+  const std::string path = folder.file("preview.txt");
+  WriteFile(path, "old contents\n");
+  auto dc = CreateTextDevice(ToFile(path));
+  ASSERT_EQ(dc->StartDoc("dropped"), 1);
+  ASSERT_EQ(PrintPage(*dc, "lost"), 1);
+  dc->AbortDoc();
+  EXPECT_EQ(ReadFile(path), "old contents\n");
+  EXPECT_THAT(OtherNames(folder.path(), "preview.txt"), ::testing::IsEmpty());
+
+  ASSERT_EQ(dc->StartDoc("kept"), 1);
+  ASSERT_EQ(PrintPage(*dc, "kept"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  ASSERT_EQ(dc->StartDoc("dropped too"), 1);
+  ASSERT_EQ(PrintPage(*dc, "lost"), 1);
+  dc->SetAbortProc([](int) { return 0; });
+  EXPECT_EQ(PrintPage(*dc, "lost"), SP_APPABORT);
+  EXPECT_EQ(ReadFile(path), "kept\n\n");
+  dc->SetAbortProc(nullptr);
+  ASSERT_EQ(dc->StartDoc("last"), 1);
+  ASSERT_EQ(PrintPage(*dc, "last"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_EQ(ReadFile(path), "kept\n\n\f\nlast\n\n");
+  EXPECT_THAT(OtherNames(folder.path(), "preview.txt"), ::testing::IsEmpty());
+}
+
+// The file named is replaced, not what stands in its place: a link stays a
+// link, permissions stay, and a device is written, never replaced.
+TEST(TextFileOutputTest, ReplacesTheFileBehindALinkKeepsItsModeAndWritesDevicesDirectly) {
+  TempFolder folder;
+  const std::string real = folder.file("real.txt");
+  const std::string link = folder.file("link.txt");
+  WriteFile(real, "old\n");
+  chmod(real.c_str(), 0640);
+  fs::create_symlink(real, link);
+  auto dc = CreateTextDevice(ToFile(link));
+  ASSERT_EQ(dc->StartDoc("doc"), 1);
+  ASSERT_EQ(PrintPage(*dc, "new"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(real), "new\n\n");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  dc = CreateTextDevice(ToFile("/dev/null"));
+  ASSERT_EQ(dc->StartDoc("doc"), 1);
+  ASSERT_EQ(PrintPage(*dc, "gone"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+struct WriteFailureCase {
+  const char* name;
+  std::string path;
+  bool fails_at_start;               // else at the first page end
+  std::vector<std::string> reasons;  // the one given is one of these
+};
+
+// Each failure says why, and leaves nothing behind.
+TEST(TextFileOutputTest, FailuresGiveTheirReason) {
+  TempFolder folder;
+  fs::create_directory(folder.path() / "locked");
+  fs::permissions(folder.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  // Root writes in any folder whatever its mode; sysfs refuses new files to everyone.
+  const std::string unwritable =
+      geteuid() == 0 ? "/sys/listwright-test.txt" : folder.file("locked/preview.txt");
+  const WriteFailureCase cases[] = {
+      {"name too long", folder.file(std::string(300, 'n') + ".txt"), true, {"file name too long"}},
+      {"missing folder", folder.file("missing/preview.txt"), true, {"no such file or folder"}},
+      {"unwritable folder", unwritable, true, {"permission denied", "read-only file system"}},
+      {"full device", "/dev/full", false, {"no space left on device"}},
+  };
+  for (const WriteFailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dc = CreateTextDevice(ToFile(c.path));
+    int result = dc->StartDoc("doc");
+    if (!c.fails_at_start) {
+      ASSERT_EQ(result, 1);
+      result = PrintPage(*dc, "page");
+    }
+    EXPECT_LT(result, 0);
+    EXPECT_THAT(c.reasons, ::testing::Contains(dc->failure_reason()));
+    dc->AbortDoc();
+  }
+  EXPECT_THAT(OtherNames(folder.path(), "locked"), ::testing::IsEmpty());
+}
+
+// A file-size limit (ulimit -f) is a write failure like a full disk.
+TEST(TextFileOutputTest, FileSizeLimitIsAFailedPageEnd) {
+  TempFolder folder;
+  const std::string path = folder.file("preview.txt");
+  TextDeviceOptions options = ToFile(path);
+  options.columns = 100;
+  auto dc = CreateTextDevice(options);
+  ASSERT_EQ(dc->StartDoc("doc"), 1);
+
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  int result = 1;
+  for (int page = 0; page < 20 && result == 1; ++page)
+    result = PrintPage(*dc, std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_LT(result, 0);
+  EXPECT_EQ(dc->failure_reason(), "file too large");
+  dc->AbortDoc();
+  EXPECT_THAT(OtherNames(folder.path(), ""), ::testing::IsEmpty());
+}
+
+// A new document forgets why the last one failed; a test's failure point
+// gives the reason the test chose.
+TEST(TextDeviceTest, FailureReasonBelongsToTheLastEscape) {
+  std::ostringstream out;
+  TextDeviceOptions options = Small(out);
+  options.fail_new_frame_at = 1;
+  options.failure_reason = "refused for the test";
+  auto dc = CreateTextDevice(options);
+  ASSERT_EQ(dc->StartDoc("x"), 1);
+  EXPECT_EQ(dc->NewFrame(), SP_ERROR);
+  EXPECT_EQ(dc->failure_reason(), "refused for the test");
+  dc->AbortDoc();
+  ASSERT_EQ(dc->StartDoc("y"), 1);
+  EXPECT_EQ(dc->failure_reason(), "");
 }
 
 }  // namespace
