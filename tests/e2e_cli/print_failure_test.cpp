@@ -55,7 +55,7 @@ TEST_F(PrintFailure, OutputFileThatCannotBeMadeSaysWhy) {
       {"unwritable folder", unwritable, {"permission denied", "read-only file system"}},
       {"missing folder",
        (root.path() / "missing" / "out.txt").string(),
-       {"no such file or folder"}},
+       {"no such file or directory"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -1,14 +1,12 @@
-// The reason a device gives for a failed system call, in a few words for
-// the command line ("no space left on device"): fixed texts for the
-// failures that printing to files and pipes meets, whatever the locale.
+// The system's words for an error number, as a device context gives them
+// for a failed escape ("no space left on device", "file too large").
 #pragma once
 
 #include <string>
 
 namespace lw::device {
 
-// The reason for `error_number` (an errno value); the C library's own text,
-// first letter in lower case, for one without a text of ours.
+// strerror's text with its first letter in lower case; empty for 0.
 std::string SystemErrorReason(int error_number);
 
 }  // namespace lw::device

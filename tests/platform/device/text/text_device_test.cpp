@@ -260,7 +260,7 @@ TEST(TextFileOutputTest, FailuresGiveTheirReason) {
       geteuid() == 0 ? "/sys/listwright-test.txt" : folder.file("locked/preview.txt");
   const WriteFailureCase cases[] = {
       {"name too long", folder.file(std::string(300, 'n') + ".txt"), true, {"file name too long"}},
-      {"missing folder", folder.file("missing/preview.txt"), true, {"no such file or folder"}},
+      {"missing folder", folder.file("missing/preview.txt"), true, {"no such file or directory"}},
       {"unwritable folder", unwritable, true, {"permission denied", "read-only file system"}},
       {"full device", "/dev/full", false, {"no space left on device"}},
   };
