@@ -1,5 +1,6 @@
 #include "printer_choice.h"
 
+#include "platform/device/cups/cups_connection.h"
 #include "platform/profile/system_profile.h"
 #include "printer/current_printer.h"
 #include "system_printers.h"
@@ -23,6 +24,13 @@ int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string
     }
     case PrinterChoice::kNamed: {
       auto named = FindPrinter(options.printer_name);
+      // With the server down its queues are not listed: that is no usage
+      // error, and the user must know which it is.
+      if (!named && !SystemProfileIsGiven() && !device::cups::CupsServerReachable()) {
+        error = "cannot look up printer '" + options.printer_name +
+                "': the print server cannot be reached";
+        return -1;
+      }
       if (!named) {
         error = "no printer '" + options.printer_name + "' (see --list-printers)";
         return 0;

@@ -13,7 +13,8 @@ namespace lw::cli {
 inline constexpr const char* kTextPrinterName = "TEXT";
 
 // Sets `printer` for the options and gives 1; 0 when the named printer is
-// unknown, -1 when there is no printer at all, `error` then holding a
+// unknown, -1 when there is no printer at all or the print server that
+// would know the named one cannot be reached, `error` then holding a
 // one-line reason.
 int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string& error);
 

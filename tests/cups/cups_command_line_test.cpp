@@ -30,11 +30,12 @@ class CupsCommandLineTest : public server::CupsServerTest {
   }
 
   // The program's standard output and error, and its exit status last.
-  std::string Run(const std::string& args) {
+  // `environment` is added to the run's environment ("NAME=value ...").
+  std::string Run(const std::string& args, const std::string& environment = "") {
     std::string program = std::string(LW_BINARY_DIR) + "/app/listwright-print/listwright-print";
     return RunTool(
         "env -u LISTWRIGHT_WIN_INI LISTWRIGHT_CONFIG_DIR=" + Quote((folder_ / "config").string()) +
-        " " + Quote(program) + " " + args + " 2>&1; echo \"exit $?\"");
+        " " + environment + " " + Quote(program) + " " + args + " 2>&1; echo \"exit $?\"");
   }
 
   testing::TempFolder temp_;
@@ -71,6 +72,19 @@ TEST_F(CupsCommandLineTest, ListingArrivesOnTheNamedQueue) {
   std::string text = RunTool("pdftotext -layout " + Quote(pdf) + " -");
   EXPECT_NE(text.find("3         return 0;"), std::string::npos) << text;
   EXPECT_NE(RunTool("pdfinfo " + Quote(pdf)).find("(letter)"), std::string::npos);
+}
+
+// With the server down its queues cannot be named: the run says so and
+// fails, rather than calling the name a mistake of the command line.
+TEST_F(CupsCommandLineTest, NamedQueueWithTheServerDownSaysTheServerCannotBeReached) {
+  const std::string main = Quote((folder_ / "main.c").string());
+  const std::string down = "CUPS_SERVER=" + Quote((folder_ / "no-server.sock").string());
+  EXPECT_EQ(Run("-P Office_A4 " + main, down),
+            "listwright-print: cannot look up printer 'Office_A4': the print server cannot be "
+            "reached\nexit 3\n");
+  EXPECT_EQ(Run("-P No_Such_Queue " + main),
+            "listwright-print: no printer 'No_Such_Queue' (see --list-printers)\n"
+            "Try 'listwright-print --help'.\nexit 2\n");
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cups/cups_server.h"
 #include "platform/device/builtin_drivers.h"
+#include "platform/device/cups/cups_job.h"
 #include "platform/device/cups/cups_media.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_test_support.h"
@@ -127,6 +129,38 @@ TEST_F(CupsDriverTest, AbandonedDocumentCancelsItsJobAndPrintsNothing) {
       EXPECT_EQ(dc->AbortDoc(), 1);
     }
     std::optional<testing::JobRecord> job = EndedJobAfter(kA4Queue, before);
+    ASSERT_TRUE(job.has_value());
+    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
+  }
+}
+
+// A job cancelled on the server while its pages are made fails the print:
+// at a page end once the job has been asked after, or at ENDDOC for a
+// document that ends sooner.
+TEST_F(CupsDriverTest, JobCancelledOnTheServerFailsThePrint) {
+  for (bool long_document : {true, false}) {
+    SCOPED_TRACE(long_document ? "failed page end" : "failed ENDDOC");
+    auto dc = CreateDC("CUPS", kA4Queue, "");
+    ASSERT_NE(dc, nullptr);
+    dc->SetMapMode(MM_TWIPS);
+    ASSERT_EQ(dc->StartDoc(kDocumentName), 1);
+    const int id = testing::LatestJobId(kA4Queue);
+    ASSERT_EQ(dc->TextOut(0, 0, "page one"), 1);
+    ASSERT_EQ(dc->NewFrame(), 1);
+    ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, id, 0), IPP_STATUS_OK);
+    int result = 1;
+    if (long_document) {
+      auto give_up = std::chrono::steady_clock::now() + 3 * kJobCheckInterval;
+      while (result == 1 && std::chrono::steady_clock::now() < give_up) {
+        dc->TextOut(0, 0, "more");
+        result = dc->NewFrame();
+      }
+    } else {
+      result = dc->EndDoc();
+    }
+    EXPECT_LT(result, 0);
+    std::optional<testing::JobRecord> job = testing::WaitForJobEnd(kA4Queue, id);
     ASSERT_TRUE(job.has_value());
     EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
     EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "cups/cups_server.h"
@@ -34,7 +37,7 @@ class CupsJobs : public CupsServerTest {
 TEST_F(CupsJobs, SentPdfArrivesUnchangedUnderTheDocumentTitle) {
   CupsJob job;
   ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
-  EXPECT_EQ(job.CheckConnection(), 1);
+  EXPECT_EQ(job.CheckJob(), 1);
   ASSERT_EQ(job.Send(SamplePdf()), 1);
 
   std::optional<testing::JobRecord> record = testing::WaitForJobEnd(kA4Queue, job.job_id());
@@ -65,13 +68,69 @@ TEST_F(CupsJobs, AbandonedJobLeavesNoJobAndNoOutput) {
 }
 
 TEST_F(CupsJobs, QueueThatRefusesJobsOrDoesNotExistGivesNoJob) {
-  for (const char* queue : {testing::kRefusingQueue, "No_Such_Queue"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {testing::kRefusingQueue, "refused by the queue"},
+      {"No_Such_Queue", "no such queue on the print server"},
+  };
+  for (const auto& [queue, reason] : cases) {
     SCOPED_TRACE(queue);
     CupsJob job;
     EXPECT_EQ(job.Create(queue, kTitle), 0);
-    EXPECT_EQ(job.CheckConnection(), 0);
+    EXPECT_EQ(job.failure_reason(), reason);
+    EXPECT_EQ(job.CheckJob(), 0);
     EXPECT_EQ(job.Send(SamplePdf()), 0);
   }
+}
+
+// A job cancelled on the server (by its user, with `cancel`) is noticed at
+// the first page end a check interval later, and by the check after
+// sending.
+TEST_F(CupsJobs, JobCancelledOnTheServerIsNoticed) {
+  CupsJob job;
+  ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
+  EXPECT_EQ(job.ConfirmJob(), 1);
+  ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, job.job_id(), 0), IPP_STATUS_OK);
+  std::this_thread::sleep_for(kJobCheckInterval);
+  EXPECT_EQ(job.CheckJob(), 0);
+  EXPECT_EQ(job.failure_reason(), "the job was cancelled on the print server");
+  EXPECT_EQ(job.ConfirmJob(), 0);
+  EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
+}
+
+// Between two checks the job is not asked after: a page end costs no round
+// trip. A stalled server shows that: the checks inside the interval give 1
+// at once.
+TEST_F(CupsJobs, PageEndsWithinTheCheckIntervalDoNotAskTheServer) {
+  CupsJob job;
+  ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
+  auto started = std::chrono::steady_clock::now();
+  {
+    testing::StalledServer stalled;
+    while (std::chrono::steady_clock::now() - started < kJobCheckInterval / 2) {
+      ASSERT_EQ(job.CheckJob(), 1);
+    }
+  }
+  EXPECT_EQ(job.Cancel(), 1);
+}
+
+// A server that stops answering mid-job fails the job, and the cancel that
+// follows reaches it, so that it drops the job once it answers again.
+TEST_F(CupsJobs, ServerThatStopsAnsweringLeavesNoJobBehind) {
+  CupsJob job;
+  ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
+  const int id = job.job_id();
+  {
+    testing::StalledServer stalled;
+    std::this_thread::sleep_for(kJobCheckInterval);
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(job.CheckJob(), 0);
+    EXPECT_EQ(job.failure_reason(), "the print server stopped answering");
+    job.Cancel();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  }
+  std::optional<testing::JobRecord> record = testing::WaitForJobEnd(kA4Queue, id);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->state, IPP_JSTATE_CANCELED);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,23 @@ inline void RemoveLpoptions() {
   std::filesystem::remove(RootLpoptions());
 }
 
+// Stops the test server (SIGSTOP) for its lifetime, so that it takes
+// connections and requests but answers nothing; resumes it at the end.
+class StalledServer {
+ public:
+  StalledServer() : pid_(std::atoi(std::getenv("LW_CUPS_SERVER_PID"))) { kill(pid_, SIGSTOP); }
+  ~StalledServer() { Resume(); }
+  StalledServer(const StalledServer&) = delete;
+  StalledServer& operator=(const StalledServer&) = delete;
+  void Resume() {
+    if (pid_ > 0) kill(pid_, SIGCONT);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_;
+};
+
 struct JobRecord {
   std::string title;
   ipp_jstate_t state = IPP_JSTATE_PENDING;
@@ -101,7 +119,8 @@ class CupsServerTest : public ::testing::Test {
     if (const char* reason = std::getenv("LW_CUPS_UNAVAILABLE")) {
       GTEST_SKIP() << "no test CUPS server: " << reason;
     }
-    if (std::getenv("LW_CUPS_OUTPUT_DIR") == nullptr) {
+    if (std::getenv("LW_CUPS_OUTPUT_DIR") == nullptr ||
+        std::getenv("LW_CUPS_SERVER_PID") == nullptr) {
       GTEST_SKIP() << "no test CUPS server: these tests run through tests/cups/run-cups-tests "
                       "(CTest test cups_server)";
     }

@@ -61,10 +61,15 @@ std::string InstalledSystemProfileText() {
   return SystemProfileText(printers, default_printer);
 }
 
-SystemProfile SystemProfile::Read() {
+bool SystemProfileIsGiven() {
   const char* file = std::getenv("LISTWRIGHT_WIN_INI");
-  if (file && *file) {
-    return SystemProfile(profile::ReadWholeFile(file).value_or(std::string()));
+  return file && *file;
+}
+
+SystemProfile SystemProfile::Read() {
+  if (SystemProfileIsGiven()) {
+    return SystemProfile(
+        profile::ReadWholeFile(std::getenv("LISTWRIGHT_WIN_INI")).value_or(std::string()));
   }
   return SystemProfile(InstalledSystemProfileText());
 }

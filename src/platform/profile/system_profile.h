@@ -39,6 +39,10 @@ std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
 // URI); the default is the CUPS default destination, else the PDF printer.
 std::string InstalledSystemProfileText();
 
+// Whether LISTWRIGHT_WIN_INI names a file that stands in for the made
+// profile: its printers are then all there are, whatever CUPS offers.
+bool SystemProfileIsGiven();
+
 // One reading of the system profile: the file LISTWRIGHT_WIN_INI names
 // (nothing when it cannot be read), else the made text. Reading it once and
 // asking it many questions gives one consistent view of the printers.

@@ -13,10 +13,10 @@ int GiveUpWaiting(http_t*, void*) {
 
 }  // namespace
 
-CupsConnection CupsConnection::Open() {
+CupsConnection CupsConnection::Open(double reply_timeout) {
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kConnectTimeoutMs, nullptr);
-  if (http != nullptr) httpSetTimeout(http, kReplyTimeoutSeconds, GiveUpWaiting, nullptr);
+  if (http != nullptr) httpSetTimeout(http, reply_timeout, GiveUpWaiting, nullptr);
   return CupsConnection(http);
 }
 
@@ -35,17 +35,26 @@ CupsConnection& CupsConnection::operator=(CupsConnection&& other) noexcept {
   return *this;
 }
 
-bool CupsConnection::IsAlive() const {
-  if (http_ == nullptr) return false;
-  // Any reply will do (having no default destination is one); only a failed
-  // exchange means that the server has gone.
-  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-name");
-  ipp_t* response = cupsDoRequest(http_, request, "/");
-  bool alive = response != nullptr;
-  ippDelete(response);
-  return alive;
+ipp_t* CupsConnection::Deliver(ipp_t* request, const char* resource) {
+  bool sent = http_ != nullptr;
+  if (sent) {
+    httpClearFields(http_);
+    httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http_, ippLength(request));
+    sent = httpPost(http_, resource) == 0;
+  }
+  ipp_state_t state = IPP_STATE_IDLE;
+  while (sent && state != IPP_STATE_DATA) {
+    state = ippWrite(http_, request);
+    sent = state != IPP_STATE_ERROR;
+  }
+  ippDelete(request);
+  if (!sent || httpFlushWrite(http_) < 0) return nullptr;
+  return cupsGetResponse(http_, resource);
+}
+
+bool CupsServerReachable() {
+  return CupsConnection::Open().is_open();
 }
 
 }  // namespace lw::device::cups

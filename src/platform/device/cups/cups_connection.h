@@ -14,8 +14,9 @@ inline constexpr double kReplyTimeoutSeconds = 5.0;
 
 class CupsConnection {
  public:
-  // Connects; an unreachable server gives a connection that is not open.
-  static CupsConnection Open();
+  // Connects, with replies waited for at most `reply_timeout` seconds; an
+  // unreachable server gives a connection that is not open.
+  static CupsConnection Open(double reply_timeout = kReplyTimeoutSeconds);
 
   CupsConnection() = default;
   ~CupsConnection();
@@ -27,12 +28,18 @@ class CupsConnection {
   bool is_open() const { return http_ != nullptr; }
   http_t* get() const { return http_; }
 
-  // Asks the server for its state: false when the connection has broken.
-  bool IsAlive() const;
+  // Sends `request` (taken over) whole at once, without first waiting for
+  // the server to say it will take it, so that a server that has only
+  // stalled still finds the request when it resumes; then waits for the
+  // reply within the time-out. The reply (the caller frees it), or none.
+  ipp_t* Deliver(ipp_t* request, const char* resource);
 
  private:
   explicit CupsConnection(http_t* http) : http_(http) {}
   http_t* http_ = nullptr;
 };
+
+// Whether the CUPS server takes a connection now.
+bool CupsServerReachable();
 
 }  // namespace lw::device::cups

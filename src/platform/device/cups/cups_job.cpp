@@ -17,6 +17,36 @@ constexpr const char* kJobOptions[] = {"media", "sides"};
 // How much is handed to the server at a time.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// Why a job failed, for the command line.
+constexpr const char* kServerUnreachable = "the print server cannot be reached";
+constexpr const char* kNoSuchQueue = "no such queue on the print server";
+constexpr const char* kRefused = "refused by the queue";
+constexpr const char* kServerSilent = "the print server stopped answering";
+constexpr const char* kJobCancelled = "the job was cancelled on the print server";
+constexpr const char* kJobAborted = "the job was aborted by the print server";
+constexpr const char* kJobGone = "the job is gone from the print server";
+constexpr const char* kNotTaken = "the print server did not take the document";
+
+bool Succeeded(ipp_status_t status) {
+  return status <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// Statuses that libcups gives when no answer came at all.
+bool NoAnswer(ipp_status_t status) {
+  return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+}
+
+// A request about job `job_id` of `dest`.
+ipp_t* JobRequest(ipp_op_t operation, const cups_dest_t& dest, int job_id) {
+  ipp_t* request = ippNewRequest(operation);
+  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  return request;
+}
+
 }  // namespace
 
 CupsJob::~CupsJob() {
@@ -34,13 +64,21 @@ CupsJob& CupsJob::operator=(CupsJob&& other) noexcept {
     num_options_ = std::exchange(other.num_options_, 0);
     options_ = std::exchange(other.options_, nullptr);
     pending_ = std::exchange(other.pending_, false);
+    connection_lost_ = std::exchange(other.connection_lost_, false);
+    last_asked_ = other.last_asked_;
+    failure_reason_ = std::move(other.failure_reason_);
   }
   return *this;
 }
 
+int CupsJob::Fail(const char* reason) {
+  failure_reason_ = reason;
+  return 0;
+}
+
 int CupsJob::Create(const std::string& queue, const std::string& title) {
   *this = CupsJob();
-  if (!queue_.Open(queue)) return 0;
+  if (!queue_.Open(queue)) return Fail(queue_.reached_server() ? kNoSuchQueue : kServerUnreachable);
   title_ = title;
   const cups_dest_t* dest = queue_.dest();
   for (const char* option : kJobOptions) {
@@ -51,14 +89,48 @@ int CupsJob::Create(const std::string& queue, const std::string& title) {
   int id = 0;
   ipp_status_t status = cupsCreateDestJob(queue_.http(), queue_.dest(), queue_.info(), &id,
                                           title_.c_str(), num_options_, options_);
-  if (status > IPP_STATUS_OK_CONFLICTING || id <= 0) return 0;
+  if (!Succeeded(status) || id <= 0) {
+    connection_lost_ = NoAnswer(status);
+    job_id_ = id;
+    pending_ = id > 0;
+    return Fail(connection_lost_ ? kServerSilent : kRefused);
+  }
   job_id_ = id;
   pending_ = true;
+  last_asked_ = std::chrono::steady_clock::now();
   return 1;
 }
 
-int CupsJob::CheckConnection() {
-  return pending_ && queue_.connection().IsAlive() ? 1 : 0;
+int CupsJob::CheckJob() {
+  if (!pending_) return 0;
+  if (std::chrono::steady_clock::now() - last_asked_ < kJobCheckInterval) return 1;
+  return AskJobState();
+}
+
+int CupsJob::ConfirmJob() {
+  if (job_id_ <= 0) return Fail(kJobGone);
+  if (connection_lost_) return Fail(kServerSilent);
+  return AskJobState();
+}
+
+int CupsJob::AskJobState() {
+  last_asked_ = std::chrono::steady_clock::now();
+  ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, *queue_.dest(), job_id_);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-state");
+  ipp_t* response = cupsDoRequest(queue_.http(), request, "/");
+  if (response == nullptr) {
+    connection_lost_ = true;
+    return Fail(kServerSilent);
+  }
+  const ipp_status_t status = ippGetStatusCode(response);
+  ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  const int job_state = state != nullptr ? ippGetInteger(state, 0) : 0;
+  ippDelete(response);
+  if (!Succeeded(status) || state == nullptr) return Fail(kJobGone);
+  if (job_state == IPP_JSTATE_CANCELED) return Fail(kJobCancelled);
+  if (job_state == IPP_JSTATE_ABORTED) return Fail(kJobAborted);
+  return 1;
 }
 
 bool CupsJob::StartDocument() {
@@ -74,26 +146,40 @@ int CupsJob::FinishDocument(bool written) {
   // The request is finished whatever happened, so that the connection is
   // usable again; a short document is then cancelled rather than printed.
   ipp_status_t status = cupsFinishDestDocument(queue_.http(), queue_.dest(), queue_.info());
-  if (!written || status > IPP_STATUS_OK_CONFLICTING) return 0;
+  if (!written || !Succeeded(status)) {
+    if (NoAnswer(status)) connection_lost_ = true;
+    return Fail(connection_lost_ ? kServerSilent : kNotTaken);
+  }
   pending_ = false;
   return 1;
 }
 
 int CupsJob::Send(std::span<const std::uint8_t> pdf) {
-  if (!pending_ || !StartDocument()) return 0;
+  if (!pending_) return Fail(kNotTaken);
+  if (!StartDocument()) {
+    connection_lost_ = true;
+    return Fail(kServerSilent);
+  }
   bool written = true;
   for (std::size_t at = 0; written && at < pdf.size(); at += kBlockSize) {
     std::size_t size = std::min(kBlockSize, pdf.size() - at);
     written = WriteData(reinterpret_cast<const char*>(pdf.data() + at), size);
   }
+  if (!written) connection_lost_ = true;
   return FinishDocument(written);
 }
 
 int CupsJob::Cancel() {
   if (!pending_) return 1;
   pending_ = false;
-  return cupsCancelDestJob(queue_.http(), queue_.dest(), job_id_) <= IPP_STATUS_OK_CONFLICTING ? 1
-                                                                                               : 0;
+  if (!connection_lost_) {
+    return Succeeded(cupsCancelDestJob(queue_.http(), queue_.dest(), job_id_)) ? 1 : 0;
+  }
+  CupsConnection own = CupsConnection::Open(kCancelReplyTimeoutSeconds);
+  ipp_t* response = own.Deliver(JobRequest(IPP_OP_CANCEL_JOB, *queue_.dest(), job_id_), "/jobs/");
+  const bool cancelled = response != nullptr && Succeeded(ippGetStatusCode(response));
+  ippDelete(response);
+  return cancelled ? 1 : 0;
 }
 
 }  // namespace lw::device::cups

@@ -1,8 +1,11 @@
 // One CUPS job per document: created when the document starts, so that a
-// queue that refuses jobs is known at once; the finished PDF is sent as its
-// only document when the document ends; cancelled when it is abandoned.
+// queue that refuses jobs is known at once; watched while the pages are
+// made, since a job can be cancelled or aborted on the server meanwhile;
+// sent the finished PDF as its only document when the document ends;
+// cancelled when it is abandoned.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,6 +15,13 @@
 #include "platform/device/cups/cups_queue.h"
 
 namespace lw::device::cups {
+
+// How often a job is asked after at page ends: a round trip per page
+// would cost more than making the page.
+inline constexpr std::chrono::milliseconds kJobCheckInterval{1000};
+// How long a cancel that follows a server which stopped answering waits
+// for its reply; the request itself has reached the server's socket.
+inline constexpr double kCancelReplyTimeoutSeconds = 1.0;
 
 class CupsJob {
  public:
@@ -27,19 +37,29 @@ class CupsJob {
   // 0 when there is no server, no such queue, or the queue refuses the job.
   int Create(const std::string& queue, const std::string& title);
 
-  // At a page end: 1 while the server still answers, 0 once the connection
-  // to it has broken.
-  int CheckConnection();
+  // At a page end: 1 while the job lives on the server; 0 once it has been
+  // cancelled or aborted there, or the server has stopped answering. The
+  // server is asked at most once per kJobCheckInterval.
+  int CheckJob();
 
   // Sends `pdf` as the job's document and closes the job; 1 when the server
   // has taken it all.
   int Send(std::span<const std::uint8_t> pdf);
 
+  // Asks after the job once more, whenever it was asked last: 1 unless it has
+  // been cancelled or aborted, or the server does not answer.
+  int ConfirmJob();
+
   // Cancels the job, so that nothing of it is printed; 1 when it is gone
-  // (or there was none).
+  // (or there was none). After the server stopped answering the request is
+  // sent on a connection of its own, so that a server that has only stalled
+  // still cancels the job when it resumes, and no job is left behind.
   int Cancel();
 
   int job_id() const { return job_id_; }
+
+  // Why the last step failed, in a few words ("refused by the queue").
+  const std::string& failure_reason() const { return failure_reason_; }
 
  private:
   // The steps of sending the document: start it, write its bytes, and
@@ -47,13 +67,19 @@ class CupsJob {
   bool StartDocument();
   bool WriteData(const char* data, std::size_t size);
   int FinishDocument(bool written);
+  // Asks the server for the job's state; gives 0 with the reason.
+  int AskJobState();
+  int Fail(const char* reason);
 
   CupsQueue queue_;
   std::string title_;
   int job_id_ = 0;
   int num_options_ = 0;
   cups_option_t* options_ = nullptr;
-  bool pending_ = false;  // created, not yet sent or cancelled
+  bool pending_ = false;          // created, not yet sent or cancelled
+  bool connection_lost_ = false;  // an exchange on the job's connection failed
+  std::chrono::steady_clock::time_point last_asked_;
+  std::string failure_reason_;
 };
 
 }  // namespace lw::device::cups

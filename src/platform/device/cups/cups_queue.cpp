@@ -11,7 +11,8 @@ CupsQueue::~CupsQueue() {
 CupsQueue::CupsQueue(CupsQueue&& other) noexcept
     : connection_(std::move(other.connection_)),
       dest_(std::exchange(other.dest_, nullptr)),
-      info_(std::exchange(other.info_, nullptr)) {}
+      info_(std::exchange(other.info_, nullptr)),
+      reached_server_(other.reached_server_) {}
 
 CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
   if (this != &other) {
@@ -19,6 +20,7 @@ CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
     connection_ = std::move(other.connection_);
     dest_ = std::exchange(other.dest_, nullptr);
     info_ = std::exchange(other.info_, nullptr);
+    reached_server_ = other.reached_server_;
   }
   return *this;
 }
@@ -33,8 +35,10 @@ void CupsQueue::Close() {
 
 int CupsQueue::Open(const std::string& name) {
   Close();
+  reached_server_ = false;
   connection_ = CupsConnection::Open();
   if (!connection_.is_open()) return 0;
+  reached_server_ = true;
 
   // cupsGetNamedDest would go looking on the network for a name the server
   // does not know; the server's own list answers at once.

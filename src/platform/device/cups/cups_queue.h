@@ -26,6 +26,8 @@ class CupsQueue {
   int Open(const std::string& name);
 
   bool is_open() const { return info_ != nullptr; }
+  // After Open: whether the server answered (the queue may still be missing).
+  bool reached_server() const { return reached_server_; }
   CupsConnection& connection() { return connection_; }
   http_t* http() const { return connection_.get(); }
   cups_dest_t* dest() const { return dest_; }
@@ -41,6 +43,7 @@ class CupsQueue {
   CupsConnection connection_;
   cups_dest_t* dest_ = nullptr;
   cups_dinfo_t* info_ = nullptr;
+  bool reached_server_ = false;
 };
 
 }  // namespace lw::device::cups

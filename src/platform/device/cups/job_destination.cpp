@@ -7,11 +7,13 @@ bool JobDestination::Begin(std::string_view document_name) {
 }
 
 bool JobDestination::Reserve(std::uint64_t) {
-  return job_.CheckConnection() == 1;
+  return job_.CheckJob() == 1;
 }
 
 bool JobDestination::Finish(std::span<const std::uint8_t> pdf) {
-  if (job_.Send(pdf) == 1) return true;
+  // A job cancelled on the server while the document went to it has not
+  // printed, whatever the sending said.
+  if (job_.Send(pdf) == 1) return job_.ConfirmJob() == 1;
   job_.Cancel();
   return false;
 }

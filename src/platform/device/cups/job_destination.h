@@ -1,6 +1,7 @@
 // Where the CUPS driver's PDF documents go: one CUPS job per document,
-// created when the document begins, checked at every page end, sent the
-// finished PDF from memory, and cancelled when the document is abandoned.
+// created when the document begins, watched at page ends, sent the
+// finished PDF from memory and asked after once more, and cancelled when
+// the document is abandoned.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,13 @@ class JobDestination final : public PdfDestination {
   // Creates the job, titled with the document name; false when the queue
   // refuses it or cannot be reached.
   bool Begin(std::string_view document_name) override;
-  // What a page end needs here is the server, not room on disk: false once
-  // the connection to it has broken.
+  // What a page end needs here is a live job, not room on disk: false once
+  // the job has been cancelled or aborted on the server or the server has
+  // stopped answering.
   bool Reserve(std::uint64_t bytes) override;
-  // Sends the PDF as the job's document; a job that did not take it all is
-  // cancelled.
+  // Sends the PDF as the job's document; false when the server did not
+  // take it all (the job is then cancelled) or the job was cancelled or
+  // aborted there meanwhile.
   bool Finish(std::span<const std::uint8_t> pdf) override;
   void Abandon() override;
 

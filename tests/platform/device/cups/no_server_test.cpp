@@ -38,7 +38,8 @@ TEST_F(NoCupsServer, QueueCallsFailQuietly) {
   ::testing::internal::CaptureStderr();
   CupsJob job;
   EXPECT_EQ(job.Create("Office", "MOX - main.c"), 0);
-  EXPECT_EQ(job.CheckConnection(), 0);
+  EXPECT_EQ(job.failure_reason(), "the print server cannot be reached");
+  EXPECT_EQ(job.CheckJob(), 0);
   EXPECT_EQ(CupsDefaultMedia("Office").from_queue, 0);
   CupsSetup setup;
   EXPECT_EQ(ReadCupsSetup("Office", setup), 0);
