@@ -55,8 +55,11 @@ bool TextFileOutput::Begin() {
   }
   struct stat existing {};
   if (stat(path_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    fd_ = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO with no reader fails at once instead of
+    // holding the program; the writes then block as usual.
+    fd_ = open(path_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) return Fail(errno);
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     direct_ = true;
     mode_ = Mode::kDirect;
     return true;

@@ -258,7 +258,10 @@ TEST(TextFileOutputTest, FailuresGiveTheirReason) {
   // Root writes in any folder whatever its mode; sysfs refuses new files to everyone.
   const std::string unwritable =
       geteuid() == 0 ? "/sys/listwright-test.txt" : folder.file("locked/preview.txt");
+  const std::string fifo = folder.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const WriteFailureCase cases[] = {
+      {"FIFO without a reader", fifo, true, {"no such device or address"}},
       {"name too long", folder.file(std::string(300, 'n') + ".txt"), true, {"file name too long"}},
       {"missing folder", folder.file("missing/preview.txt"), true, {"no such file or directory"}},
       {"unwritable folder", unwritable, true, {"permission denied", "read-only file system"}},
@@ -276,6 +279,7 @@ TEST(TextFileOutputTest, FailuresGiveTheirReason) {
     EXPECT_THAT(c.reasons, ::testing::Contains(dc->failure_reason()));
     dc->AbortDoc();
   }
+  fs::remove(fifo);
   EXPECT_THAT(OtherNames(folder.path(), "locked"), ::testing::IsEmpty());
 }
 
