@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cups/cups_server.h"
+#include "platform/device/cups/job_destination.h"
 
 namespace lw::device::cups {
 namespace {
@@ -94,6 +95,17 @@ TEST_F(CupsJobs, JobCancelledOnTheServerIsNoticed) {
   EXPECT_EQ(job.CheckJob(), 0);
   EXPECT_EQ(job.failure_reason(), "the job was cancelled on the print server");
   EXPECT_EQ(job.ConfirmJob(), 0);
+  EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
+}
+
+// The server takes a document for a job cancelled on it: only asking after
+// the job shows that nothing will print.
+TEST_F(CupsJobs, DocumentOfAJobCancelledOnTheServerIsNotDelivered) {
+  JobDestination destination(kA4Queue);
+  ASSERT_TRUE(destination.Begin(kTitle));
+  ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, destination.job_id(), 0), IPP_STATUS_OK);
+  std::vector<std::uint8_t> pdf = SamplePdf();
+  EXPECT_FALSE(destination.Finish(pdf));
   EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
 }
 

@@ -36,12 +36,19 @@ bool NoAnswer(ipp_status_t status) {
   return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
 }
 
-// A request about job `job_id` of `dest`.
+// A request about job `job_id` of `dest`: named by its queue's URI and its
+// number, else by the job's own URI.
 ipp_t* JobRequest(ipp_op_t operation, const cups_dest_t& dest, int job_id) {
   ipp_t* request = ippNewRequest(operation);
-  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  } else {
+    char job_uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, job_uri, sizeof job_uri, "ipp", nullptr, "localhost",
+                     ippPort(), "/jobs/%d", job_id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, job_uri);
+  }
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   return request;
@@ -157,15 +164,14 @@ int CupsJob::FinishDocument(bool written) {
 int CupsJob::Send(std::span<const std::uint8_t> pdf) {
   if (!pending_) return Fail(kNotTaken);
   if (!StartDocument()) {
-    connection_lost_ = true;
-    return Fail(kServerSilent);
+    connection_lost_ = NoAnswer(cupsLastError());
+    return Fail(connection_lost_ ? kServerSilent : kNotTaken);
   }
   bool written = true;
   for (std::size_t at = 0; written && at < pdf.size(); at += kBlockSize) {
     std::size_t size = std::min(kBlockSize, pdf.size() - at);
     written = WriteData(reinterpret_cast<const char*>(pdf.data() + at), size);
   }
-  if (!written) connection_lost_ = true;
   return FinishDocument(written);
 }
 

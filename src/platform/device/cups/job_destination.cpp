@@ -11,9 +11,12 @@ bool JobDestination::Reserve(std::uint64_t) {
 }
 
 bool JobDestination::Finish(std::span<const std::uint8_t> pdf) {
+  const bool sent = job_.Send(pdf) == 1;
   // A job cancelled on the server while the document went to it has not
-  // printed, whatever the sending said.
-  if (job_.Send(pdf) == 1) return job_.ConfirmJob() == 1;
+  // printed, whatever the sending said; and its state tells best why a
+  // sending failed.
+  const bool alive = job_.ConfirmJob() == 1;
+  if (sent && alive) return true;
   job_.Cancel();
   return false;
 }

@@ -112,8 +112,11 @@ bool TextFileOutput::Write(std::string_view text) {
 }
 
 bool TextFileOutput::Finish() {
-  if (mode_ != Mode::kTemporary)
-    return std::exchange(mode_, Mode::kNone) != Mode::kNone || Fail(EBADF);
+  if (mode_ == Mode::kNone) return Fail(EBADF);
+  if (mode_ != Mode::kTemporary) {
+    mode_ = Mode::kNone;
+    return true;
+  }
   if (fsync(fd_) != 0 || rename(temp_path_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     Abandon();
