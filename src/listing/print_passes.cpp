@@ -121,6 +121,9 @@ void PrintTextReverse(PrintJob& job) {
         --n;
       }
     }
+    // The page's last byte may have been put back by a wrap; forward order
+    // read it again onto the continuation line, so it is formatted here too.
+    if (ByteWasPutBack()) FormatNextByte(job);
     if (job.line_length > 0) EmitLine(job);
     // The first page stays open for PrintingPass to end; one that a form
     // feed ended with nothing on it is ended here, as in forward order.

@@ -1,6 +1,8 @@
 // Reverse order prints the very pages of forward order, last first, for
 // any mix of bytes: the formatting pass and its page table agree with the
 // forward layout.
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "listing_fixture.h"
@@ -63,6 +65,43 @@ INSTANTIATE_TEST_SUITE_P(Attributes, PageOrderTest,
                          ::testing::Values(OrderCase{1, 0, 1, false}, OrderCase{0, 0, 1, false},
                                            OrderCase{1, 1, 1, false}, OrderCase{0, 1, 0, false},
                                            OrderCase{1, 1, 1, true}, OrderCase{1, 0, 0, true}));
+
+struct LastByteCase {
+  const char* name;
+  std::string content;  // no final line end
+  std::string last;     // the file's last output line
+};
+
+// A file that ends without a line end on a byte that moves to a
+// continuation line: the continuation is printed in both orders.
+TEST_F(ListingTest, ReverseKeepsALastByteThatWrapsAtTheEndOfTheFile) {
+  device_options.columns = 80;
+  printer.area = {80 * 144, 12 * 240};
+  ListingAttributes& a = attributes.type_attributes;
+  a.line_wrap = 1;
+  a.page_headers = 0;
+  const std::string x73(73, 'x'), x74(74, 'x'), x75(75, 'x');
+  const LastByteCase cases[] = {
+      {"letter", x75 + "x", "     x"},
+      {"hex_form", x73 + "\x8D", "     [8D]"},
+      {"caret_pair", x74 + "\x01", "     ^A"},
+      {"after_a_tab", x75 + "\tm", "     m"},
+      {"wrapped_twice", x75 + x75 + "y", "     y"},
+  };
+  for (const LastByteCase& c : cases) {
+    const std::string path = std::string("/src/") + c.name + ".c";
+    AddFile(path, c.content);
+    settings.current_printer.reverse_order = 0;
+    Select(path);
+    const std::vector<std::string> forward = Pages(Print());
+    settings.current_printer.reverse_order = 1;
+    Select(path);
+    std::vector<std::string> reverse = Pages(Print());
+    std::reverse(reverse.begin(), reverse.end());
+    EXPECT_THAT(forward.back(), ::testing::HasSubstr("\n" + c.last + "\n")) << c.name;
+    EXPECT_EQ(forward, reverse) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace lw::testing
