@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/place_text.h"
+#include "common/visible_name.h"
 #include "listing/page_layout.h"
 #include "listing/present_time.h"
 #include "listing/print_job.h"
@@ -17,13 +18,6 @@ namespace {
 void PlaceAt(char* line, std::int32_t columns, std::int32_t column, std::string_view text) {
   if (column >= columns) return;
   PlaceText(std::span<char>(line + column, columns - column), text);
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 }  // namespace
@@ -41,11 +35,13 @@ void BuildHeaderLines(PrintJob& job) {
   const std::int32_t c = job.columns;
   std::memset(job.header_line1, ' ', 2 * static_cast<std::size_t>(c + 1));
 
+  // The path as the file system spells it, case kept, in the form a page
+  // can show; its length on the page decides which form of it fits.
   const std::size_t room = static_cast<std::size_t>(c - 10);
-  const std::string& name = job.full_path.size() <= room    ? job.full_path
-                            : job.short_path.size() <= room ? job.short_path
-                                                            : job.file_name;
-  PlaceAt(job.header_line1, c - 10, 0, UpperCase(name));
+  job.header_name = PageName(job.full_path);
+  if (job.header_name.size() > room) job.header_name = PageName(job.short_path);
+  if (job.header_name.size() > room) job.header_name = PageName(job.file_name);
+  PlaceAt(job.header_line1, c - 10, 0, job.header_name);
   PlaceAt(job.header_line1, c, c - 9, "Page");
 
   char present[16];

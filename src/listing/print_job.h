@@ -56,6 +56,7 @@ struct PrintJob {
   std::string short_path;
   std::string document_name;
   std::string file_name;
+  std::string header_name;  // the name header line 1 shows, as drawn
   // Where the run's window effects and settings come from.
   PrintHost* host;
   const PrintSettings* settings;

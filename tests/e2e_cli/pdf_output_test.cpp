@@ -51,7 +51,7 @@ TEST_F(PdfOutput, EachFileBecomesAPdfOfItsListing) {
   EXPECT_EQ(FolderNames(out),
             (std::vector<std::string>{"main.c (2).pdf", "main.c.pdf", "notes.txt.pdf"}));
   const std::string text = PdfText(out / "main.c.pdf");
-  EXPECT_TRUE(std::regex_search(text, std::regex("/MAIN.C +Page +1"))) << text;
+  EXPECT_TRUE(std::regex_search(text, std::regex("/main.c +Page +1"))) << text;
   EXPECT_NE(text.find("1 int main(void)"), std::string::npos) << text;
   EXPECT_NE(text.find("return 42;"), std::string::npos) << text;
   EXPECT_NE(PdfText(out / "notes.txt.pdf").find("1 Some notes"), std::string::npos);

@@ -154,7 +154,7 @@ TEST_F(ListingTest, HexDumpOfExactlyTwoPages) {
   std::vector<std::string> forward = Pages(Print());
   ASSERT_EQ(forward.size(), 2u);
   EXPECT_THAT(forward[0], ::testing::HasSubstr("\n000080: "));
-  EXPECT_THAT(forward[1], ::testing::StartsWith("/BIN/X.BIN"));
+  EXPECT_THAT(forward[1], ::testing::StartsWith("/bin/x.bin"));
   EXPECT_THAT(forward[1], ::testing::HasSubstr("\n000090: "));
   EXPECT_THAT(forward[1], ::testing::HasSubstr("\n000110: "));
   EXPECT_THAT(forward[1], ::testing::EndsWith("|xxxxxxxxxxxxxxxx|\n"));

@@ -27,18 +27,26 @@ TEST_P(HeaderNameTest, ShowsTheLongestNameThatFits) {
   EXPECT_EQ(header, c.shown + std::string(31 - c.shown.size(), ' ') + "Page    1");
 }
 
+// The path as the file system spells it, case kept; control bytes in a
+// name in their visible forms, and UTF-8 as Latin-1, whose forms count
+// towards the width as the columns they take.
 INSTANTIATE_TEST_SUITE_P(
     Paths, HeaderNameTest,
-    ::testing::Values(NameCase{"/home/user/projects/src/main.c", "/HOME/USER/PROJECTS/SRC/MAIN.C"},
-                      NameCase{"/home/user/projects/srcs/main.c", "/.../SRCS/MAIN.C"},
-                      NameCase{"/home/user/a_folder_name_far_too_long/main.c", "MAIN.C"}));
+    ::testing::Values(NameCase{"/home/user/projects/src/main.c", "/home/user/projects/src/main.c"},
+                      NameCase{"/home/user/projects/srcs/main.c", "/.../srcs/main.c"},
+                      NameCase{"/home/user/a_folder_name_far_too_long/main.c", "main.c"},
+                      NameCase{"/src/Makefile.AM", "/src/Makefile.AM"},
+                      NameCase{"/src/two\nlines\x1b[2J.c", "/src/two^Jlines^[[2J.c"},
+                      NameCase{"/src/bell\a\x9b.c", "/src/bell^G[9B].c"},
+                      NameCase{"/src/caf\xc3\xa9-\xe2\x82\xac.c", "/src/caf\xe9-?.c"},
+                      NameCase{"/home/user/project/\x01\x02\x03\x04/x.c", "/.../^A^B^C^D/x.c"}));
 
 TEST_F(ListingTest, PageNumberFillsTheLastFourColumnsOfAWidePage) {
   device_options.columns = 80;
   printer.area = {80 * 144, 12 * 240};
   std::vector<std::string> pages = Pages(PrintFile("/src/main.c", Lines(1, 9 * 7)));
   ASSERT_EQ(pages.size(), 7u);
-  EXPECT_EQ(FirstLine(pages[6]), "/SRC/MAIN.C" + std::string(60, ' ') + "Page    7");
+  EXPECT_EQ(FirstLine(pages[6]), "/src/main.c" + std::string(60, ' ') + "Page    7");
 }
 
 }  // namespace

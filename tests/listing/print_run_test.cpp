@@ -42,7 +42,7 @@ TEST_P(SkipTest, ReportsAndGoesOnWithTheNextFile) {
   EXPECT_EQ(sink.messages[0].text, c.message);
   EXPECT_EQ(sink.messages[0].style, c.style);
   EXPECT_EQ(sink.beeps.size(), c.beep ? 1u : 0u);
-  EXPECT_THAT(PrintedFiles(output), ElementsAre("/SRC/NEXT.C"));
+  EXPECT_THAT(PrintedFiles(output), ElementsAre("/src/next.c"));
   EXPECT_THAT(Remaining(selection), IsEmpty());  // clear_after takes skipped files off too
   EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kSkipped, FileOutcome::kPrinted));
 }
@@ -188,34 +188,34 @@ TEST_P(OrderTest, SelectionEndsAsTheRunLeftIt) {
 INSTANTIATE_TEST_SUITE_P(
     Selection, OrderTest,
     ::testing::Values(
-        OrderCase{"clear_forward", true, false, false, {"/SRC/A.C", "/SRC/B.C", "/SRC/C.C"}, {}},
-        OrderCase{"clear_reverse", true, true, false, {"/SRC/C.C", "/SRC/B.C", "/SRC/A.C"}, {}},
+        OrderCase{"clear_forward", true, false, false, {"/src/a.c", "/src/b.c", "/src/c.c"}, {}},
+        OrderCase{"clear_reverse", true, true, false, {"/src/c.c", "/src/b.c", "/src/a.c"}, {}},
         OrderCase{"keep_forward",
                   false,
                   false,
                   false,
-                  {"/SRC/A.C", "/SRC/B.C", "/SRC/C.C"},
+                  {"/src/a.c", "/src/b.c", "/src/c.c"},
                   {"/src/a.c", "/src/b.c", "/src/c.c"}},
         OrderCase{"keep_reverse",
                   false,
                   true,
                   false,
-                  {"/SRC/C.C", "/SRC/B.C", "/SRC/A.C"},
+                  {"/src/c.c", "/src/b.c", "/src/a.c"},
                   {"/src/a.c", "/src/b.c", "/src/c.c"}},
         OrderCase{
-            "clear_forward_cancel", true, false, true, {"/SRC/A.C"}, {"/src/b.c", "/src/c.c"}},
-        OrderCase{"clear_reverse_cancel", true, true, true, {"/SRC/C.C"}, {"/src/a.c", "/src/b.c"}},
+            "clear_forward_cancel", true, false, true, {"/src/a.c"}, {"/src/b.c", "/src/c.c"}},
+        OrderCase{"clear_reverse_cancel", true, true, true, {"/src/c.c"}, {"/src/a.c", "/src/b.c"}},
         OrderCase{"keep_forward_cancel",
                   false,
                   false,
                   true,
-                  {"/SRC/A.C"},
+                  {"/src/a.c"},
                   {"/src/a.c", "/src/b.c", "/src/c.c"}},
         OrderCase{"keep_reverse_cancel",
                   false,
                   true,
                   true,
-                  {"/SRC/C.C"},
+                  {"/src/c.c"},
                   {"/src/a.c", "/src/b.c", "/src/c.c"}}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.name; });
 

@@ -1,0 +1,23 @@
+// Names (a file's path, a printer's name) as a page or a terminal shows
+// them: control bytes in the listing's visible forms ('^J', '[9B]'), never
+// raw, so that a name can neither break a page nor send a terminal a
+// command.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+// For a page header: one byte per column, in Latin-1, as the drivers draw
+// text. A name that is valid UTF-8 shows its Latin-1 characters as
+// themselves and other characters as '?'; in any other name each byte
+// above 126 shows as '[XX]'.
+std::string PageName(std::string_view name);
+
+// For a terminal: a name that is valid UTF-8 keeps its characters, all but
+// its control characters; in any other name each byte above 126 shows as
+// '[XX]'.
+std::string TerminalName(std::string_view name);
+
+}  // namespace lw
