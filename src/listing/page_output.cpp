@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/message_format.h"
@@ -15,11 +17,17 @@ bool ReversePrinting(const PrintJob& job) {
   return !job.formatting_pass && ReverseOrder(job);
 }
 
-// Writes "Page" and the page number right-aligned at the end of header
-// line 1; a number of five or more digits widens the field leftwards.
+// Writes header line 1 for the current page: the name, and "Page" with the
+// number right-aligned at the end. A number of five or more digits widens
+// its field leftwards and cuts a name that would touch it one column before
+// it. The line is laid out whole each time, so that no character of a wider
+// number is left behind on a later page (reverse order counts down).
 void PlacePageNumber(PrintJob& job) {
-  std::string label = FormatMessageText("Page %4d", job.page_number);
-  std::int32_t at = job.columns - static_cast<std::int32_t>(label.size());
+  const std::string label = FormatMessageText("Page %4d", job.page_number);
+  const std::int32_t at = job.columns - static_cast<std::int32_t>(label.size());
+  const std::int32_t name_room = std::max(0, std::min(job.columns - 10, at - 1));
+  std::memset(job.header_line1, ' ', static_cast<std::size_t>(job.columns));
+  PlaceText(std::span<char>(job.header_line1, name_room), job.header_name);
   PlaceText(std::span<char>(job.header_line1 + at, label.size()), label);
 }
 

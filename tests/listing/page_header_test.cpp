@@ -2,8 +2,10 @@
 // the page number stands.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
+#include "common/message_format.h"
 #include "print_run_fixture.h"
 
 namespace lw::testing {
@@ -47,6 +49,24 @@ TEST_F(ListingTest, PageNumberFillsTheLastFourColumnsOfAWidePage) {
   std::vector<std::string> pages = Pages(PrintFile("/src/main.c", Lines(1, 9 * 7)));
   ASSERT_EQ(pages.size(), 7u);
   EXPECT_EQ(FirstLine(pages[6]), "/src/main.c" + std::string(60, ' ') + "Page    7");
+}
+
+// From page 10000 on the number widens its field leftwards; a name that
+// would touch "Page" is cut one column before it. Printed last first, each
+// header still holds only its own name, label and blanks.
+TEST_F(ListingTest, FiveDigitPageNumbersLeaveNothingBehindInReverse) {
+  settings.current_printer.reverse_order = 1;
+  const std::string name = "/home/user/projects/src/main.c";  // 30 = 40 - 10 columns
+  std::string content;
+  for (int i = 0; i < 10001; ++i) content += "x\f";
+  std::vector<std::string> pages = Pages(PrintFile(name, content));
+  ASSERT_EQ(pages.size(), 10001u);
+  for (int page = 10001; page >= 9998; --page) {
+    const std::string label = FormatMessageText("Page %4d", page);
+    const std::string shown = name.substr(0, std::min(name.size(), 39 - label.size()));
+    EXPECT_EQ(FirstLine(pages[10001 - page]),
+              shown + std::string(40 - shown.size() - label.size(), ' ') + label);
+  }
 }
 
 }  // namespace
