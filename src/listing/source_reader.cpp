@@ -39,6 +39,13 @@ void RefillSource() {
   reader.buffer_next = 0;
 }
 
+// 1 when a byte follows the reader's position, 0 at the end of the file;
+// the byte is buffered, not taken.
+int ByteFollows() {
+  if (reader.buffer_remaining == 0) RefillSource();
+  return reader.buffer_remaining > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 std::int64_t OpenSource(const std::string& path) {
@@ -125,7 +132,9 @@ int SkipToLine(std::int32_t line) {
   SeekSource(0);
   std::int32_t n = 1;
   for (;;) {
-    if (n == line) return 1;
+    // A line is in the file when a byte of it is: past the line end of the
+    // last line no line begins.
+    if (n == line) return ByteFollows();
     int c = NextSourceByte();
     if (c == -1) return 0;
     // Every line feed ends a line, with carriage returns before it or none.

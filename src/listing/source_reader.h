@@ -34,7 +34,8 @@ void SkipSourceBytes(std::int32_t count);
 // 1 when the reader now stands at `offset`; 0 after message 40.
 int SeekSource(std::int64_t offset);
 // 1 when the reader now stands at the start of line `line` (from 1; lines
-// end at a line feed, CR LF or LF alone); 0 when the file ends first.
+// end at a line feed, CR LF or LF alone); 0 when the file ends first, also
+// when it ends with the line end of the line before.
 int SkipToLine(std::int32_t line);
 
 // File offset of the byte NextSourceByte gives next.

@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "Cannot open /src/missing.c", kInvalid, false},
                       SkipCase{"start_line_past_end", StartLineOf("one\r\ntwo\r\n", 4),
                                "Specified start line 4\nis not in the file", kError, true},
+                      // Past the line end of the last line there is no line 3.
+                      SkipCase{"start_line_one_past_the_last", StartLineOf("one\r\ntwo\r\n", 3),
+                               "Specified start line 3\nis not in the file", kError, true},
                       // Lines ended by bare line feeds count as lines too: three here.
                       SkipCase{"start_line_past_unix_lines", StartLineOf("one\ntwo\nthree\n", 5),
                                "Specified start line 5\nis not in the file", kError, true},

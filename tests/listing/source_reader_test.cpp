@@ -76,10 +76,13 @@ struct SkipCase {
 
 class SkipToLineTest : public SourceReaderTest, public ::testing::WithParamInterface<SkipCase> {};
 
+// A line is in the file when a byte of it is: past the line end of the
+// last line no line begins.
 TEST_P(SkipToLineTest, CountsLinesEndedByLineFeeds) {
   const SkipCase& c = GetParam();
   Open(c.content);
   EXPECT_EQ(SkipToLine(c.line), c.result);
+  EXPECT_EQ(ByteWasPutBack(), 0);
   EXPECT_EQ(NextSourceByte(), c.next);
 }
 
@@ -87,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, SkipToLineTest,
     ::testing::Values(SkipCase{"a\r\nb", 1, 1, 'a'}, SkipCase{"a\r\r\nb", 2, 1, 'b'},
                       SkipCase{"a\rb\nc", 2, 1, 'c'}, SkipCase{"a\nb\nc\n", 2, 1, 'b'},
-                      SkipCase{"a\nb\nc\n", 4, 1, -1}, SkipCase{"a\nb\nc\n", 5, 0, -1},
-                      SkipCase{"a\r\nb\r\nc", 3, 1, 'c'}, SkipCase{"a\r\nb", 0, 0, -1}));
+                      SkipCase{"a\nb\nc\n", 4, 0, -1}, SkipCase{"a\nb\nc\n", 5, 0, -1},
+                      SkipCase{"a\r\nb\r\nc", 3, 1, 'c'}, SkipCase{"a\r\nb\r\nc", 4, 0, -1},
+                      SkipCase{"a\r\nb", 0, 0, -1}));
 
 }  // namespace
 }  // namespace lw::testing
