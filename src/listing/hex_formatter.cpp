@@ -5,6 +5,7 @@
 
 #include "listing/formatter.h"
 #include "listing/page_layout.h"
+#include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
 
@@ -40,6 +41,10 @@ void HexDumpLine(PrintJob& job, std::int64_t address) {
     if (c < 0) break;
     bytes[n++] = c;
   }
+  // The file ended before the dump did (it shrank, or a read failed): the
+  // bytes it still gave are dumped, and no line without bytes follows.
+  const bool cut_short = n < wanted;
+  if (cut_short && n == 0) AbandonPass();
   // The whole line is built first; a hex dump line is never wrapped, only
   // cut at the right edge, as placing it character by character would.
   char line[96];
@@ -56,6 +61,7 @@ void HexDumpLine(PrintJob& job, std::int64_t address) {
   PutChar(job, line[0]);
   PlaceCut(job, std::string_view(line + 1, length - 1));
   PutChar(job, 0);
+  if (cut_short) AbandonPass();
 }
 
 }  // namespace lw

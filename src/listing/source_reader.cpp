@@ -21,22 +21,50 @@ struct SourceReader {
   std::int64_t source_position = 0;
   std::int16_t put_back = 0;
   std::time_t source_updated = 0;
-  std::int16_t read_failed = 0;  // a read or seek failed since the file was opened
+  std::int16_t read_failed = 0;    // a read or seek failed since the file was opened
+  std::int16_t read_reported = 0;  // message 0 has been shown for the file
+  std::int64_t reported_size = 0;  // the size the system gave when it was opened
 };
 
 SourceReader reader;
 
+// Message 0, once per file: what is listed of it stops short of its end.
+void ReportReadFailure() {
+  reader.read_failed = 1;
+  if (reader.read_reported) return;
+  reader.read_reported = 1;
+  ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+                reader.source_name);
+}
+
 void RefillSource() {
   std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
-  if (count < 0) {
-    reader.read_failed = 1;
-    ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
-                  reader.source_name);
+  // The end of a file before the size it had when it was opened: it shrank
+  // under the reader, and the rest of it is lost as after a read error.
+  if (count < 0 || (count == 0 && reader.source_position < reader.reported_size)) {
+    ReportReadFailure();
     reader.buffer_remaining = 0;
     return;
   }
   reader.buffer_remaining = static_cast<std::int32_t>(count);
   reader.buffer_next = 0;
+}
+
+// The size of a file that the system gives as 0, as it does for files
+// under /proc and /sys whatever they hold: the bytes it can be read for.
+// -1 after message 0 when a read fails (or 40 when the way back fails).
+std::int64_t MeasuredSize() {
+  std::int64_t size = 0;
+  for (;;) {
+    std::int64_t count = reader.source_handle->Read(reader.source_buffer);
+    if (count < 0) {
+      ReportReadFailure();
+      return -1;
+    }
+    if (count == 0) break;
+    size += count;
+  }
+  return SeekSource(0) ? size : -1;
 }
 
 // 1 when a byte follows the reader's position, 0 at the end of the file;
@@ -70,6 +98,10 @@ std::int64_t OpenSource(const std::string& path) {
   reader.put_back = 0;
   reader.source_updated = modified;
   reader.read_failed = 0;
+  reader.read_reported = 0;
+  reader.reported_size = size;
+  if (size == 0) size = MeasuredSize();
+  if (size < 0) reader.source_handle.reset();
   return size;
 }
 

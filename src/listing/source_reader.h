@@ -13,7 +13,8 @@ namespace lw {
 struct PrintJob;
 
 // The size of the file, or -1 when it cannot be opened or measured (a
-// message has then been shown).
+// message has then been shown). A file whose size the system gives as 0
+// (files under /proc and /sys) is measured by reading it through.
 std::int64_t OpenSource(const std::string& path);
 void CloseSource();
 
@@ -42,8 +43,9 @@ int SkipToLine(std::int32_t line);
 std::int64_t SourcePosition();
 // Last-modification time of the open file.
 std::time_t SourceUpdated();
-// 1 when a read or a seek of the open file failed (and was reported): what
-// was listed of it stops short of its end.
+// 1 when a read or a seek of the open file failed, or it ended before the
+// size it had when it was opened (and that was reported): what was listed
+// of it stops short of its end.
 int SourceReadFailed();
 
 // Checks the range of job.attributes against job.file_size and positions

@@ -7,6 +7,7 @@
 
 #include "listing/formatter.h"
 #include "listing/page_layout.h"
+#include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/progress.h"
 #include "listing/source_reader.h"
@@ -166,7 +167,12 @@ int FormatNextByte(PrintJob& job) {
   switch (c) {
     case -1:
       if (job.line_length > 0) EmitLine(job);
-      if (!job.formatting_pass && ReverseOrder(job) && job.page_open) EndPage(job);
+      if (!job.formatting_pass && ReverseOrder(job)) {
+        // The page table holds no end of the file: the file ended before
+        // the page it laid out did (it shrank, or a read failed).
+        if (job.page_open) EndPage(job);
+        AbandonPass();
+      }
       return 0;
     case 9:
       do {

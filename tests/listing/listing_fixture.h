@@ -128,15 +128,32 @@ class FixedAttributes final : public AttributesSource {
   std::map<std::uint16_t, ListingAttributes> overrides;
 };
 
+// Failures of a file seen through the reader seam.
+struct SeamFaults {
+  int fail_seek_from = 0;             // its seeks fail from the n-th on, counted from 1
+  std::int64_t fail_read_after = -1;  // its reads fail after so many bytes
+  // Before its read number `shrink_at_read` (from 1) the file is cut to
+  // `shrink_to` bytes, as when another program truncates it mid-print.
+  std::int64_t shrink_to = -1;
+  int shrink_at_read = 1;
+  // Its status gives the size 0 whatever it holds, as files under /proc do.
+  bool size_reported_as_zero = false;
+};
+
 // A real file seen through the reader seam: fixed modification time, and
-// optional failures of its seeks (from the n-th, counted from 1) or of its
-// reads after some bytes.
+// the failures of `faults`.
 class SeamFile final : public files::SourceFile {
  public:
-  SeamFile(std::unique_ptr<files::SourceFile> file, int fail_seek_from,
-           std::int64_t fail_read_after)
-      : file_(std::move(file)), fail_seek_from_(fail_seek_from), read_left_(fail_read_after) {}
+  SeamFile(std::unique_ptr<files::SourceFile> file, std::filesystem::path real,
+           const SeamFaults& faults)
+      : file_(std::move(file)),
+        real_(std::move(real)),
+        faults_(faults),
+        read_left_(faults.fail_read_after) {}
   std::int64_t Read(std::span<unsigned char> buffer) override {
+    if (++reads_ == faults_.shrink_at_read && faults_.shrink_to >= 0) {
+      std::filesystem::resize_file(real_, static_cast<std::uintmax_t>(faults_.shrink_to));
+    }
     if (read_left_ == 0) return -1;
     if (read_left_ > 0 && static_cast<std::int64_t>(buffer.size()) > read_left_) {
       buffer = buffer.first(read_left_);
@@ -146,19 +163,22 @@ class SeamFile final : public files::SourceFile {
     return n;
   }
   std::int64_t Seek(std::int64_t offset) override {
-    if (fail_seek_from_ > 0 && ++seeks_ >= fail_seek_from_) return -1;
+    if (faults_.fail_seek_from > 0 && ++seeks_ >= faults_.fail_seek_from) return -1;
     return file_->Seek(offset);
   }
   int Status(std::int64_t& size, std::time_t& modified) override {
     int ok = file_->Status(size, modified);
     modified = kUpdatedTime;
+    if (faults_.size_reported_as_zero) size = 0;
     return ok;
   }
 
  private:
   std::unique_ptr<files::SourceFile> file_;
-  int fail_seek_from_;
+  std::filesystem::path real_;
+  SeamFaults faults_;
   int seeks_ = 0;
+  int reads_ = 0;
   std::int64_t read_left_;
 };
 
@@ -212,7 +232,7 @@ class ListingTest : public ::testing::Test {
           if (it == files_.end()) return nullptr;
           auto file = files::OpenRegularFile(it->second.string());
           if (!file) return nullptr;
-          return std::make_unique<SeamFile>(std::move(file), fail_seek_from, fail_read_after);
+          return std::make_unique<SeamFile>(std::move(file), it->second, seam);
         }),
         driver_(MakeDriver()) {
     setenv("TZ", "UTC", 1);
@@ -258,8 +278,7 @@ class ListingTest : public ::testing::Test {
     return o;
   }();
   std::vector<std::string> document_names;
-  int fail_seek_from = 0;
-  std::int64_t fail_read_after = -1;
+  SeamFaults seam;  // failures of every file opened
 
  private:
   device::Driver MakeDriver() {

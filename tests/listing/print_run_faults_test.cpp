@@ -80,7 +80,7 @@ TEST_F(PrintRunTest, CancelInFormattingPassPrintsNothingOfTheFile) {
 
 TEST_F(PrintRunTest, FailedSeekInReverseTextEndsTheDocumentWithItsPagesSoFar) {
   settings.current_printer.reverse_order = 1;
-  fail_seek_from = 2;  // the seek to page 2, after page 3
+  seam.fail_seek_from = 2;  // the seek to page 2, after page 3
   AddFile("/src/a.c", Lines(1, 20));
   Select("/src/a.c");
   std::string output = Print();
@@ -90,6 +90,66 @@ TEST_F(PrintRunTest, FailedSeekInReverseTextEndsTheDocumentWithItsPagesSoFar) {
   ASSERT_EQ(Pages(output).size(), 1u);
   EXPECT_THAT(output, HasSubstr("Page    3"));
   EXPECT_THAT(Remaining(selection), IsEmpty());
+}
+
+// --- Files that change under the reader. ---
+
+struct ShrinkCase {
+  const char* name;
+  bool hex;
+  bool reverse;
+  int shrink_at_read;  // 3: after the formatting pass of a text file, at its first page
+  std::vector<std::string> shown;
+  std::vector<std::string> not_shown;
+};
+
+// A file cut short while it prints says so and ends as cut short: nothing is
+// printed beyond what it still holds, and a hex dump is not padded to the
+// size the file had.
+TEST_F(PrintRunTest, AFileThatShrinksWhilePrintingIsCutShort) {
+  const std::string text = Lines(1, 300);
+  const std::string bytes(1000, 'x');
+  const ShrinkCase cases[] = {
+      {"text_forward", false, false, 1, {" 100 line 100\n"}, {"line 101"}},
+      {"text_reverse", false, true, 1, {" 100 line 100\n", "   1 line 1\n"}, {"line 101"}},
+      {"text_reverse_between_passes", false, true, 3, {}, {"line"}},
+      {"hex_forward", true, false, 1, {"\n000020: 78 78 78 78 78 78 78 78\n"}, {"000030:"}},
+      {"hex_reverse", true, true, 1, {}, {"0000"}},
+  };
+  for (const ShrinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.clear();
+    attributes.type_attributes.flags = c.hex ? ATTR_HEX_DUMP : 0;
+    settings.current_printer.reverse_order = c.reverse;
+    seam.shrink_at_read = c.shrink_at_read;
+    seam.shrink_to = c.hex ? 40 : static_cast<std::int64_t>(Lines(1, 100).size());
+    const std::string output = PrintFile("/src/a.c", c.hex ? bytes : text);
+    EXPECT_THAT(sink.texts(), ElementsAre("Error reading file /src/a.c"));
+    EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kCutShort));
+    for (const std::string& shown : c.shown) EXPECT_THAT(output, HasSubstr(shown));
+    for (const std::string& gone : c.not_shown) {
+      EXPECT_THAT(output, ::testing::Not(HasSubstr(gone)));
+    }
+  }
+}
+
+// A file whose size the system gives as 0 but which has content, as files
+// under /proc do, is listed to its end as any other file.
+TEST_F(PrintRunTest, AFileReportedEmptyIsListedToItsEnd) {
+  for (const bool hex : {false, true}) {
+    for (const bool reverse : {false, true}) {
+      SCOPED_TRACE(std::string(hex ? "hex" : "text") + (reverse ? " reverse" : " forward"));
+      attributes.type_attributes.flags = hex ? ATTR_HEX_DUMP : 0;
+      settings.current_printer.reverse_order = reverse;
+      seam.size_reported_as_zero = false;
+      const std::string expected = PrintFile("/proc/info", Lines(1, 30));
+      seam.size_reported_as_zero = true;
+      Select("/proc/info");
+      EXPECT_EQ(Print(), expected);
+      EXPECT_THAT(sink.texts(), IsEmpty());
+      EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kPrinted));
+    }
+  }
 }
 
 // --- Run set-up failures. ---

@@ -139,7 +139,7 @@ TEST_F(PrintRunTest, AFileOpenForWritingIsSkipped) {
 }
 
 TEST_F(PrintRunTest, ReadErrorEndsTheListingThere) {
-  fail_read_after = 12;
+  seam.fail_read_after = 12;
   std::string output = PrintFile("/src/a.c", Lines(1, 5));
   EXPECT_THAT(sink.texts(), ElementsAre("Error reading file /src/a.c"));
   EXPECT_THAT(output, HasSubstr("   2 line"));

@@ -44,7 +44,7 @@ TEST_F(SourceReaderTest, ReadsAcrossBufferRefillsAndSeeks) {
 }
 
 TEST_F(SourceReaderTest, FailedSeekIsReportedAndLeavesTheReader) {
-  fail_seek_from = 1;
+  seam.fail_seek_from = 1;
   Open("abc");
   NextSourceByte();
   EXPECT_EQ(SeekSource(2), 0);
