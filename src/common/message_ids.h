@@ -60,6 +60,12 @@ enum MessageId : int {
   kStrMoxDlg = 158,
   kStrStart = 256,
   kStrEnd = 257,
+  // Reasons a source cannot be opened, shown beside message 1 on a terminal.
+  kMsgReasonDirectory = 300,
+  kMsgReasonNotRegularFile = 301,
+  kMsgReasonNoSuchFile = 302,
+  kMsgReasonPermissionDenied = 303,
+  kMsgReasonHeldForWriting = 304,
 };
 
 // Every name above, for the check against the table.
@@ -117,6 +123,11 @@ inline constexpr MessageId kAllMessageIds[] = {
     kStrMoxDlg,
     kStrStart,
     kStrEnd,
+    kMsgReasonDirectory,
+    kMsgReasonNotRegularFile,
+    kMsgReasonNoSuchFile,
+    kMsgReasonPermissionDenied,
+    kMsgReasonHeldForWriting,
 };
 
 }  // namespace lw

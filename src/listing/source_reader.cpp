@@ -5,7 +5,9 @@
 
 #include "common/report_message.h"
 #include "listing/print_job.h"
+#include "platform/device/system_error_reason.h"
 #include "platform/files/source_file.h"
+#include "platform/resources/string_table.h"
 
 namespace lw {
 namespace {
@@ -21,12 +23,35 @@ struct SourceReader {
   std::int64_t source_position = 0;
   std::int16_t put_back = 0;
   std::time_t source_updated = 0;
-  std::int16_t read_failed = 0;    // a read or seek failed since the file was opened
-  std::int16_t read_reported = 0;  // message 0 has been shown for the file
-  std::int64_t reported_size = 0;  // the size the system gave when it was opened
+  std::int16_t read_failed = 0;     // a read or seek failed since the file was opened
+  std::int16_t read_reported = 0;   // message 0 has been shown for the file
+  std::int64_t reported_size = 0;   // the size the system gave when it was opened
+  files::OpenFailure open_failure;  // why the last file could not be opened
 };
 
 SourceReader reader;
+
+// The reason a file could not be opened, in words; none when not known.
+std::string FailureText(const files::OpenFailure& failure) {
+  using enum files::OpenFailureReason;
+  switch (failure.reason) {
+    case kNone:
+      return {};
+    case kNoSuchFile:
+      return LoadString(kMsgReasonNoSuchFile).value_or("");
+    case kPermissionDenied:
+      return LoadString(kMsgReasonPermissionDenied).value_or("");
+    case kDirectory:
+      return LoadString(kMsgReasonDirectory).value_or("");
+    case kNotRegularFile:
+      return LoadString(kMsgReasonNotRegularFile).value_or("");
+    case kHeldForWriting:
+      return LoadString(kMsgReasonHeldForWriting).value_or("");
+    case kSystemError:
+      break;
+  }
+  return device::SystemErrorReason(failure.system_error);
+}
 
 // Message 0, once per file: what is listed of it stops short of its end.
 void ReportReadFailure() {
@@ -78,10 +103,10 @@ int ByteFollows() {
 
 std::int64_t OpenSource(const std::string& path) {
   reader.source_name = path;
-  reader.source_handle = files::OpenSourceFile(path);
+  reader.source_handle = files::OpenSourceFile(path, reader.open_failure);
   if (!reader.source_handle) {
-    ReportMessage(nullptr, kMsgCannotOpen, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
-                  reader.source_name);
+    ReportMessageWithReason(FailureText(reader.open_failure), nullptr, kMsgCannotOpen, nullptr,
+                            MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
     return -1;
   }
   std::int64_t size = 0;

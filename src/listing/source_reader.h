@@ -15,6 +15,8 @@ struct PrintJob;
 // The size of the file, or -1 when it cannot be opened or measured (a
 // message has then been shown). A file whose size the system gives as 0
 // (files under /proc and /sys) is measured by reading it through.
+// Message 1 carries the reason the file could not be opened, which a
+// terminal shows beside it.
 std::int64_t OpenSource(const std::string& path);
 void CloseSource();
 

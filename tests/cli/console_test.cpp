@@ -83,6 +83,19 @@ TEST(ConsoleStream, StatusLineOnlyOnATerminalAndMessagesAboveIt) {
   EXPECT_EQ(tty_memory.text(), "page 1\r\033[Klistwright-print: oops\npage 1\r\033[K");
 }
 
+// Why a file cannot be opened follows its path, on the message's one line.
+TEST(ConsoleSink, CannotOpenNamesThePathThenTheReason) {
+  MemoryStream memory;
+  ConsoleStream stream(memory.file(), false);
+  ConsoleMessageSink sink(stream);
+  ScopedMessageSink scoped(sink);
+  ReportMessageWithReason("is a directory", nullptr, kMsgCannotOpen, nullptr, 0, "/tmp");
+  ReportMessageWithReason("", nullptr, kMsgCannotOpen, nullptr, 0, "/x\ny");
+  EXPECT_EQ(memory.text(),
+            "listwright-print: Cannot open /tmp: is a directory\n"
+            "listwright-print: Cannot open /x y\n");
+}
+
 TEST(ConsolePrintHost, AnInterruptCancelsOnceAtAPump) {
   MemoryStream memory;
   ConsoleStream stream(memory.file(), true);

@@ -44,13 +44,13 @@ TEST_F(BadInput, UnprintableFilesAreSkippedWithTheirMessage) {
   fs::permissions(dir / "locked.c", fs::perms::none);
   fs::create_symlink(dir / "gone.c", dir / "dangling.c");
   const std::vector<UnprintableCase> cases = {
-      {"directory", "folder", "Cannot open %s"},
-      {"FIFO", "fifo", "Cannot open %s"},
-      {"device", "/dev/zero", "Cannot open %s"},
-      {"missing", "vanished.c", "Cannot open %s"},
-      {"dangling link", "dangling.c", "Cannot open %s"},
+      {"directory", "folder", "Cannot open %s: is a directory"},
+      {"FIFO", "fifo", "Cannot open %s: not a regular file"},
+      {"device", "/dev/zero", "Cannot open %s: not a regular file"},
+      {"missing", "vanished.c", "Cannot open %s: no such file"},
+      {"dangling link", "dangling.c", "Cannot open %s: no such file"},
       {"empty", "empty.c", "File %s is empty"},
-      {"unreadable", "locked.c", "Cannot open %s"},
+      {"unreadable", "locked.c", "Cannot open %s: permission denied"},
   };
   for (const auto& c : cases) {
     if (c.name == "locked.c" && geteuid() == 0) continue;  // root reads it anyway
@@ -70,7 +70,7 @@ TEST_F(BadInput, ASkippedFileLeavesTheOthersPrinted) {
   WriteFile(dir / "b.c", "beta\r\n");
   RunResult r = Text({"--no-headers", "a.c", "missing.c", "b.c"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "listwright-print: Cannot open " + Full("missing.c") + "\n");
+  EXPECT_EQ(r.err, "listwright-print: Cannot open " + Full("missing.c") + ": no such file\n");
   EXPECT_NE(r.out.find("alpha"), std::string::npos);
   EXPECT_NE(r.out.find("beta"), std::string::npos);
 }

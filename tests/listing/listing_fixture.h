@@ -227,10 +227,14 @@ class ListingTest : public ::testing::Test {
  public:
   ListingTest()
       : present_(kPrintedTime),
-        opener_([this](const std::string& path) -> std::unique_ptr<files::SourceFile> {
+        opener_([this](const std::string& path,
+                       files::OpenFailure& failure) -> std::unique_ptr<files::SourceFile> {
           auto it = files_.find(path);
-          if (it == files_.end()) return nullptr;
-          auto file = files::OpenRegularFile(it->second.string());
+          if (it == files_.end()) {
+            failure.reason = files::OpenFailureReason::kNoSuchFile;
+            return nullptr;
+          }
+          auto file = files::OpenRegularFile(it->second.string(), failure);
           if (!file) return nullptr;
           return std::make_unique<SeamFile>(std::move(file), it->second, seam);
         }),

@@ -109,8 +109,9 @@ TEST_F(PrintRunTest, RefusesFifosAndDirectoriesWithoutWaiting) {
   TempFolder folder;
   std::filesystem::path fifo = folder.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(files::OpenRegularFile(fifo.string()), nullptr);
-  EXPECT_EQ(files::OpenRegularFile(folder.path().string()), nullptr);
+  files::OpenFailure failure;
+  EXPECT_EQ(files::OpenRegularFile(fifo.string(), failure), nullptr);
+  EXPECT_EQ(files::OpenRegularFile(folder.path().string(), failure), nullptr);
 }
 
 // A file that another program holds open for writing is refused where the
@@ -134,8 +135,28 @@ TEST_F(PrintRunTest, AFileOpenForWritingIsSkipped) {
   std::string output = Print();
   EXPECT_THAT(sink.texts(), ElementsAre("Cannot open " + held));
   EXPECT_EQ(sink.messages[0].style, kInvalid);
+  EXPECT_EQ(sink.messages[0].reason, "held open for writing");
   EXPECT_THAT(output, HasSubstr("   1 free"));
   EXPECT_THAT(output, ::testing::Not(HasSubstr("   1 held")));
+}
+
+// Message 1 keeps the string table's text; why the file could not be
+// opened travels beside it, for a front end that shows it.
+TEST_F(PrintRunTest, CannotOpenCarriesItsReason) {
+  TempFolder folder;
+  const std::filesystem::path fifo = folder.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  files::ScopedSourceOpener opener(files::OpenRegularFile);
+  for (const std::string& path : {folder.path().string(), fifo.string(), folder.file("none.c")}) {
+    Select(path);
+  }
+  EXPECT_EQ(Print(), "");
+  EXPECT_THAT(sink.texts(),
+              ElementsAre("Cannot open " + folder.path().string(), "Cannot open " + fifo.string(),
+                          "Cannot open " + folder.file("none.c")));
+  std::vector<std::string> reasons;
+  for (const RecordedMessage& m : sink.messages) reasons.push_back(m.reason);
+  EXPECT_THAT(reasons, ElementsAre("is a directory", "not a regular file", "no such file"));
 }
 
 TEST_F(PrintRunTest, ReadErrorEndsTheListingThere) {

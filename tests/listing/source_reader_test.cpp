@@ -53,7 +53,7 @@ TEST_F(SourceReaderTest, FailedSeekIsReportedAndLeavesTheReader) {
 }
 
 TEST_F(SourceReaderTest, StatusFailureIsReported) {
-  files::ScopedSourceOpener opener([](const std::string&) {
+  files::ScopedSourceOpener opener([](const std::string&, files::OpenFailure&) {
     struct NoStatus final : files::SourceFile {
       std::int64_t Read(std::span<unsigned char>) override { return 0; }
       std::int64_t Seek(std::int64_t offset) override { return offset; }

@@ -58,13 +58,42 @@ int NoWriterHoldsIt(int fd) {
   return errno == EAGAIN ? 0 : 1;
 }
 
+// The reason of a failed open or fstat by its errno.
+OpenFailure FailureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return {OpenFailureReason::kNoSuchFile, error};
+    case EACCES:
+    case EPERM:
+      return {OpenFailureReason::kPermissionDenied, error};
+    case ENXIO:  // a socket, or a device without its driver
+      return {OpenFailureReason::kNotRegularFile, error};
+    default:
+      return {OpenFailureReason::kSystemError, error};
+  }
+}
+
 }  // namespace
 
-std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path) {
+std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path, OpenFailure& failure) {
+  failure = {};
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    failure = FailureOf(errno);
+    return nullptr;
+  }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !NoWriterHoldsIt(fd)) {
+  if (::fstat(fd, &st) != 0) {
+    failure = FailureOf(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    failure.reason = OpenFailureReason::kDirectory;
+  } else if (!S_ISREG(st.st_mode)) {
+    failure.reason = OpenFailureReason::kNotRegularFile;
+  } else if (!NoWriterHoldsIt(fd)) {
+    failure.reason = OpenFailureReason::kHeldForWriting;
+  }
+  if (failure.reason != OpenFailureReason::kNone) {
     ::close(fd);
     return nullptr;
   }
@@ -82,8 +111,9 @@ SourceOpener& Opener() {
 
 }  // namespace
 
-std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path) {
-  return Opener()(path);
+std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path, OpenFailure& failure) {
+  failure = {};
+  return Opener()(path, failure);
 }
 
 ScopedSourceOpener::ScopedSourceOpener(SourceOpener opener)

@@ -26,15 +26,32 @@ class SourceFile {
   virtual int Status(std::int64_t& size, std::time_t& modified) = 0;
 };
 
-// Opens `path` for reading, or gives none when it cannot be opened: it does
-// not exist, is not a regular file (directories, FIFOs and devices are
-// refused, never waited on), or another process holds it open for writing
-// where a read lease can tell.
-// Goes through the opener in force (OpenRegularFile unless a test replaced it).
-std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path);
-std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path);
+// Why a source could not be opened.
+enum class OpenFailureReason : std::uint8_t {
+  kNone,              // it was opened
+  kNoSuchFile,        // nothing of that name (a link to nothing too)
+  kPermissionDenied,  // no right to read it, or to search a folder on its way
+  kDirectory,
+  kNotRegularFile,  // a FIFO, device or socket
+  kHeldForWriting,  // another process has it open for writing
+  kSystemError,     // any other error of the system, in system_error
+};
 
-using SourceOpener = std::function<std::unique_ptr<SourceFile>(const std::string& path)>;
+struct OpenFailure {
+  OpenFailureReason reason = OpenFailureReason::kNone;
+  int system_error = 0;  // the errno behind it, where the system gave one
+};
+
+// Opens `path` for reading, or gives none when it cannot be opened, with the
+// reason in `failure`: it does not exist, is not a regular file
+// (directories, FIFOs and devices are refused, never waited on), or another
+// process holds it open for writing where a read lease can tell.
+// Goes through the opener in force (OpenRegularFile unless a test replaced it).
+std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path, OpenFailure& failure);
+std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path, OpenFailure& failure);
+
+using SourceOpener =
+    std::function<std::unique_ptr<SourceFile>(const std::string& path, OpenFailure& failure)>;
 
 // Replaces the opener for the life of a scope (tests).
 class ScopedSourceOpener {
