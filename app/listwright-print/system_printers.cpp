@@ -1,5 +1,6 @@
 #include "system_printers.h"
 
+#include "common/visible_name.h"
 #include "platform/profile/system_profile.h"
 #include "printer/current_printer.h"
 #include "printer/printer_list.h"
@@ -22,7 +23,9 @@ std::string PrinterListText() {
   std::string text;
   for (const PrinterEntry& entry : list.entries) {
     const bool is_default = list.slots[entry.slot].device_name == default_name;
-    text += entry.text + (is_default ? " (default)" : "") + "\n";
+    // Names come from outside (CUPS, a WIN.INI file): no control byte of
+    // theirs reaches the terminal or splits a line.
+    text += TerminalName(entry.text) + (is_default ? " (default)" : "") + "\n";
   }
   return text;
 }

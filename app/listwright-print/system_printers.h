@@ -13,7 +13,8 @@ namespace lw::cli {
 std::optional<PrinterRecord> FindPrinter(const std::string& device_name);
 
 // The --list-printers lines: "%s on %s" per printer, in the Printer Setup
-// dialog's order, the system default marked " (default)".
+// dialog's order, the system default marked " (default)"; control bytes of
+// the names in their visible forms.
 std::string PrinterListText();
 
 }  // namespace lw::cli

@@ -1,12 +1,15 @@
 // Exit statuses and messages of the installed program for files it cannot
 // print and command lines it cannot carry out.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "installed_program.h"
 
@@ -170,6 +173,72 @@ TEST_F(BadInput, InformationOptions) {
   EXPECT_EQ(r.status, 0);
   const std::string pdf = (root.path() / "pdf").string();
   EXPECT_EQ(r.out, "PDF on " + pdf + " (default)\n");
+}
+
+// Printer names come from outside: their control bytes are listed in
+// visible forms, one printer per line.
+TEST_F(BadInput, PrinterNamesAreListedInVisibleForms) {
+  const std::string pdf = (root.path() / "pdf").string();
+  WriteFile(env.win_ini,
+            "[windows]\ndevice=PDF,PDF," + pdf + "\n[PrinterPorts]\nPDF=PDF," + pdf +
+                ",15,45\nOdd\x1b[2J\x9b=PDF,/tmp/x\a,15,45\nB\xc3\xbcro=PDF,/tmp/\xc3\xa9,15,45\n");
+  RunResult r = RunProgram({"--list-printers"}, env, dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "B\xc3\xbcro on /tmp/\xc3\xa9\nOdd^[[2J[9B] on /tmp/x^G\nPDF on " + pdf +
+                       " (default)\n");
+}
+
+// A name's control bytes never reach a page raw: the header shows their
+// visible forms and every page keeps its 66 lines.
+TEST_F(BadInput, ControlBytesInANameStayOutOfTheOutput) {
+  const std::string name = "a\nb\x1b[31m\a\x9b.c";
+  WriteFile(dir / name, "text\r\n");
+  RunResult r = Text({"--margins", "none", name});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string shown = Full("a^Jb^[[31m^G[9B].c");
+  EXPECT_EQ(r.out.substr(0, shown.size()), shown) << r.out.substr(0, 200);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 66);
+  for (char c : r.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(c == '\n' || (byte >= 32 && byte < 127)) << int{byte};
+  }
+}
+
+// Files whose size the system gives as 0 are listed as they read.
+TEST_F(BadInput, AProcFileIsListedToItsEnd) {
+  RunResult r = Text({"--no-headers", "/proc/version"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("   1 Linux version "), std::string::npos) << r.out.substr(0, 200);
+}
+
+// A file cut short by another program while it prints says so and fails.
+TEST_F(BadInput, AFileThatShrinksWhilePrintingFails) {
+  const fs::path big = dir / "big.dat";
+  WriteFile(big, "");
+  fs::resize_file(big, std::uintmax_t{16} << 20);
+  TerminalRun run({"--text", "--hex", "big.dat"}, env, dir);
+  ASSERT_TRUE(run.WaitFor("Printing page 2", 60)) << run.terminal();
+  fs::resize_file(big, 4096);
+  EXPECT_EQ(run.Wait(), 3) << run.terminal();
+  EXPECT_NE(run.terminal().find("Error reading file " + big.string()), std::string::npos)
+      << run.terminal();
+}
+
+// A file another program holds open for writing is refused, with the reason.
+TEST_F(BadInput, AFileHeldOpenForWritingIsSkippedWithItsReason) {
+  WriteFile(dir / "held.c", "held\r\n");
+  {
+    const int fd = ::open((dir / "held.c").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const bool leases = ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+    ::close(fd);
+    if (!leases) GTEST_SKIP() << "no read leases on " << dir;
+  }
+  std::ofstream writer(dir / "held.c", std::ios::app);
+  RunResult r = Text({"held.c"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "listwright-print: Cannot open " + Full("held.c") + ": held open for writing\n");
 }
 
 // Output that cannot be written (a full disk) is a failure, not a success.

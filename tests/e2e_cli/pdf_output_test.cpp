@@ -57,6 +57,15 @@ TEST_F(PdfOutput, EachFileBecomesAPdfOfItsListing) {
   EXPECT_NE(PdfText(out / "notes.txt.pdf").find("1 Some notes"), std::string::npos);
 }
 
+// A UTF-8 name is shown in the page header with its own characters.
+TEST_F(PdfOutput, AUtf8NameShowsItsCharactersInTheHeader) {
+  WriteFile(dir / "caf\xc3\xa9.c", "int x;\r\n");
+  RunResult r = RunProgram({"--pdf=" + out.string(), "caf\xc3\xa9.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = PdfText(out / "caf\xc3\xa9.c.pdf");
+  EXPECT_TRUE(std::regex_search(text, std::regex("/caf\xc3\xa9\\.c +Page +1"))) << text;
+}
+
 TEST_F(PdfOutput, TheDefaultPrinterOfTheSystemProfileIsUsed) {
   WriteFile(dir / "a.c", "alpha\r\n");
   RunResult r = RunProgram({"--hex", "a.c"}, env, dir);
