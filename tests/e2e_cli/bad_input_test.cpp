@@ -225,6 +225,20 @@ TEST_F(BadInput, AFileThatShrinksWhilePrintingFails) {
       << run.terminal();
 }
 
+// Past the line end of a file's last line no line begins: a start line
+// there skips the file as one beyond it does.
+TEST_F(BadInput, AStartLineOnePastTheLastIsNotInTheFile) {
+  WriteFile(dir / "two.c", "one\r\ntwo\r\n");
+  for (const char* start : {"3", "4"}) {
+    SCOPED_TRACE(start);
+    RunResult r = Text({"--lines", std::string(start) + "-end", "two.c"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, std::string("listwright-print: Specified start line ") + start +
+                         " is not in the file\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 // A file another program holds open for writing is refused, with the reason.
 TEST_F(BadInput, AFileHeldOpenForWritingIsSkippedWithItsReason) {
   WriteFile(dir / "held.c", "held\r\n");

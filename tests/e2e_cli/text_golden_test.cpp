@@ -55,5 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"controls.golden", {"--no-headers", "--tab-size", "4", "notes.txt"}},
         GoldenCase{"reverse.golden", {"--no-headers", "--reverse", "notes.txt", "long.txt"}}));
 
+// Reverse order prints forward's pages, last first, also for a file whose
+// last byte moves to a continuation line.
+TEST(TextOrder, ReverseOfALastByteThatWraps) {
+  TempFolder root;
+  Environment env(root.path());
+  WriteFile(root.path() / "x.txt", std::string(76, 'x'));
+  const std::vector<std::string> args = {"--text", "--margins", "none", "--no-headers", "--wrap"};
+  std::vector<std::string> forward_args = args, reverse_args = args;
+  forward_args.push_back("x.txt");
+  reverse_args.insert(reverse_args.end(), {"--reverse", "x.txt"});
+  RunResult forward = RunProgram(forward_args, env, root.path());
+  RunResult reverse = RunProgram(reverse_args, env, root.path());
+  EXPECT_EQ(forward.status, 0) << forward.err;
+  EXPECT_EQ(reverse.status, 0) << reverse.err;
+  EXPECT_EQ(forward.out.substr(0, 88), "   1 " + std::string(75, 'x') + "\n     x\n");
+  EXPECT_EQ(reverse.out, forward.out);
+}
+
 }  // namespace
 }  // namespace lw::e2e
