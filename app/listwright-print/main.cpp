@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
   }
   if (options.list_printers) return ListPrintersCommand();
   if (options.list_fonts) return ListFontsCommand(options, stream);
-  InstallInterruptHandler();
+  InstallInterruptHandler(kExitFailed);
   return PrintFilesCommand(options, stream);
 }

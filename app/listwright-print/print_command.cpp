@@ -133,6 +133,7 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
   FileSelection selection(std::move(entries), overrides);
   CliAttributes attributes(types, overrides);
   CliPrinterServices printer(font_request);
+  DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
   const PrintOutcome outcome =
       PrintSelection(PrintServices{host, selection, printer, attributes, settings});

@@ -41,14 +41,16 @@ ListingAttributes FormattingAttributes(const FieldList& fields) {
 void LoadFormattingSection(TypeAttributesTable& table) {
   std::optional<std::vector<std::string>> keys = ReadSectionKeys(kFormatting);
   if (!keys) return;
+  std::vector<TypeRecord> records;
   for (const auto& name : *keys) {
-    const std::string key = AsciiLowerCase(name);
+    std::string key = AsciiLowerCase(name);
     if (!IsTypeKey(key)) continue;
     // A value that is absent or begins with '?' leaves every field absent.
     FieldList fields;
     ReadSettingFields(kFormatting, name, fields);
-    StoreTypeAttributes(table, key, FormattingAttributes(fields));
+    records.push_back({std::move(key), FormattingAttributes(fields)});
   }
+  StoreTypeAttributesInOrder(table, records);
 }
 
 int SaveTypeAttributes(const TypeAttributesTable& table) {

@@ -1,5 +1,7 @@
 #include "attributes/type_attributes_table.h"
 
+#include <unordered_map>
+
 #include "attributes/table_growth.h"
 #include "common/report_message.h"
 
@@ -35,16 +37,44 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
   return 0;
 }
 
-TypeEntry* FindFreeTypeEntry(TypeAttributesTable& table) {
-  for (auto& entry : table.entries) {
-    if (entry.key.empty()) return &entry;
-  }
+// Makes the table or grows it by 32 entries; gives the first new entry, or
+// none after message 5.
+TypeEntry* GrowTypeTable(TypeAttributesTable& table) {
   std::size_t first_new = table.entries.size();
   if (!GrowTable(table.entries, first_new + kTypeTableGrowth)) {
     ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, 0);
     return nullptr;
   }
   return &table.entries[first_new];
+}
+
+TypeEntry* FindFreeTypeEntry(TypeAttributesTable& table) {
+  for (auto& entry : table.entries) {
+    if (entry.key.empty()) return &entry;
+  }
+  return GrowTypeTable(table);
+}
+
+void StoreTypeAttributesInOrder(TypeAttributesTable& table, std::span<const TypeRecord> records) {
+  // The first entry of each key, and the first free entry: no store frees
+  // one, so it only moves on.
+  std::unordered_map<std::string, std::size_t> used;
+  for (std::size_t i = 0; i < table.entries.size(); ++i) {
+    if (!table.entries[i].key.empty()) used.try_emplace(table.entries[i].key, i);
+  }
+  std::size_t free = 0;
+  for (const TypeRecord& record : records) {
+    if (record.key.empty()) continue;
+    if (auto it = used.find(record.key); it != used.end()) {
+      table.entries[it->second].attributes = record.attributes;
+      continue;
+    }
+    while (free < table.entries.size() && !table.entries[free].key.empty()) ++free;
+    if (free == table.entries.size() && !GrowTypeTable(table)) continue;
+    table.entries[free].key = record.key;
+    table.entries[free].attributes = record.attributes;
+    used.emplace(record.key, free);
+  }
 }
 
 int StoreTypeAttributes(TypeAttributesTable& table, std::string_view key,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,16 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
 // 5 has been shown) or the key is empty.
 int StoreTypeAttributes(TypeAttributesTable& table, std::string_view key,
                         const ListingAttributes& attributes);
+
+// One key and its attributes, for StoreTypeAttributesInOrder.
+struct TypeRecord {
+  std::string key;
+  ListingAttributes attributes;
+};
+
+// Stores each record in turn as StoreTypeAttributes does (the same entries,
+// slots, growth and messages), in time linear in the table and the records.
+void StoreTypeAttributesInOrder(TypeAttributesTable& table, std::span<const TypeRecord> records);
 
 // Frees the entry of `key` (its attributes are left behind); gives 1 when
 // there was one, else 0. The editor removes the key from its type box on 1.

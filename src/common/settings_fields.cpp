@@ -1,7 +1,5 @@
 #include "common/settings_fields.h"
 
-#include <span>
-
 #include "common/local_heap.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/private_profile.h"
@@ -9,8 +7,8 @@
 namespace lw {
 namespace {
 
-// The first buffer for a key list; a list that does not fit is read again
-// into one twice the size, so no key is left out.
+// The size of the key list buffer that the list's memory once was: an
+// exhausted local heap reports it and leaves the section unread.
 constexpr std::size_t kKeyListBytes = 1024;
 
 }  // namespace
@@ -24,21 +22,8 @@ int ReadSettingFields(std::string_view section, std::string_view key, FieldList&
 }
 
 std::optional<std::vector<std::string>> ReadSectionKeys(std::string_view section) {
-  for (std::size_t size = kKeyListBytes;; size *= 2) {
-    std::unique_ptr<std::byte[]> block = AllocLocal(size);
-    if (!block) return std::nullopt;
-    std::span<char> buffer(reinterpret_cast<char*>(block.get()), size);
-    std::uint32_t length = GetPrivateProfileString(section, std::nullopt, std::nullopt, buffer,
-                                                   CurrentSettingsFiles().settings_path);
-    if (length + 2 == size) continue;
-    std::vector<std::string> keys;
-    for (std::size_t pos = 0; pos < size && buffer[pos] != '\0';) {
-      std::string key(buffer.data() + pos);
-      pos += key.size() + 1;
-      keys.push_back(std::move(key));
-    }
-    return keys;
-  }
+  if (!AllocLocal(kKeyListBytes)) return std::nullopt;
+  return GetPrivateProfileKeys(section, CurrentSettingsFiles().settings_path);
 }
 
 bool FlagField(const FieldList& fields, int index) {

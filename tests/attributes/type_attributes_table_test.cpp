@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "attributes/table_growth.h"
 #include "support/recording_sink.h"
@@ -97,6 +99,50 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   EXPECT_EQ(sink.messages.size(), 2u);
   ListingAttributes a;
   EXPECT_EQ(LookupTypeAttributes(table, ".new", a), 0);
+}
+
+// A run of stores in one call gives the table, results and messages that
+// the same stores one by one give: replaced entries, holes taken first,
+// growth by 32, and a growth that fails.
+TEST(TypeAttributesTable, StoringInOrderEqualsStoringOneByOne) {
+  std::vector<TypeRecord> records;
+  for (int i = 0; i < 100; ++i) records.push_back({Key(i % 70), WithTabSize(2 + i % 15)});
+  records.push_back({"", WithTabSize(3)});
+  records.push_back({".b", WithTabSize(9)});
+  for (long failing_growth : {0L, 2L}) {
+    SCOPED_TRACE(failing_growth);
+    auto start = [] {
+      TypeAttributesTable table;
+      for (const char* key : {".a", ".b", ".c", ".d"})
+        StoreTypeAttributes(table, key, WithTabSize(4));
+      DeleteTypeAttributes(table, ".b");
+      DeleteTypeAttributes(table, ".d");
+      return table;
+    };
+    TypeAttributesTable one_by_one = start();
+    TypeAttributesTable in_order = start();
+    RecordingSink sink;
+    {
+      std::optional<ScopedTableGrowthFailure> failure;
+      if (failing_growth) failure.emplace(failing_growth);
+      for (const TypeRecord& record : records) {
+        StoreTypeAttributes(one_by_one, record.key, record.attributes);
+      }
+    }
+    const std::size_t messages = sink.messages.size();
+    {
+      std::optional<ScopedTableGrowthFailure> failure;
+      if (failing_growth) failure.emplace(failing_growth);
+      StoreTypeAttributesInOrder(in_order, records);
+    }
+    EXPECT_EQ(sink.messages.size(), 2 * messages);
+    ASSERT_EQ(in_order.capacity(), one_by_one.capacity());
+    for (std::size_t i = 0; i < in_order.capacity(); ++i) {
+      EXPECT_EQ(in_order.entries[i].key, one_by_one.entries[i].key) << i;
+      EXPECT_EQ(in_order.entries[i].attributes.tab_size, one_by_one.entries[i].attributes.tab_size)
+          << i;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,34 @@ TEST_F(SettingsReaders, ReadsEveryKeyOfALongSection) {
   EXPECT_EQ(LookupTypeAttributes(table_, ".299", a), 1);
   EXPECT_EQ(a.tab_size, 4);
   EXPECT_EQ(table_.capacity(), 320u);
+}
+
+// The bytes this process has read from files so far.
+long long BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
+}
+
+// Start-up reads many keys; the file is read once for all of them.
+TEST_F(SettingsReaders, StartUpReadsTheFileOnce) {
+  std::string text = "; " + std::string(100000, 'c') + "\n[general]\nclear_after=n\n[select]\n";
+  for (int i = 0; i < 20; ++i) text += "." + std::to_string(i) + "=y\n";
+  text += "[formatting]\n";
+  for (int i = 0; i < 400; ++i) text += "." + std::to_string(i) + "=y,n,n,4,n\n";
+  WriteSettings(text);
+  const long long before = BytesRead();
+  if (before < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+  LoadAll();
+  EXPECT_LT(BytesRead() - before, 2 * static_cast<long long>(text.size()));
+  ListingAttributes a;
+  EXPECT_EQ(LookupTypeAttributes(table_, ".399", a), 1);
+  EXPECT_EQ(FilterKeys().size(), 8u);
+  EXPECT_EQ(settings_.options.clear_after, 0);
 }
 
 TEST_F(SettingsReaders, NoMemoryForAKeyListSkipsThatSection) {

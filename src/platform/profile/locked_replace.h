@@ -3,6 +3,8 @@
 // or the new one, never a mix.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,7 +22,8 @@ using FileChange = std::function<std::optional<std::string>(const std::string& o
 // any step failed; on failure the file is as it was.
 int ReplaceFileLocked(const std::string& path, const FileChange& change);
 
-// The file's bytes, or none when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The file's bytes, or none when it cannot be read; `opened`, when given,
+// receives the status of the file that was read.
+std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* opened = nullptr);
 
 }  // namespace lw::profile

@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "platform/profile/locked_replace.h"
+#include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_document.h"
 
 namespace lw {
 namespace {
 
 using profile::ProfileDocument;
-
-ProfileDocument ReadDocument(const std::string& file) {
-  std::optional<std::string> bytes = profile::ReadWholeFile(file);
-  return ProfileDocument(bytes ? *bytes : std::string());
-}
+using profile::ReadProfileDocument;
 
 std::vector<std::string> Names(const ProfileDocument& document,
                                std::optional<std::string_view> section) {
@@ -43,7 +40,12 @@ std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,
                                     std::optional<std::string_view> default_value,
                                     const std::string& file) {
-  return GetProfileText(ReadDocument(file), section, key, default_value);
+  return GetProfileText(*ReadProfileDocument(file), section, key, default_value);
+}
+
+std::vector<std::string> GetPrivateProfileKeys(std::optional<std::string_view> section,
+                                               const std::string& file) {
+  return Names(*ReadProfileDocument(file), section);
 }
 
 std::string GetProfileText(const ProfileDocument& document, std::optional<std::string_view> section,
@@ -70,10 +72,9 @@ std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
     buffer[n] = '\0';
     return static_cast<std::uint32_t>(n);
   }
-  ProfileDocument document = ReadDocument(file);
   std::size_t used = 0;
   bool left_out = false;
-  for (const auto& name : Names(document, section)) {
+  for (const auto& name : GetPrivateProfileKeys(section, file)) {
     // Room for the name, its zero and the list's closing zero.
     if (used + name.size() + 2 > buffer.size()) {
       left_out = true;
@@ -90,7 +91,7 @@ std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
 
 std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                    std::int32_t default_value, const std::string& file) {
-  std::optional<std::string> value = ReadDocument(file).Value(section, key);
+  std::optional<std::string> value = ReadProfileDocument(file)->Value(section, key);
   if (!value) return static_cast<std::uint32_t>(default_value);
   std::uint32_t number = 0;
   for (char ch : *value) {
@@ -128,9 +129,7 @@ int ReplacePrivateProfileSection(std::string_view section, std::span<const Profi
   return profile::ReplaceFileLocked(
       file, [&](const std::string& old_bytes) -> std::optional<std::string> {
         ProfileDocument document(old_bytes);
-        bool changed = document.DeleteSection(section);
-        for (const auto& [key, value] : entries) changed |= document.SetValue(section, key, value);
-        if (!changed) return std::nullopt;
+        if (!document.ReplaceSection(section, entries)) return std::nullopt;
         return document.Text();
       });
 }

@@ -2,8 +2,9 @@
 // with the semantics of the Windows profile functions: names compare without
 // regard to case and are trimmed, values are trimmed and lose one pair of
 // matching quotes on reading, ';' lines are comments, the first of duplicate
-// sections and keys wins. Every write is one locked, atomic replace of the
-// file that keeps every other byte of it.
+// sections and keys wins. A file is parsed once and reused while it is
+// unchanged. Every write is one locked, atomic replace of the file that
+// keeps every other byte of it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace lw {
 
@@ -25,6 +27,11 @@ std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,
                                     std::optional<std::string_view> default_value,
                                     const std::string& file);
+
+// The key names of `section` (none: the section names) in file order, each
+// once: the list above as a vector.
+std::vector<std::string> GetPrivateProfileKeys(std::optional<std::string_view> section,
+                                               const std::string& file);
 
 namespace profile {
 class ProfileDocument;

@@ -1,6 +1,8 @@
 #include "platform/profile/private_profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -213,6 +215,28 @@ TEST_F(PrivateProfile, AWriteRemovesOnlyTheTemporariesOfKilledWriters) {
   EXPECT_EQ(WritePrivateProfileString("s", "k", "2", ini_), 1);
   EXPECT_EQ(FolderEntries(folder_.path()),
             (std::vector<std::string>{".mox.ini.new-keep-this", "mox.ini", "mox.ini.backup"}));
+}
+
+// A file replaced by another writer is read anew, even when the new one has
+// the old one's size and modification time.
+TEST_F(PrivateProfile, AReplacedFileIsReadAnew) {
+  WriteFile(ini_, "[s]\nk=1\n");
+  EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "1");
+  struct stat old_info {};
+  ASSERT_EQ(::stat(ini_.c_str(), &old_info), 0);
+  const std::string other = folder_.file("other.ini");
+  WriteFile(other, "[s]\nk=2\n");
+  const timespec times[2] = {old_info.st_atim, old_info.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+  ASSERT_EQ(::rename(other.c_str(), ini_.c_str()), 0);
+  EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "2");
+  EXPECT_EQ(GetPrivateProfileString("s", std::nullopt, std::nullopt, ini_), std::string("k\0", 2));
+
+  // A write of this process is read back at once.
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "3", ini_), 1);
+  EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "3");
+  std::filesystem::remove(ini_);
+  EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "?");
 }
 
 TEST_F(PrivateProfile, DeletesEveryDuplicateOfAKeyOrSection) {
