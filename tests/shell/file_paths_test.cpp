@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "settings_fixture.h"
+#include "support/child_user.h"
 
 namespace lw {
 namespace {
 
+using testing::RunInChild;
 using testing::ScopedEnvironment;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -30,10 +32,37 @@ TEST_F(FilePaths, TheEnvironmentNamesTheFolderOutright) {
   EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("named/mox.ini"));
 }
 
-TEST_F(FilePaths, AWritableExecutableFolderHoldsTheSettings) {
+// A writable folder alone is no reason: a run as root from an installed
+// folder would leave settings there that no other user could save.
+TEST_F(FilePaths, AWritableSettingsFileBesideTheExecutableIsAPortableInstall) {
   std::filesystem::create_directory(folder_.path() / "bin");
   BuildFilePaths(folder_.file("bin/listwright"));
+  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.file("bin/mox.ini")));
+  WriteFile(folder_.file("bin/mox.ini"), "");
+  BuildFilePaths(folder_.file("bin/listwright"));
   EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("bin/mox.ini"));
+}
+
+// Run by another user (as root: nobody; else the owner, with the file made
+// read-only), a mox.ini beside the executable that the user may not write
+// is not used.
+TEST_F(FilePaths, ASettingsFileThisUserMayNotWriteIsNotUsed) {
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_all |
+                                                   std::filesystem::perms::group_exec |
+                                                   std::filesystem::perms::others_exec);
+  std::filesystem::create_directory(folder_.path() / "bin");
+  WriteFile(folder_.file("bin/mox.ini"), "");
+  std::filesystem::permissions(folder_.file("bin/mox.ini"),
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::group_read |
+                                   std::filesystem::perms::others_read);
+  EXPECT_EQ(RunInChild([&] {
+              BuildFilePaths(folder_.file("bin/listwright"));
+              return CurrentSettingsFiles().settings_path ==
+                     folder_.file("config/listwright/mox.ini");
+            }),
+            1);
 }
 
 TEST_F(FilePaths, OtherwiseTheUsersConfigurationFolderIsMadeAndUsed) {

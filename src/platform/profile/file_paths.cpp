@@ -1,5 +1,6 @@
 #include "platform/profile/file_paths.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -39,9 +40,14 @@ SettingsFiles& CurrentSettingsFiles() {
 std::string SettingsFolder(const std::string& executable_folder) {
   std::string named = Environment("LISTWRIGHT_CONFIG_DIR");
   if (!named.empty()) return named;
+  // A portable install: a mox.ini that this user may write is there. A
+  // folder that is merely writable is no reason, or a run by root from an
+  // installed folder would leave a mox.ini that every user reads and none
+  // can save.
+  const std::string beside = Join(executable_folder, kSettingsName);
   std::error_code error;
-  if (std::filesystem::is_regular_file(Join(executable_folder, kSettingsName), error) ||
-      ::access(executable_folder.c_str(), W_OK) == 0) {
+  if (std::filesystem::is_regular_file(beside, error) &&
+      ::faccessat(AT_FDCWD, beside.c_str(), W_OK, AT_EACCESS) == 0) {
     return executable_folder;
   }
   // The base directory counts only as an absolute path.

@@ -15,8 +15,8 @@ struct SettingsFiles {
 SettingsFiles& CurrentSettingsFiles();
 
 // The folder of the settings file for an executable in `executable_folder`:
-// $LISTWRIGHT_CONFIG_DIR when set; else the executable's folder when it is
-// writable or holds a mox.ini (a portable install); else
+// $LISTWRIGHT_CONFIG_DIR when set; else the executable's folder when it
+// holds a mox.ini that this user may write (a portable install); else
 // $XDG_CONFIG_HOME/listwright, by default ~/.config/listwright, which is
 // made when missing.
 std::string SettingsFolder(const std::string& executable_folder);

@@ -6,17 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace lw::profile {
 namespace {
-
-// How long a writer waits for another one before it gives up.
-constexpr auto kLockPatience = std::chrono::seconds(10);
 
 class FileDescriptor {
  public:
@@ -32,12 +27,11 @@ class FileDescriptor {
   int fd_;
 };
 
-bool LockWithin(int fd, std::chrono::steady_clock::duration patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return false;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// Waits until no other writer holds the lock. flock needs no write access,
+// so a lock file that this user may only read serves as well.
+bool Lock(int fd) {
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
   }
   return true;
 }
@@ -99,6 +93,16 @@ void RemoveStaleTemporaries(const std::string& target) {
   }
 }
 
+// The lock file, made when missing; opened for reading only where this
+// user may not write it (one left by another user).
+int OpenLockFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* opened) {
@@ -126,13 +130,15 @@ int ReplaceFileLocked(const std::string& path, const FileChange& change) {
   const std::string target = ResolveTarget(path);
   const std::string folder = FolderOf(target);
 
-  FileDescriptor lock(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-  if (lock.get() < 0 || !LockWithin(lock.get(), kLockPatience)) return 0;
+  FileDescriptor lock(OpenLockFile(target + ".lock"));
+  if (lock.get() < 0 || !Lock(lock.get())) return 0;
 
   std::string old_bytes;
   mode_t mode = 0666;
   struct stat info {};
   if (::stat(target.c_str(), &info) == 0) {
+    // A file that this user may not write is not replaced.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return 0;
     std::optional<std::string> bytes = ReadWholeFile(target);
     if (!bytes) return 0;
     old_bytes = std::move(*bytes);
@@ -145,10 +151,10 @@ int ReplaceFileLocked(const std::string& path, const FileChange& change) {
     mode &= ~mask;
   }
 
-  std::optional<std::string> new_bytes = change(old_bytes);
-  if (!new_bytes) return 1;
-
   RemoveStaleTemporaries(target);
+  std::optional<std::string> new_bytes = change(old_bytes);
+  if (!new_bytes || *new_bytes == old_bytes) return 1;
+
   std::string temporary = TemporaryPrefix(target) + "XXXXXX";
   FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
   if (out.get() < 0) return 0;

@@ -15,11 +15,14 @@ namespace lw::profile {
 // not exist), the new bytes, or none to leave the file as it is.
 using FileChange = std::function<std::optional<std::string>(const std::string& old_bytes)>;
 
-// Takes the lock file `path`.lock beside the file (waiting a few seconds at
-// most), reads the file, applies `change`, writes the result to a hidden
-// temporary in the same folder (removing any that a killed writer left), flushes it, renames it
-// over the file and flushes the folder. Gives 1 on success or when nothing was to change, 0 when
-// any step failed; on failure the file is as it was.
+// Takes the lock file `path`.lock beside the file, waiting for any other
+// writer to finish (the lock file is opened for reading only where this
+// user may not write it), removes the temporaries that killed writers left,
+// reads the file, applies `change`, writes the result to a hidden temporary
+// in the same folder, flushes it, renames it over the file and flushes the
+// folder. A file that this user may not write is not replaced. Gives 1 on
+// success or when nothing was to change, 0 when any step failed; on
+// failure the file is as it was.
 int ReplaceFileLocked(const std::string& path, const FileChange& change);
 
 // The file's bytes, or none when it cannot be read; `opened`, when given,

@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "support/child_user.h"
 #include "support/temp_folder.h"
 
 namespace lw {
 namespace {
 
+using testing::GiveToChild;
 using testing::ReadFile;
+using testing::RunInChild;
 using testing::TempFolder;
 using testing::WriteFile;
 
@@ -217,6 +220,15 @@ TEST_F(PrivateProfile, AWriteRemovesOnlyTheTemporariesOfKilledWriters) {
             (std::vector<std::string>{".mox.ini.new-keep-this", "mox.ini", "mox.ini.backup"}));
 }
 
+TEST_F(PrivateProfile, AWriteThatChangesNothingStillRemovesTheTemporariesOfKilledWriters) {
+  WriteFile(ini_, "[s]\nk=1\n");
+  WriteFile(folder_.file(".mox.ini.new-a1B2c3"), "[s]\nk=");
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "1", ini_), 1);
+  EXPECT_EQ(WritePrivateProfileString("s", "none", std::nullopt, ini_), 1);
+  EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"mox.ini"});
+  EXPECT_EQ(ReadFile(ini_), "[s]\nk=1\n");
+}
+
 // A file replaced by another writer is read anew, even when the new one has
 // the old one's size and modification time.
 TEST_F(PrivateProfile, AReplacedFileIsReadAnew) {
@@ -237,6 +249,37 @@ TEST_F(PrivateProfile, AReplacedFileIsReadAnew) {
   EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "3");
   std::filesystem::remove(ini_);
   EXPECT_EQ(GetPrivateProfileString("s", "k", "?", ini_), "?");
+}
+
+// The child is another user than the lock file's owner (as root, nobody;
+// otherwise the owner, with the lock file made read-only), who owns the
+// settings file.
+TEST_F(PrivateProfile, ALockFileLeftByAnotherUserBlocksNoWriter) {
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  WriteFile(ini_, "[s]\nk=1\n");
+  GiveToChild(ini_);
+  const std::string lock = ini_ + ".lock";
+  WriteFile(lock, "");
+  std::filesystem::permissions(lock, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  EXPECT_EQ(RunInChild([&] { return WritePrivateProfileString("s", "k", "2", ini_); }), 1);
+  EXPECT_EQ(ReadFile(ini_), "[s]\nk=2\n");
+}
+
+TEST_F(PrivateProfile, AFileThisUserMayNotWriteIsNotReplaced) {
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  WriteFile(ini_, "[s]\nk=1\n");
+  GiveToChild(ini_);
+  std::filesystem::permissions(ini_, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  EXPECT_EQ(RunInChild([&] { return WritePrivateProfileString("s", "k", "2", ini_); }), 0);
+  EXPECT_EQ(ReadFile(ini_), "[s]\nk=1\n");
+  EXPECT_EQ(FolderEntries(folder_.path()), std::vector<std::string>{"mox.ini"});
+  EXPECT_EQ(std::filesystem::status(ini_).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
 }
 
 TEST_F(PrivateProfile, DeletesEveryDuplicateOfAKeyOrSection) {

@@ -1,11 +1,15 @@
-// Several processes on one settings file: concurrent writers and a writer
-// killed in the middle of its write.
+// Several processes on one settings file: concurrent writers, a writer
+// waiting for the lock, and a writer killed in the middle of its write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -52,6 +56,54 @@ TEST(ProfileProcesses, TwoWritersLoseNoKey) {
   }
   EXPECT_EQ(GetPrivateProfileString(std::nullopt, std::nullopt, std::nullopt, ini),
             std::string("s\0", 2));
+}
+
+// Whether /proc/locks shows a process waiting in the kernel for a lock on
+// the file with inode `inode`.
+bool SomeoneWaitsForTheLock(ino_t inode) {
+  std::ifstream locks("/proc/locks");
+  const std::string device_and_inode_end = ":" + std::to_string(inode) + " ";
+  std::string line;
+  while (std::getline(locks, line)) {
+    if (line.find("->") != std::string::npos &&
+        line.find(device_and_inode_end) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A writer that finds the lock taken waits for it in the kernel, however
+// long the holder keeps it, and then writes.
+TEST(ProfileProcesses, AWriterWaitsInTurnForTheLock) {
+  if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "no /proc/locks to watch the writer";
+  TempFolder folder;
+  std::string ini = folder.file("mox.ini");
+  WriteFile(ini, "[s]\nk=1\n");
+  const std::string lock_path = ini + ".lock";
+  int lock = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  struct stat info {};
+  ASSERT_EQ(::fstat(lock, &info), 0);
+
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(lock);  // the lock belongs to the parent's descriptor
+    ::_exit(WritePrivateProfileString("s", "k", "2", ini));
+  }
+  bool waiting = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!waiting && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waiting = SomeoneWaitsForTheLock(info.st_ino);
+  }
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(testing::ReadFile(ini), "[s]\nk=1\n");
+  ::close(lock);
+  EXPECT_EQ(ExitStatus(child), 1);
+  EXPECT_EQ(testing::ReadFile(ini), "[s]\nk=2\n");
 }
 
 TEST(ProfileProcesses, AKilledWriterLeavesTheOldOrTheNewFile) {
