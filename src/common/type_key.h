@@ -8,7 +8,9 @@
 namespace lw {
 
 // 1 when `text` is 1 to 4 characters long, begins with a dot and holds no
-// further dot or blank; else 0.
+// further dot or blank, and the settings file can hold it as a key (no '=',
+// line end or zero byte, and no tab, vertical tab or form feed at the end,
+// which reading would trim); else 0.
 int IsTypeKey(std::string_view text);
 
 // The type key of a file name or path, from the lower-cased bare name: from

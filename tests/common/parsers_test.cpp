@@ -25,12 +25,17 @@ TEST(ParseDecimal, Cases) {
 
 TEST(IsTypeKey, Cases) {
   struct Case {
-    const char* text;
+    std::string text;
     int expected;
   } cases[] = {
-      {".", 1}, {".abc", 1}, {".abcd", 0}, {"c", 0}, {". c", 0}, {"..", 0}, {".*", 1}, {"", 0},
+      {".", 1},     {".abc", 1}, {".abcd", 0}, {"c", 0},      {". c", 0},
+      {"..", 0},    {".*", 1},   {"", 0},      {".a=b", 0},   {".=", 0},
+      {".a\n", 0},  {".\rb", 0}, {".a\t", 0},  {".\v", 0},    {".ab\f", 0},
+      {".a\tb", 1}, {".[", 1},   {".;", 1},    {".\"a\"", 1}, {std::string(".a\0", 3), 0},
+      {".\xff", 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsTypeKey(c.text), c.expected) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsTypeKey(c.text), c.expected) << ::testing::PrintToString(c.text);
 }
 
 TEST(FileTypeKey, Cases) {

@@ -48,7 +48,9 @@ TEST(SystemProfileText, NamesThatCannotBeKeysAreLeftOut) {
   SystemProfile profile(SystemProfileText({{"PDF Printer", "PDF", "/out"},
                                            {"a=b", "CUPS", "ipp://x"},
                                            {";c", "CUPS", "ipp://y"},
-                                           {"[d", "CUPS", "ipp://z"}},
+                                           {"[d", "CUPS", "ipp://z"},
+                                           {"\ve", "CUPS", "ipp://w"},
+                                           {"f\f", "CUPS", "ipp://v"}},
                                           1));
   EXPECT_EQ(profile.GetProfileString("PrinterPorts", std::nullopt, std::nullopt),
             std::string("PDF Printer\0", 12));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "printer/printer_settings_readers.h"
 #include "printer/printer_settings_writers.h"
 #include "settings_fixture.h"
+#include "shell/general_settings.h"
 
 namespace lw::testing {
 namespace {
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FieldListRoundTrip,
                                            Fields{"?q"}, Fields{"'quoted'"}, Fields{"\"both\""},
                                            Fields{"x\\", "y"}, Fields{"a\\(b", "c\\"},
                                            Fields{"(p)", "q)"}, Fields{"x,\\", "\"y\""},
-                                           Fields{"a;b", "=c"}));
+                                           Fields{"a;b", "=c"}, Fields{"\vx", "y\f"},
+                                           Fields{"\f", "\v"}, Fields{"\t\va\f "}));
 
 TEST_F(SettingsTest, PrinterChoiceWithACommaInItsPortReadsBackWhole) {
   ASSERT_EQ(SavePrinterChoice({"Office", "CUPS", "/home/u/out,old", 1}), 1);
@@ -64,6 +67,43 @@ TEST_F(SettingsTest, PrinterChoiceWithACommaInItsPortReadsBackWhole) {
   EXPECT_EQ(printer.driver_name, "CUPS");
   EXPECT_EQ(printer.port_name, "/home/u/out,old");
   EXPECT_EQ(printer.reverse_order, 1);
+}
+
+// Random text of 0 to 12 characters that a value can hold (no line end or
+// zero byte), drawn mostly from the characters that reading treats
+// specially.
+std::string RandomField(std::mt19937& random) {
+  static const std::string special = " \t\v\f,\"'()\\?;=[]#";
+  std::string text(random() % 13, ' ');
+  for (char& ch : text) {
+    const unsigned pick = random() % 4;
+    ch = pick == 0   ? static_cast<char>('a' + random() % 26)
+         : pick == 1 ? static_cast<char>(0x20 + random() % 0xE0)
+                     : special[random() % special.size()];
+  }
+  return text;
+}
+
+// Random printer choices and directories read back whole after a save.
+TEST_F(SettingsTest, RandomPrinterChoicesAndDirectoriesReadBackWhole) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 1000; ++round) {
+    std::string device = RandomField(random);
+    std::erase(device, '=');  // the device name is also a key, of section printers
+    PrinterRecord saved{"dev" + device, RandomField(random), RandomField(random),
+                        static_cast<std::int16_t>(round % 2)};
+    ASSERT_EQ(SavePrinterChoice(saved), 1) << saved.device_name;
+    ASSERT_EQ(SaveCurrentDirectory(saved.port_name), 1) << saved.port_name;
+    PrinterRecord read;
+    ASSERT_EQ(ReadPrinterChoice(read), 1);
+    EXPECT_EQ(read.device_name, saved.device_name);
+    EXPECT_EQ(read.driver_name, saved.driver_name);
+    EXPECT_EQ(read.port_name, saved.port_name);
+    EXPECT_EQ(read.reverse_order, saved.reverse_order);
+    FieldList directory;
+    ASSERT_EQ(ReadSettingFields("general", "directory", directory), 1) << saved.port_name;
+    EXPECT_EQ(directory.fields[0], saved.port_name);
+  }
 }
 
 }  // namespace

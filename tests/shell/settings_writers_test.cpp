@@ -5,6 +5,7 @@
 
 #include "attributes/type_attributes_settings.h"
 #include "browser/type_filter_settings.h"
+#include "common/type_key.h"
 #include "platform/ui/wait_cursor.h"
 #include "printer/printer_settings_readers.h"
 #include "printer/printer_settings_writers.h"
@@ -45,6 +46,41 @@ ListingAttributes Attributes(std::int16_t numbers, std::int16_t headers, std::in
 }
 
 class SettingsWriters : public SettingsTest {};
+
+// Every type key that IsTypeKey accepts, made of the characters that the
+// settings file treats specially, is saved and read back as itself.
+TEST_F(SettingsWriters, EveryAcceptedTypeKeyReadsBackAsItself) {
+  const std::string alphabet("a= \t\v\f\r\n\0[];\"'(),\\?*#\x80\xff", 23);
+  std::vector<std::string> keys = {"."};
+  for (std::size_t begin = 0, end = 1, length = 1; length <= 3; ++length) {
+    for (std::size_t i = begin; i < end; ++i) {
+      for (char ch : alphabet) keys.push_back(keys[i] + ch);
+    }
+    begin = end;
+    end = keys.size();
+  }
+  TypeAttributesTable saved;
+  std::vector<std::string> accepted;
+  for (const std::string& key : keys) {
+    if (!IsTypeKey(key)) continue;
+    const auto tab_size = static_cast<std::int16_t>(2 + accepted.size() % 15);
+    StoreTypeAttributes(saved, key, Attributes(1, 0, 1, tab_size, false));
+    accepted.push_back(key);
+  }
+  ASSERT_GT(accepted.size(), 5000u);
+  ASSERT_EQ(SaveTypeAttributes(saved), 1);
+  TypeAttributesTable read;
+  LoadFormattingSection(read);
+  std::size_t entries = 0;
+  for (const auto& entry : read.entries) entries += entry.key.empty() ? 0 : 1;
+  EXPECT_EQ(entries, accepted.size());
+  for (std::size_t i = 0; i < accepted.size(); ++i) {
+    ListingAttributes a;
+    ASSERT_EQ(LookupTypeAttributes(read, accepted[i], a), 1)
+        << ::testing::PrintToString(accepted[i]);
+    EXPECT_EQ(a.tab_size, static_cast<std::int16_t>(2 + i % 15));
+  }
+}
 
 TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   WriteSettings("; mine\n[formatting]\n.old=y,y,y,8,n\n.c=n,n,n,2,n\n[general]\nreset_dir=y\n");

@@ -1,5 +1,7 @@
 #include "platform/profile/field_list_text.h"
 
+#include "platform/profile/profile_document.h"
+
 namespace lw {
 namespace {
 
@@ -7,13 +9,11 @@ bool IsEscapable(char ch) {
   return ch == '\\' || ch == '"' || ch == '(' || ch == ')';
 }
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t';
-}
-
+// Whatever reading would take off a field's edges: the blanks that values
+// lose (ParseFieldList skips blanks and tabs, a subset of them).
 bool NeedsQuotes(std::string_view text) {
   return text.empty() || text.find(',') != std::string_view::npos || text.front() == '?' ||
-         IsBlank(text.front()) || IsBlank(text.back());
+         profile::IsProfileBlank(text.front()) || profile::IsProfileBlank(text.back());
 }
 
 std::string FieldText(std::string_view text, bool quoted) {

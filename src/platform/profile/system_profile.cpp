@@ -7,18 +7,18 @@
 #include "platform/profile/field_list_text.h"
 #include "platform/profile/locked_replace.h"
 #include "platform/profile/private_profile.h"
+#include "platform/profile/profile_document.h"
 
 namespace lw {
 namespace {
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t';
-}
-
 // A name that reads back as the same key: no '=', no line break or zero,
-// no leading '[' or ';', no blanks at either end (keys are trimmed).
+// no leading '[' or ';', nothing at either end that reading trims.
 bool IsKeyName(std::string_view name) {
-  if (name.empty() || IsBlank(name.front()) || IsBlank(name.back())) return false;
+  if (name.empty() || profile::IsProfileBlank(name.front()) ||
+      profile::IsProfileBlank(name.back())) {
+    return false;
+  }
   if (name.front() == '[' || name.front() == ';') return false;
   return name.find_first_of(std::string_view("=\r\n\0", 4)) == std::string_view::npos;
 }

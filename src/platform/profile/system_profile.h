@@ -27,7 +27,8 @@ struct SystemPrinter {
 
 // The WIN.INI text for `printers` with `default_printer` (an index into
 // them) as the default. A printer whose name cannot be a key (holding '=',
-// beginning with '[' or ';', or empty) is left out; when that is the
+// beginning with '[' or ';', empty, or with a blank, tab, vertical tab or
+// form feed at either end, which reading trims) is left out; when that is the
 // default, the first printer listed is the default instead. Fields that
 // hold commas, quotes or parentheses are written so that ParseFieldList
 // reads them back whole.
