@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as a settings file. The profile document must give
 // its bytes back unchanged, an edit must read back as made and leave every
-// other entry as it was, and the start-up readers must take whatever they
-// find without harm.
+// other entry as it was, a section replaced whole must read as one written
+// key by key, and the start-up readers must take whatever they find without
+// harm.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -74,6 +75,16 @@ void CheckDocument(std::string_view bytes) {
   reread.DeleteSection(section);
   ProfileDocument without(reread.Text());
   Check(without.Keys(section).empty(), "a deleted section still has keys");
+
+  // Replacing a section gives the text of deleting it and setting each key.
+  const std::pair<std::string, std::string> entries[] = {{key, "r"}, {"k2", "s"}, {key, "t"}};
+  ProfileDocument replaced(document.Text());
+  replaced.ReplaceSection(section, entries);
+  ProfileDocument stepwise(document.Text());
+  stepwise.DeleteSection(section);
+  for (const auto& [name, value] : entries) stepwise.SetValue(section, name, value);
+  Check(replaced.Text() == stepwise.Text(),
+        "a replaced section differs from one written key by key");
 }
 
 void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t size) {
