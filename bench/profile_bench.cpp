@@ -240,6 +240,7 @@ BENCHMARK(BM_ContendedWriters)
     ->Args({4, 100, 1024})
     ->Args({4, 60, 5120})
     ->Args({2, 40, 20480})
+    ->Args({2, 30, 40960})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -14,38 +14,36 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-std::uint32_t Offset(std::string_view part, std::string_view line) {
-  return static_cast<std::uint32_t>(part.data() - line.data());
+// A header's name runs from its '[' to its mark, a key's from the line's
+// start (less a byte-order mark) to its mark; both trimmed.
+std::string_view EntryName(std::string_view line, bool first_line, const ProfileLine& entry) {
+  std::string_view head = line.substr(0, entry.mark);
+  if (first_line && head.starts_with(kByteOrderMark)) head.remove_prefix(kByteOrderMark.size());
+  head = Trim(head);
+  if (entry.is_section) head.remove_prefix(1);
+  return Trim(head);
 }
 
-// Fills in what the line is; gives false for a line that is no section
-// header and no key (blank, a comment, or without '=').
+// Gives false for a line that is no section header and no key (blank, a
+// comment, or without '='); else fills in what the line is and where its
+// mark lies: the last ']' of a header, the first '=' of a key.
 bool Classify(std::string_view line, bool first_line, ProfileLine& entry) {
   std::string_view text = line;
   if (first_line && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   text = Trim(text);
   if (text.empty() || text.front() == ';') return false;
   if (text.front() == '[') {
-    std::size_t close = text.rfind(']');
-    if (close != std::string_view::npos) {
-      std::string_view name = Trim(text.substr(1, close - 1));
+    if (std::size_t close = line.rfind(']'); close != std::string_view::npos) {
       entry.is_section = true;
-      entry.name_offset = Offset(name, line);
-      entry.name_length = static_cast<std::uint32_t>(name.size());
+      entry.mark = static_cast<std::uint32_t>(close);
       return true;
     }
   }
-  std::size_t equals = text.find('=');
+  std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return false;
-  std::string_view name = Trim(text.substr(0, equals));
-  if (name.empty()) return false;
-  std::string_view value = Trim(text.substr(equals + 1));
   entry.is_section = false;
-  entry.name_offset = Offset(name, line);
-  entry.name_length = static_cast<std::uint32_t>(name.size());
-  entry.value_offset = Offset(value, line);
-  entry.value_length = static_cast<std::uint32_t>(value.size());
-  return true;
+  entry.mark = static_cast<std::uint32_t>(equals);
+  return !EntryName(line, first_line, entry).empty();
 }
 
 std::string Unquote(std::string_view value) {
@@ -88,8 +86,12 @@ void ProfileDocument::Parse() {
   const std::string_view bytes = bytes_;
   const std::size_t size = bytes.size();
   std::vector<std::uint32_t> headers;
-  // Room for an entry per line feed, so the records are never moved.
-  entries_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  // Room for as many entries as there can be, so the records are never
+  // moved: no more than lines, nor than '=' and '[' together.
+  const auto count = [&](char ch) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ch));
+  };
+  entries_.reserve(std::min(count('\n') + count('\r') + 1, count('=') + count('[')));
   // The next carriage return and line feed at or after `pos`, found with
   // memchr and kept until passed.
   std::size_t next_cr = bytes.find('\r');
@@ -150,11 +152,11 @@ std::string_view ProfileDocument::LineText(const ProfileLine& entry) const {
 }
 
 std::string_view ProfileDocument::Name(const ProfileLine& entry) const {
-  return LineText(entry).substr(entry.name_offset, entry.name_length);
+  return EntryName(LineText(entry), entry.line == 0, entry);
 }
 
 std::string_view ProfileDocument::RawValue(const ProfileLine& entry) const {
-  return LineText(entry).substr(entry.value_offset, entry.value_length);
+  return Trim(LineText(entry).substr(entry.mark + 1));
 }
 
 std::span<std::uint32_t> ProfileDocument::KeySlots(std::uint32_t header) {

@@ -27,15 +27,12 @@ constexpr bool IsProfileBlank(char ch) {
 
 inline constexpr std::uint32_t kNoSection = kNoItem;
 
-// A section header or key line: where it lies in the text and where its
-// name and value lie in it.
+// A section header or key line: where it lies in the text, and its mark,
+// from which its name and value are found again.
 struct ProfileLine {
-  std::size_t line = 0;           // offset of the line's first byte
-  std::uint32_t length = 0;       // the line without its end
-  std::uint32_t name_offset = 0;  // within the line; trimmed
-  std::uint32_t name_length = 0;
-  std::uint32_t value_offset = 0;  // keys: within the line; trimmed, quotes still on
-  std::uint32_t value_length = 0;
+  std::size_t line = 0;      // offset of the line's first byte
+  std::uint32_t length = 0;  // the line without its end
+  std::uint32_t mark = 0;    // in the line: a header's last ']', a key's first '='
   // Headers: their key table, kNoSection for a later header of a name
   // already seen (whose keys count for nothing).
   std::uint32_t key_table = kNoSection;
