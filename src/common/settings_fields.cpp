@@ -7,8 +7,8 @@
 namespace lw {
 namespace {
 
-// The size of the key list buffer that the list's memory once was: an
-// exhausted local heap reports it and leaves the section unread.
+// A key list is read only where the local heap has room for a list buffer
+// of this size: an exhausted heap reports it and leaves the section unread.
 constexpr std::size_t kKeyListBytes = 1024;
 
 }  // namespace
