@@ -22,6 +22,8 @@ void InstallInterruptHandler() {
   action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A closed terminal or session cancels the print the same way.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 int InterruptRequested() {

@@ -1,10 +1,14 @@
 // The PDF driver's destination: one file per document in an output folder,
 // named after the document's file ("main.c.pdf", never overwriting:
 // "main.c (2).pdf"), written under a temporary name and renamed when done.
+// A name too long for the folder is shortened to fit. Each failure gives the
+// system's reason.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/device/pdf/pdf_destination.h"
 
@@ -30,11 +34,14 @@ class FolderDestination final : public PdfDestination {
   const std::string& finished_path() const { return finished_path_; }
 
  private:
-  bool WriteAll(std::span<const std::uint8_t> pdf);
-  bool RenameToFreeName();
+  // Each gives 0 or the error number of what failed.
+  int WriteAll(std::span<const std::uint8_t> pdf);
+  int RenameToFreeName();
+  // Drops the document and records why: false, for returning.
+  bool Fail(int error_number);
 
   std::string folder_;
-  std::string base_name_;  // the document's bare file name with ".pdf"
+  std::string stem_;  // the document's bare file name
   std::string temp_path_;
   std::string finished_path_;
   int fd_ = -1;
@@ -44,5 +51,9 @@ class FolderDestination final : public PdfDestination {
 // The bare file name of a document: the text after its name's last '/'
 // (all of it when there is none).
 std::string DocumentFileName(std::string_view document_name);
+
+// `stem` + `suffix`, with `stem` shortened so that the name takes at most
+// `limit` bytes (never inside a UTF-8 character).
+std::string FittedFileName(std::string_view stem, std::string_view suffix, std::size_t limit);
 
 }  // namespace lw::device

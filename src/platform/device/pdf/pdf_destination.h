@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace lw::device {
 
@@ -23,6 +25,16 @@ class PdfDestination {
   virtual bool Finish(std::span<const std::uint8_t> pdf) = 0;
   // Drops the document begun, leaving nothing of it behind.
   virtual void Abandon() = 0;
+
+  // Why the last step failed, in a few words ("file too large"); empty
+  // when unknown.
+  const std::string& failure_reason() const { return failure_reason_; }
+
+ protected:
+  void set_failure_reason(std::string reason) { failure_reason_ = std::move(reason); }
+
+ private:
+  std::string failure_reason_;
 };
 
 }  // namespace lw::device

@@ -156,12 +156,14 @@ int PdfDeviceContext::SetAbortProc(AbortProc proc) {
 
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
   if (!destination_ || document_) return SP_ERROR;
-  if (!destination_->Begin(document_name)) return SP_ERROR;
+  set_failure_reason(std::string());
+  if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
   document_ = std::make_unique<PdfDocument>(document_name);
-  if (!document_->ok() || !destination_->Reserve(document_->estimated_size())) {
+  if (!document_->ok()) {
     DropDocument();
     return SP_ERROR;
   }
+  if (!destination_->Reserve(document_->estimated_size())) return DestinationFailed(SP_ERROR);
   return 1;
 }
 
@@ -171,10 +173,7 @@ int PdfDeviceContext::NewFrame() {
     DropDocument();
     return SP_ERROR;
   }
-  if (!destination_->Reserve(document_->estimated_size())) {
-    DropDocument();
-    return SP_OUTOFDISK;
-  }
+  if (!destination_->Reserve(document_->estimated_size())) return DestinationFailed(SP_OUTOFDISK);
   if (abort_proc_ && abort_proc_(0) == 0) {
     DropDocument();
     return SP_APPABORT;
@@ -196,13 +195,19 @@ int PdfDeviceContext::EndDoc() {
     return SP_ERROR;
   }
   document_.reset();
-  return destination_->Finish(pdf) ? 1 : SP_ERROR;
+  return destination_->Finish(pdf) ? 1 : DestinationFailed(SP_ERROR);
 }
 
 int PdfDeviceContext::AbortDoc() {
   if (!document_) return SP_ERROR;
   DropDocument();
   return 1;
+}
+
+int PdfDeviceContext::DestinationFailed(int code) {
+  set_failure_reason(destination_->failure_reason());
+  DropDocument();
+  return code;
 }
 
 void PdfDeviceContext::DropDocument() {

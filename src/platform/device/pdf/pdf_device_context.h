@@ -55,6 +55,9 @@ class PdfDeviceContext final : public DeviceContext {
   };
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
   bool EnsurePage();
+  // Takes the destination's reason for a failed step and drops the
+  // document; gives `code`.
+  int DestinationFailed(int code);
   void DropDocument();
 
   PageSizePoints page_size_;

@@ -96,6 +96,24 @@ TEST_F(PdfOutputTest, NeverOverwritesAFile) {
   EXPECT_EQ(content, "keep");
 }
 
+// A document's name too long to take ".pdf" (or " (2).pdf") is shortened to
+// fit the folder's limit of 255 bytes, never inside a UTF-8 character.
+TEST_F(PdfOutputTest, NamesTooLongForTheFolderAreShortened) {
+  const std::string long_name(255, 'x');
+  std::string accents;
+  for (int i = 0; i < 127; ++i) accents += "\xc3\xa9";
+  for (const std::string& name : {long_name, long_name, accents}) {
+    auto dc = MakeDC();
+    ASSERT_EQ(dc->StartDoc("MOX - /a/" + name), 1);
+    ASSERT_EQ(dc->EndDoc(), 1) << dc->failure_reason();
+  }
+  std::string shortened_accents;
+  for (int i = 0; i < 125; ++i) shortened_accents += "\xc3\xa9";
+  EXPECT_EQ(FolderEntries(),
+            (std::vector<std::string>{std::string(247, 'x') + " (2).pdf",
+                                      std::string(251, 'x') + ".pdf", shortened_accents + ".pdf"}));
+}
+
 TEST_F(PdfOutputTest, LatinOneBytesPrintAsTheirCharacters) {
   auto dc = MakeDC();
   ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);

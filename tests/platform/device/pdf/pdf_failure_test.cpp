@@ -142,7 +142,33 @@ TEST_F(PdfFailureTest, StartDocFailsWhenTheDiskIsFull) {
   auto dc = MakeDC();
   ScopedFileSizeLimit limit(16 * 1024);
   EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR);
+  EXPECT_EQ(dc->failure_reason(), "file too large");
   EXPECT_TRUE(FolderEntries().empty());
+}
+
+// Each failed escape says why, in the system's words.
+TEST_F(PdfFailureTest, SaysWhyTheDocumentFailed) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/plain") << "x";
+  struct Case {
+    std::string folder;
+    const char* reason;
+  };
+  for (const Case& c : {Case{folder + "/plain/Listings", "not a directory"},
+                        Case{folder + "/" + std::string(300, 'n'), "file name too long"}}) {
+    auto dc = CreatePdfDeviceContext(c.folder, false, {});
+    EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR) << c.folder;
+    EXPECT_EQ(dc->failure_reason(), c.reason) << c.folder;
+  }
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ScopedFileSizeLimit limit(300 * 1024);
+  ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+  EXPECT_EQ(dc->failure_reason(), "");
+  ASSERT_EQ(dc->TextOut(0, 0, "the embedded font no longer fits"), 1);
+  EXPECT_EQ(dc->NewFrame(), SP_OUTOFDISK);
+  EXPECT_EQ(dc->failure_reason(), "file too large");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
 }
 
 // A destination that records what it is given, as a print job would.
