@@ -4,7 +4,6 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,9 +16,6 @@
 
 namespace lw::device {
 namespace {
-
-// Reservations grow in steps, so that a page end rarely costs a call.
-constexpr std::uint64_t kReserveStep = 256 * 1024;
 
 // Renames `from` to `to` unless `to` exists; errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
@@ -112,20 +108,20 @@ bool FolderDestination::Begin(std::string_view document_name) {
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   // mkstemps creates the file with O_EXCL: nothing else is ever overwritten.
-  fd_ = mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
-  if (fd_ < 0) return Fail(errno);
+  int fd = mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
+  if (fd < 0) return Fail(errno);
+  file_ = DocumentFile(fd);
   temp_path_ = name.data();
-  flock(fd_, LOCK_EX | LOCK_NB);
+  flock(fd, LOCK_EX | LOCK_NB);
   RemoveStaleTemporaries(folder_);
-  reserved_ = 0;
   // The finished file gets the permissions of any file the user makes.
   mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd_, 0666 & ~mask);
+  fchmod(fd, 0666 & ~mask);
   // A real write proves that the folder takes files, whatever the
   // permission bits say (root passes every permission check).
   static constexpr char kProbe[] = "%PDF";
-  if (write(fd_, kProbe, 4) != 4 || ftruncate(fd_, 0) != 0) return Fail(errno);
+  if (write(fd, kProbe, 4) != 4 || ftruncate(fd, 0) != 0) return Fail(errno);
   return true;
 }
 
@@ -135,35 +131,16 @@ bool FolderDestination::Fail(int error_number) {
   return false;
 }
 
-bool FolderDestination::Reserve(std::uint64_t bytes) {
-  if (fd_ < 0) return false;
-  if (bytes <= reserved_) return true;
-  std::uint64_t wanted = (bytes / kReserveStep + 1) * kReserveStep;
-  int result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
-  if (result == 0) {
-    reserved_ = wanted;
-    return true;
-  }
-  if (result != EOPNOTSUPP && result != EINVAL) return Fail(result);
-  // No allocation on this file system: compare with the free space instead.
-  struct statvfs fs {};
-  if (fstatvfs(fd_, &fs) != 0) return Fail(errno);
-  std::uint64_t free_bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-  return free_bytes >= bytes - reserved_ || Fail(ENOSPC);
+bool FolderDestination::Write(std::span<const std::uint8_t> bytes) {
+  if (!file_.is_open()) return false;
+  int error = file_.Append(bytes);
+  return error == 0 || Fail(error);
 }
 
-int FolderDestination::WriteAll(std::span<const std::uint8_t> pdf) {
-  std::uint64_t done = 0;
-  while (done < pdf.size()) {
-    ssize_t n = pwrite(fd_, pdf.data() + done, pdf.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    // A write that takes nothing has found no room.
-    if (n == 0) return ENOSPC;
-    done += static_cast<std::uint64_t>(n);
-  }
-  if (ftruncate(fd_, static_cast<off_t>(pdf.size())) != 0 || fsync(fd_) != 0) return errno;
-  return 0;
+bool FolderDestination::Reserve(std::uint64_t bytes) {
+  if (!file_.is_open()) return false;
+  int error = file_.Reserve(bytes);
+  return error == 0 || Fail(error);
 }
 
 int FolderDestination::RenameToFreeName() {
@@ -180,11 +157,11 @@ int FolderDestination::RenameToFreeName() {
   return EEXIST;
 }
 
-bool FolderDestination::Finish(std::span<const std::uint8_t> pdf) {
-  if (fd_ < 0) return false;
-  int error = WriteAll(pdf);
-  if (close(fd_) != 0 && error == 0) error = errno;
-  fd_ = -1;
+bool FolderDestination::Finish() {
+  if (!file_.is_open()) return false;
+  int error = file_.Complete();
+  int closed = file_.Close();
+  if (error == 0) error = closed;
   if (error == 0) error = RenameToFreeName();
   if (error != 0) return Fail(error);
   temp_path_.clear();
@@ -193,15 +170,11 @@ bool FolderDestination::Finish(std::span<const std::uint8_t> pdf) {
 }
 
 void FolderDestination::Abandon() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
-  }
+  file_.Close();
   if (!temp_path_.empty()) {
     unlink(temp_path_.c_str());
     temp_path_.clear();
   }
-  reserved_ = 0;
 }
 
 }  // namespace lw::device

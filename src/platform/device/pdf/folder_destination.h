@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/pdf/document_file.h"
 #include "platform/device/pdf/pdf_destination.h"
 
 namespace lw::device {
@@ -24,18 +25,19 @@ class FolderDestination final : public PdfDestination {
 
   // Creates the folder when missing and the temporary file in it.
   bool Begin(std::string_view document_name) override;
+  // Appends to the temporary file.
+  bool Write(std::span<const std::uint8_t> bytes) override;
   // Allocates the room on disk for the temporary file.
   bool Reserve(std::uint64_t bytes) override;
-  // Writes the temporary file and renames it to the first free name.
-  bool Finish(std::span<const std::uint8_t> pdf) override;
+  // Completes the temporary file and renames it to the first free name.
+  bool Finish() override;
   void Abandon() override;
 
   // The file the last finished document went to.
   const std::string& finished_path() const { return finished_path_; }
 
  private:
-  // Each gives 0 or the error number of what failed.
-  int WriteAll(std::span<const std::uint8_t> pdf);
+  // Gives 0 or the error number of what failed.
   int RenameToFreeName();
   // Drops the document and records why: false, for returning.
   bool Fail(int error_number);
@@ -44,8 +46,7 @@ class FolderDestination final : public PdfDestination {
   std::string stem_;  // the document's bare file name
   std::string temp_path_;
   std::string finished_path_;
-  int fd_ = -1;
-  std::uint64_t reserved_ = 0;
+  DocumentFile file_;
 };
 
 // The bare file name of a document: the text after its name's last '/'
