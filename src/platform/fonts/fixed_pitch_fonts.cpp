@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -121,7 +122,6 @@ bool OrderVariants(FixedPitchFace& face) {
 
 std::vector<FixedPitchFont> ListMonospaceFontFiles() {
   std::vector<FixedPitchFont> fonts;
-  if (!FcInit()) return fonts;
   std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
   if (!pattern) return fonts;
   FcPatternAddInteger(pattern.get(), FC_SPACING, FC_MONO);
@@ -137,9 +137,7 @@ std::vector<FixedPitchFont> ListMonospaceFontFiles() {
   return fonts;
 }
 
-}  // namespace
-
-std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
+std::vector<FixedPitchFace> FindFaces() {
   std::vector<FixedPitchFace> faces{CourierFace()};
   for (FixedPitchFont& font : ListMonospaceFontFiles()) {
     if (font.face_name.size() > kMaxFaceNameLength) continue;
@@ -164,6 +162,21 @@ std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
   }
   std::erase_if(faces, [](FixedPitchFace& face) { return !OrderVariants(face); });
   return faces;
+}
+
+}  // namespace
+
+std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
+  // Finding the faces opens every font file; the faces found are kept while
+  // fontconfig's configuration and font folders are unchanged.
+  static std::mutex mutex;
+  static std::optional<std::vector<FixedPitchFace>> found;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!FcInit()) return {CourierFace()};
+  if (found && FcConfigUptoDate(nullptr)) return *found;
+  if (found) FcInitBringUptoDate();
+  found = FindFaces();
+  return *found;
 }
 
 const FixedPitchFace* FindFace(const std::vector<FixedPitchFace>& faces,

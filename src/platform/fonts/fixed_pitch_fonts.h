@@ -48,6 +48,8 @@ inline constexpr std::size_t kMaxFaceNameLength = 31;
 // them.
 // A face without a regular variant, or with a longer name than the program
 // keeps, is not offered; nor is a font that cannot be embedded in a PDF.
+// The faces are found again once fontconfig's configuration or font folders
+// have changed.
 std::vector<FixedPitchFace> DiscoverFixedPitchFaces();
 
 // The face of that name (exact comparison), or none.

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_CID_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
@@ -48,8 +49,11 @@ bool HasOutlinesOf(FT_Face face, FontFormat format) {
 FT_Pos Advance(FT_Face face, FT_ULong code) {
   FT_UInt glyph = FT_Get_Char_Index(face, code);
   if (glyph == 0) return -1;
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return -1;
-  return face->glyph->metrics.horiAdvance;
+  // The advance as the font's metrics tables give it, without loading the
+  // glyph's outline.
+  FT_Fixed advance = 0;
+  if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return -1;
+  return static_cast<FT_Pos>(advance);
 }
 
 // Every Latin-1 character the font has takes the same advance as 'M'.

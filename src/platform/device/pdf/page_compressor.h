@@ -11,9 +11,10 @@ struct libdeflate_compressor;
 
 namespace lw::device {
 
-// The level the benchmark found best for listings: most of the size saved
-// at a fraction of the time of the higher levels.
-inline constexpr int kPageCompressionLevel = 6;
+// The level bench/pdf_bench.sh found best for listings: libdeflate's
+// fastest, whose files are about 6% larger than level 6's and take half of
+// its time to compress.
+inline constexpr int kPageCompressionLevel = 1;
 
 class PageCompressor {
  public:

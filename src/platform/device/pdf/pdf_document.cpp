@@ -1,5 +1,7 @@
 #include "platform/device/pdf/pdf_document.h"
 
+#include <array>
+
 #include "platform/device/pdf/pdf_syntax.h"
 #include "platform/device/pdf/win_ansi.h"
 
@@ -12,6 +14,15 @@ namespace {
 constexpr std::uint64_t kEndBound = 2048;
 constexpr std::uint64_t kXrefEntryBound = 20;
 constexpr std::uint64_t kPageTreeBoundPerPage = 16;
+
+// Bytes that a literal string cannot hold as they are: a NUL is drawn as a
+// space, line ends are written as escapes so a reader keeps them, and the
+// parentheses and the backslash take a backslash.
+constexpr std::array<bool, 256> kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (unsigned char c : {'\0', '\r', '\n', '(', ')', '\\'}) escaped[c] = true;
+  return escaped;
+}();
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -41,6 +52,7 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   page_font_ = nullptr;
   page_font_size_ = 0;
   char_space_ = 0;
+  cell_width_ = 0;
   leading_ = 0;
   page_has_line_ = false;
   line_x_ = 0;
@@ -67,7 +79,8 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
                            std::string_view text) {
   if (!ok() || !in_page_) return false;
   PdfFont& pdf_font = page_font_ && &page_font_->font() == &font ? *page_font_ : FontFor(font);
-  if (&pdf_font != page_font_ || placement.size != page_font_size_) {
+  const bool font_changed = &pdf_font != page_font_ || placement.size != page_font_size_;
+  if (font_changed) {
     content_ += '/';
     content_ += pdf_font.resource_name();
     content_ += ' ';
@@ -78,13 +91,16 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
   }
   // Character spacing makes each glyph advance exactly one cell, whatever
   // the rounding of the font's own widths.
-  const double char_space =
-      (placement.cell_width - static_cast<double>(pdf_font.width()) * placement.size / 1000.0) /
-      20.0;
-  if (char_space != char_space_) {
-    AppendReal(content_, char_space);
-    content_ += " Tc\n";
-    char_space_ = char_space;
+  if (font_changed || placement.cell_width != cell_width_) {
+    const double char_space =
+        (placement.cell_width - static_cast<double>(pdf_font.width()) * placement.size / 1000.0) /
+        20.0;
+    if (char_space != char_space_) {
+      AppendReal(content_, char_space);
+      content_ += " Tc\n";
+      char_space_ = char_space;
+    }
+    cell_width_ = placement.cell_width;
   }
   // Lines one below the other, as a listing draws them, go out with the
   // next-line operator: no position to write per line.
@@ -96,31 +112,28 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
       content_ += " TL\n";
       leading_ = step;
     }
-    content_ += "T*";
   } else {
     AppendTwipsAsPoints(content_, placement.x - line_x_);
     content_ += ' ';
     AppendTwipsAsPoints(content_, line_y_ - placement.baseline);
-    content_ += " Td";
+    content_ += " Td\n";
   }
   page_has_line_ = true;
   line_x_ = placement.x;
   line_y_ = placement.baseline;
 
   content_ += '(';
-  const bool embedded = pdf_font.embedded();
-  for (char ch : text) {
-    auto code = static_cast<unsigned char>(ch);
-    switch (ch) {
+  // Runs of bytes that need no escape go in whole.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* run = at;
+    while (at < end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
+    content_.append(run, static_cast<std::size_t>(at - run));
+    if (at == end) break;
+    switch (*at) {
       case '\0':
-        code = ' ';
         content_ += ' ';
-        break;
-      case '(':
-      case ')':
-      case '\\':
-        content_ += '\\';
-        content_ += ch;
         break;
       case '\r':
         content_ += "\\r";
@@ -129,11 +142,16 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
         content_ += "\\n";
         break;
       default:
-        content_ += ch;
+        content_ += '\\';
+        content_ += *at;
     }
-    if (embedded) pdf_font.NoteUsed(code);
+    ++at;
   }
-  content_ += ")Tj\n";
+  if (pdf_font.embedded()) {
+    for (char ch : text) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+  }
+  // The next-line operator ' draws the string on the next line.
+  content_ += below ? ")'\n" : ")Tj\n";
   return true;
 }
 

@@ -77,6 +77,7 @@ class PdfDocument {
   PdfFont* page_font_ = nullptr;
   std::int32_t page_font_size_ = 0;
   double char_space_ = 0;
+  std::int32_t cell_width_ = 0;
   std::int32_t leading_ = 0;
   bool page_has_line_ = false;
   std::int32_t line_x_ = 0;  // where the current text line starts
