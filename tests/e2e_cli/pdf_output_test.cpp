@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "installed_program.h"
+#include "support/run_tool.h"
 
 namespace lw::e2e {
 namespace {
@@ -38,6 +39,15 @@ class PdfOutput : public ::testing::Test {
     fs::create_directories(dir);
     fs::create_directories(out);
   }
+  // Every PDF a test leaves passes qpdf --check.
+  void TearDown() override {
+    for (const fs::path& folder : {out, root.path() / "pdf"}) {
+      for (const std::string& name : FolderNames(folder)) {
+        EXPECT_TRUE(::lw::testing::PassesQpdfCheck((folder / name).string())) << name;
+      }
+    }
+  }
+
   TempFolder root;
   Environment env;
   fs::path dir;

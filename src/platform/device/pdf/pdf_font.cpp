@@ -122,6 +122,8 @@ bool PdfFont::Write(PdfWriter& writer, PageCompressor& compressor, int to_unicod
       const std::string& glyph = description->glyph_names[i];
       if (glyph.empty()) continue;
       if (codes[i] != next) {
+        // A number right after a name would read as part of the name.
+        if (next >= 0) out += ' ';
         AppendInteger(out, codes[i]);
       }
       AppendName(out, glyph);
