@@ -138,7 +138,7 @@ TEST_F(PdfOutput, FileSizeLimitFailsThePrintAndLeavesNothing) {
   RunResult r = RunProgram({"--pdf=" + out.string(), "huge.c"}, env, dir);
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(r.status, 3) << r.err;
-  EXPECT_NE(r.err.find("Print failed"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "listwright-print: Print failed: file too large\n");
   EXPECT_EQ(FolderNames(out), std::vector<std::string>{});
 }
 
