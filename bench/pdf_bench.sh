@@ -2,14 +2,16 @@
 # Times listwright-print --pdf on one generated 60,000-line C source (about
 # 1,000 pages) beside enscript writing PostScript and enscript piped through
 # ps2pdf, when those are installed (scripts/install-deps --bench), and
-# prints each time with its ratio to listwright-print.
-#   bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
+# prints each time with its ratio to listwright-print. BEFORE names another
+# listwright-print (an earlier build) to time in the same run.
+#   [BEFORE=PROGRAM] bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-$here/../build/app/listwright-print/listwright-print}
 lines=${2:-60000}
 runs=${3:-3}
+before=${BEFORE:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +45,11 @@ order=()
 times[listwright]=$(best_seconds "$program" --pdf="$work/out" "$source")
 pages_of[listwright]=$(pages "$work/out/source_000.c.pdf")
 order+=(listwright)
+if [ -n "$before" ]; then
+  times[before]=$(best_seconds "$before" --pdf="$work/out" "$source")
+  pages_of[before]=$(pages "$work/out/source_000.c.pdf")
+  order+=(before)
+fi
 if command -v enscript >/dev/null; then
   times[enscript-ps]=$(best_seconds enscript -q -p "$work/out/enscript.ps" "$source")
   pages_of[enscript-ps]=$(grep -c '^%%Page:' "$work/out/enscript.ps" || true)
@@ -55,8 +62,8 @@ if command -v enscript >/dev/null; then
 fi
 
 echo "$lines lines ($(du -h "$source" | cut -f1)), best of $runs runs"
-printf '%-18s %9s %7s %22s\n' "program" "seconds" "pages" "x listwright-print"
+printf '%-18s %9s %7s %22s\n' "program" "seconds" "pages" "listwright-print / it"
 for name in "${order[@]}"; do
   printf '%-18s %9.3f %7s %22.2f\n' "$name" "${times[$name]}" "${pages_of[$name]}" \
-    "$(awk -v t="${times[$name]}" -v b="${times[listwright]}" 'BEGIN { print t / b }')"
+    "$(awk -v t="${times[$name]}" -v b="${times[listwright]}" 'BEGIN { print b / t }')"
 done

@@ -28,6 +28,8 @@ void InstallInterruptHandler(int early_status) {
   action.sa_flags = SA_RESETHAND;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // A closed terminal or session cancels the print the same way.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 void DeferInterrupts() {

@@ -1,8 +1,9 @@
-// Ctrl+C (SIGINT) and SIGTERM. Until the print run begins they end the
-// program at once: nothing has been printed and nothing needs undoing, so a
-// long settings load is cut short. From then on a signal is the Cancel of
-// the print run: the handler only notes the request and the console host
-// acts on it at the next page end; a second signal ends the program at once.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (a closed terminal or session). Until
+// the print run begins they end the program at once: nothing has been
+// printed and nothing needs undoing, so a long settings load is cut short.
+// From then on a signal is the Cancel of the print run: the handler only
+// notes the request and the console host acts on it at the next page end; a
+// second signal ends the program at once.
 #pragma once
 
 namespace lw::cli {
@@ -12,7 +13,7 @@ namespace lw::cli {
 void InstallInterruptHandler(int early_status);
 // Signals from now on are noted for the print run.
 void DeferInterrupts();
-// 1 once SIGINT or SIGTERM has arrived.
+// 1 once SIGINT, SIGTERM or SIGHUP has arrived.
 int InterruptRequested();
 
 }  // namespace lw::cli

@@ -8,6 +8,7 @@
 #include "console_sink.h"
 #include "console_stream.h"
 #include "interrupt_flag.h"
+#include "platform/files/file_size_signal.h"
 #include "print_command.h"
 
 int main(int argc, char** argv) {
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
   if (options.list_printers) return ListPrintersCommand();
   if (options.list_fonts) return ListFontsCommand(options, stream);
   InstallInterruptHandler(kExitFailed);
+  lw::files::IgnoreFileSizeSignal();
   return PrintFilesCommand(options, stream);
 }

@@ -104,8 +104,9 @@ TEST_F(CupsJobs, DocumentOfAJobCancelledOnTheServerIsNotDelivered) {
   JobDestination destination(kA4Queue);
   ASSERT_TRUE(destination.Begin(kTitle));
   ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, destination.job_id(), 0), IPP_STATUS_OK);
-  std::vector<std::uint8_t> pdf = SamplePdf();
-  EXPECT_FALSE(destination.Finish(pdf));
+  ASSERT_TRUE(destination.Write(SamplePdf()));
+  EXPECT_FALSE(destination.Finish());
+  EXPECT_EQ(destination.failure_reason(), "the job was cancelled on the print server");
   EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
 }
 

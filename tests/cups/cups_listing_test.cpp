@@ -52,6 +52,7 @@ class CupsListingTest : public server::CupsServerTest {
     std::string pdf = folder_ / "arrived.pdf";
     std::filesystem::copy_file(server::OutputFile(server::kA4Queue), pdf,
                                std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(::lw::testing::PassesQpdfCheck(pdf));
     info_ = RunTool("pdfinfo " + Quote(pdf));
     return RunTool("pdftotext -layout " + Quote(pdf) + " -");
   }

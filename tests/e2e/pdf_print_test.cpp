@@ -130,6 +130,15 @@ class PdfPrintTest : public SettingsTest {
     return names;
   }
 
+  // Every PDF a test leaves passes qpdf --check.
+  void TearDown() override {
+    for (const std::string& name : OutputEntries()) {
+      if (name.ends_with(".pdf")) {
+        EXPECT_TRUE(testing::PassesQpdfCheck(output_ + "/" + name)) << name;
+      }
+    }
+  }
+
   std::string output_ = folder_.file("Listings");
   ScopedEnvironment win_ini_{"LISTWRIGHT_WIN_INI", folder_.file("win.ini")};
   testing::RecordingSink sink_;

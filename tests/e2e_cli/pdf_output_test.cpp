@@ -1,11 +1,14 @@
-// The installed program printing into PDF files, read back with pdftotext,
-// and a Ctrl+C in the middle of a long document.
+// The installed program printing into PDF files, read back with pdftotext;
+// a Ctrl+C or a hang-up in the middle of a long document, and a file-size
+// limit.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <regex>
 
 #include "installed_program.h"
+#include "support/run_tool.h"
 
 namespace lw::e2e {
 namespace {
@@ -36,6 +39,15 @@ class PdfOutput : public ::testing::Test {
     fs::create_directories(dir);
     fs::create_directories(out);
   }
+  // Every PDF a test leaves passes qpdf --check.
+  void TearDown() override {
+    for (const fs::path& folder : {out, root.path() / "pdf"}) {
+      for (const std::string& name : FolderNames(folder)) {
+        EXPECT_TRUE(::lw::testing::PassesQpdfCheck((folder / name).string())) << name;
+      }
+    }
+  }
+
   TempFolder root;
   Environment env;
   fs::path dir;
@@ -90,17 +102,43 @@ TEST_F(PdfOutput, ProgressShowsOnATerminalOnly) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(PdfOutput, InterruptLeavesNoFileAndPrintsNothingElse) {
+// A source of a million lines: thousands of pages.
+void WriteHugeSource(const fs::path& path) {
   std::string line = "int value = compute(alpha, beta, gamma); /* some filler text */\r\n";
   std::string source;
   source.reserve(line.size() * 1000000);
   for (int i = 0; i < 1000000; ++i) source += line;
-  WriteFile(dir / "huge.c", source);
+  WriteFile(path, source);
+}
+
+class PdfInterrupt : public PdfOutput, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PdfInterrupt, LeavesNoFileAndPrintsNothingElse) {
+  WriteHugeSource(dir / "huge.c");
   WriteFile(dir / "after.c", "after\r\n");
   TerminalRun run({"--pdf=" + out.string(), "huge.c", "after.c"}, env, dir);
   ASSERT_TRUE(run.WaitFor("Printing page 2", 60)) << run.terminal();
-  run.Signal(SIGINT);
+  run.Signal(GetParam());
   EXPECT_EQ(run.Wait(), 3) << run.terminal();
+  EXPECT_EQ(FolderNames(out), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PdfInterrupt, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+// A file-size limit (ulimit -f) is a failed write like a full disk: the
+// document fails with a message, and nothing of it is left.
+TEST_F(PdfOutput, FileSizeLimitFailsThePrintAndLeavesNothing) {
+  WriteHugeSource(dir / "huge.c");
+  InstalledProgram();
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limit = saved;
+  limit.rlim_cur = 256 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  RunResult r = RunProgram({"--pdf=" + out.string(), "huge.c"}, env, dir);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_EQ(r.err, "listwright-print: Print failed: file too large\n");
   EXPECT_EQ(FolderNames(out), std::vector<std::string>{});
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
+#include "golden_cases.h"
 #include "installed_program.h"
 
 namespace lw::e2e {
@@ -13,19 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(LW_TEST_DATA_DIR) / "cli";
-
-// Header times and the file's full path depend on the machine and the hour.
-std::string MaskHeaders(const std::string& text) {
-  static const std::regex time(R"(\d\d:\d\d \d\d [A-Z][a-z][a-z] \d\d)");
-  static const std::regex path(R"((^|\n)/\S*( +)Page)");
-  std::string masked = std::regex_replace(text, time, "hh:mm dd Mon yy");
-  return std::regex_replace(masked, path, "$1<PATH> Page");
-}
-
-struct GoldenCase {
-  const char* golden;
-  std::vector<std::string> args;
-};
 
 class TextGolden : public ::testing::TestWithParam<GoldenCase> {};
 
@@ -44,16 +31,7 @@ TEST_P(TextGolden, MatchesGolden) {
   EXPECT_EQ(output, ReadFile(golden)) << "golden " << golden;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Listings, TextGolden,
-    ::testing::Values(
-        GoldenCase{"text_listing.golden", {"--no-headers", "listing.c"}},
-        GoldenCase{"headers.golden", {"listing.c"}},
-        GoldenCase{"wrapped.golden", {"--no-headers", "--wrap", "listing.c"}},
-        GoldenCase{"line_range.golden", {"--no-headers", "--lines", "20-25", "listing.c"}},
-        GoldenCase{"hex_dump.golden", {"--no-headers", "--hex", "notes.txt"}},
-        GoldenCase{"controls.golden", {"--no-headers", "--tab-size", "4", "notes.txt"}},
-        GoldenCase{"reverse.golden", {"--no-headers", "--reverse", "notes.txt", "long.txt"}}));
+INSTANTIATE_TEST_SUITE_P(Listings, TextGolden, ::testing::ValuesIn(GoldenCases()));
 
 // Reverse order prints forward's pages, last first, also for a file whose
 // last byte moves to a continuation line.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace lw::testing {
@@ -24,6 +25,12 @@ inline std::string Quote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
+}
+
+// True when qpdf finds no fault in the structure and streams of `pdf`
+// (warnings count as faults).
+inline bool PassesQpdfCheck(const std::string& pdf) {
+  return std::system(("qpdf --check " + Quote(pdf) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace lw::testing

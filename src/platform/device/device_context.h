@@ -36,7 +36,7 @@ inline constexpr std::uint8_t FF_MODERN = 0x30;
 
 // Escape results below zero.
 inline constexpr int SP_ERROR = -1;
-inline constexpr int SP_APPABORT = -2;   // the abort procedure said stop
+inline constexpr int SP_APPABORT = -2;  // the abort procedure said stop
 inline constexpr int SP_USERABORT = -3;
 inline constexpr int SP_OUTOFDISK = -4;
 

@@ -19,14 +19,13 @@ struct Driver {
   std::string name;
   // Makes a device context (info_only false) or an information context for
   // the device and port; none when the device cannot be opened.
-  std::function<std::unique_ptr<DeviceContext>(const std::string& device,
-                                               const std::string& port, bool info_only)>
+  std::function<std::unique_ptr<DeviceContext>(const std::string& device, const std::string& port,
+                                               bool info_only)>
       create;
   // The driver's own set-up for the device and port, run with `owner` (an
   // opaque window of the desktop program, or none); empty when the driver
   // has no set-up. Gives 1 when the user saved changes, else 0.
-  std::function<int(void* owner, const std::string& device, const std::string& port)>
-      device_mode;
+  std::function<int(void* owner, const std::string& device, const std::string& port)> device_mode;
 };
 
 // Adds or replaces the driver of that name; gives the one it replaced.

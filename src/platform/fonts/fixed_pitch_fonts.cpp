@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string_view>
 
-#include "platform/fonts/truetype_metrics.h"
+#include "platform/fonts/font_file_metrics.h"
 
 namespace lw::fonts {
 namespace {
 
-// The standard Courier AFM (the metrics libharu draws the base font with):
+// The standard Courier AFM (the metrics PDF readers draw the base font with):
 // ascender 629, descender -157, every advance 600 of 1000 units. The line
 // gap makes a line one em high, the usual spacing of Courier (six lines an
 // inch at 12 points).
@@ -28,8 +30,9 @@ FixedPitchFace CourierFace() {
   for (Style style :
        {Style{"Courier", false, false}, Style{"Courier-Bold", true, false},
         Style{"Courier-Oblique", false, true}, Style{"Courier-BoldOblique", true, true}}) {
-    face.variants.push_back(FixedPitchFont{"Courier", "", style.base_font, style.bold ? 700 : 400,
-                                           style.bold, style.italic, kCourierMetrics});
+    face.variants.push_back(FixedPitchFont{"Courier", "", style.base_font, FontFormat::kBaseFont,
+                                           style.bold ? 700 : 400, style.bold, style.italic,
+                                           kCourierMetrics});
   }
   return face;
 }
@@ -44,15 +47,23 @@ struct FontSetDeleter {
   void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
 
-bool EndsWithTtf(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
+bool EndsWith(const std::string& path, std::string_view suffix) {
+  if (path.size() < suffix.size()) return false;
+  std::string tail = path.substr(path.size() - suffix.size());
   std::transform(tail.begin(), tail.end(), tail.begin(),
                  [](unsigned char c) { return std::tolower(c); });
-  return tail == ".ttf";
+  return tail == suffix;
 }
 
-// One listed font as a variant, or none when it is not a plain TrueType file.
+// The format of a font file as fontconfig names it, when it is one that is
+// embedded: TrueType in a .ttf file, CFF in an .otf file (not collections).
+std::optional<FontFormat> EmbeddedFormat(const std::string& fc_format, const std::string& path) {
+  if (fc_format == "TrueType" && EndsWith(path, ".ttf")) return FontFormat::kTrueType;
+  if (fc_format == "CFF" && EndsWith(path, ".otf")) return FontFormat::kCff;
+  return std::nullopt;
+}
+
+// One listed font as a variant, or none when it is not a plain OpenType file.
 std::optional<FixedPitchFont> ToFont(FcPattern* pattern) {
   FcChar8* family = nullptr;
   FcChar8* file = nullptr;
@@ -76,9 +87,9 @@ std::optional<FixedPitchFont> ToFont(FcPattern* pattern) {
     return std::nullopt;
   }
   std::string path = reinterpret_cast<const char*>(file);
-  if (std::string(reinterpret_cast<const char*>(format)) != "TrueType" || !EndsWithTtf(path)) {
-    return std::nullopt;
-  }
+  std::optional<FontFormat> font_format =
+      EmbeddedFormat(reinterpret_cast<const char*>(format), path);
+  if (!font_format) return std::nullopt;
   int fc_weight = FC_WEIGHT_REGULAR;
   int slant = FC_SLANT_ROMAN;
   FcPatternGetInteger(pattern, FC_WEIGHT, 0, &fc_weight);
@@ -87,6 +98,7 @@ std::optional<FixedPitchFont> ToFont(FcPattern* pattern) {
   FixedPitchFont font;
   font.face_name = reinterpret_cast<const char*>(family);
   font.file_path = path;
+  font.format = *font_format;
   font.weight = FcWeightToOpenType(fc_weight);
   font.bold = font.weight > 400;
   font.italic = slant != FC_SLANT_ROMAN;
@@ -108,13 +120,11 @@ bool OrderVariants(FixedPitchFace& face) {
   return true;
 }
 
-std::vector<FixedPitchFont> ListMonospaceTrueType() {
+std::vector<FixedPitchFont> ListMonospaceFontFiles() {
   std::vector<FixedPitchFont> fonts;
-  if (!FcInit()) return fonts;
   std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
   if (!pattern) return fonts;
   FcPatternAddInteger(pattern.get(), FC_SPACING, FC_MONO);
-  FcPatternAddString(pattern.get(), FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(
       FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_FONTFORMAT, FC_SPACING, FC_INDEX, FC_VARIABLE,
                        FC_WEIGHT, FC_SLANT, nullptr));
@@ -127,11 +137,9 @@ std::vector<FixedPitchFont> ListMonospaceTrueType() {
   return fonts;
 }
 
-}  // namespace
-
-std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
+std::vector<FixedPitchFace> FindFaces() {
   std::vector<FixedPitchFace> faces{CourierFace()};
-  for (FixedPitchFont& font : ListMonospaceTrueType()) {
+  for (FixedPitchFont& font : ListMonospaceFontFiles()) {
     if (font.face_name.size() > kMaxFaceNameLength) continue;
     auto face = std::find_if(faces.begin(), faces.end(), [&](const FixedPitchFace& f) {
       return f.face_name == font.face_name;
@@ -143,7 +151,7 @@ std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
         })) {
       continue;
     }
-    std::optional<FontMetrics> metrics = ReadTrueTypeMetrics(font.file_path);
+    std::optional<FontMetrics> metrics = ReadFontFileMetrics(font.file_path, font.format);
     if (!metrics) continue;
     font.metrics = *metrics;
     if (face == faces.end()) {
@@ -154,6 +162,21 @@ std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
   }
   std::erase_if(faces, [](FixedPitchFace& face) { return !OrderVariants(face); });
   return faces;
+}
+
+}  // namespace
+
+std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
+  // Finding the faces opens every font file; the faces found are kept while
+  // fontconfig's configuration and font folders are unchanged.
+  static std::mutex mutex;
+  static std::optional<std::vector<FixedPitchFace>> found;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!FcInit()) return {CourierFace()};
+  if (found && FcConfigUptoDate(nullptr)) return *found;
+  if (found) FcInitBringUptoDate();
+  found = FindFaces();
+  return *found;
 }
 
 const FixedPitchFace* FindFace(const std::vector<FixedPitchFace>& faces,

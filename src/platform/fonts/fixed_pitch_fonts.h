@@ -1,6 +1,7 @@
 // The fixed-pitch fonts the PDF drivers can draw: the PDF base font Courier
-// and every monospace TrueType font that fontconfig knows, each face with its
-// style variants and the metrics of the font itself.
+// and every monospace OpenType font, TrueType (.ttf) or CFF (.otf), that
+// fontconfig knows, each face with its style variants and the metrics of
+// the font itself.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,16 @@ struct FontMetrics {
   std::int32_t advance_width = 0;  // of every character: the fonts are fixed pitch
 };
 
+// What draws a font: a PDF base font, or a font file with TrueType or CFF
+// outlines, embedded in each document that uses it.
+enum class FontFormat { kBaseFont, kTrueType, kCff };
+
 // One style variant of a face.
 struct FixedPitchFont {
   std::string face_name;
-  std::string file_path;      // the TrueType file; empty for a PDF base font
-  std::string base_font;      // the PDF base font name ("Courier-Bold"); empty for TrueType
+  std::string file_path;  // the font file; empty for a PDF base font
+  std::string base_font;  // the PDF base font name ("Courier-Bold"); empty for a file
+  FontFormat format = FontFormat::kBaseFont;
   std::int32_t weight = 400;  // OpenType scale: 400 regular, 700 bold
   bool bold = false;          // weight above 400
   bool italic = false;        // italic or oblique
@@ -38,9 +44,12 @@ struct FixedPitchFace {
 // Longest face name the program can keep (its font settings hold 31 characters).
 inline constexpr std::size_t kMaxFaceNameLength = 31;
 
-// Courier first, then the TrueType faces in the order fontconfig lists them.
+// Courier first, then the faces of font files in the order fontconfig lists
+// them.
 // A face without a regular variant, or with a longer name than the program
 // keeps, is not offered; nor is a font that cannot be embedded in a PDF.
+// The faces are found again once fontconfig's configuration or font folders
+// have changed.
 std::vector<FixedPitchFace> DiscoverFixedPitchFaces();
 
 // The face of that name (exact comparison), or none.

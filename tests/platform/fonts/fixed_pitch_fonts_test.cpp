@@ -20,6 +20,7 @@ TEST_F(FixedPitchFontsTest, CourierComesFirstWithTheBaseFontMetrics) {
   const FixedPitchFont& regular = courier.variants.front();
   EXPECT_EQ(regular.base_font, "Courier");
   EXPECT_TRUE(regular.file_path.empty());
+  EXPECT_EQ(regular.format, FontFormat::kBaseFont);
   EXPECT_FALSE(regular.bold);
   EXPECT_FALSE(regular.italic);
   EXPECT_EQ(regular.metrics.units_per_em, 1000);
@@ -36,13 +37,14 @@ TEST_F(FixedPitchFontsTest, CourierComesFirstWithTheBaseFontMetrics) {
 struct KnownFace {
   const char* name;
   const char* regular_file;
+  FontFormat format;
   FontMetrics metrics;
 };
 
 class KnownFaceTest : public FixedPitchFontsTest,
                       public ::testing::WithParamInterface<KnownFace> {};
 
-TEST_P(KnownFaceTest, OffersTheTrueTypeFaceWithItsFourStyles) {
+TEST_P(KnownFaceTest, OffersTheFaceWithItsFourStyles) {
   const KnownFace& known = GetParam();
   const FixedPitchFace* face = FindFace(faces, known.name);
   ASSERT_NE(face, nullptr) << known.name;
@@ -63,17 +65,27 @@ TEST_P(KnownFaceTest, OffersTheTrueTypeFaceWithItsFourStyles) {
     bold += v.bold;
     italic += v.italic;
     EXPECT_EQ(v.bold, v.weight > 400);
-    EXPECT_TRUE(v.file_path.ends_with(".ttf"));
+    EXPECT_EQ(v.format, known.format) << v.file_path;
+    EXPECT_TRUE(v.file_path.ends_with(known.format == FontFormat::kCff ? ".otf" : ".ttf"));
   }
   EXPECT_EQ(bold, 2);
   EXPECT_EQ(italic, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Installed, KnownFaceTest,
-    ::testing::Values(
-        KnownFace{"DejaVu Sans Mono", "DejaVuSansMono.ttf", {2048, 1901, 483, 0, 1233}},
-        KnownFace{"Liberation Mono", "LiberationMono-Regular.ttf", {2048, 1705, 615, 0, 1229}}));
+INSTANTIATE_TEST_SUITE_P(Installed, KnownFaceTest,
+                         ::testing::Values(KnownFace{"DejaVu Sans Mono",
+                                                     "DejaVuSansMono.ttf",
+                                                     FontFormat::kTrueType,
+                                                     {2048, 1901, 483, 0, 1233}},
+                                           KnownFace{"Liberation Mono",
+                                                     "LiberationMono-Regular.ttf",
+                                                     FontFormat::kTrueType,
+                                                     {2048, 1705, 615, 0, 1229}},
+                                           // OpenType with CFF outlines.
+                                           KnownFace{"Nimbus Mono PS",
+                                                     "NimbusMonoPS-Regular.otf",
+                                                     FontFormat::kCff,
+                                                     {1000, 603, 397, 200, 600}}));
 
 TEST_F(FixedPitchFontsTest, FacesAreUniqueInAStableOrder) {
   std::vector<std::string> names;

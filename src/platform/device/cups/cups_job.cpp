@@ -1,6 +1,9 @@
 #include "platform/device/cups/cups_job.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -161,16 +164,35 @@ int CupsJob::FinishDocument(bool written) {
   return 1;
 }
 
-int CupsJob::Send(std::span<const std::uint8_t> pdf) {
+bool CupsJob::BeginSending() {
   if (!pending_) return Fail(kNotTaken);
   if (!StartDocument()) {
     connection_lost_ = NoAnswer(cupsLastError());
     return Fail(connection_lost_ ? kServerSilent : kNotTaken);
   }
+  return true;
+}
+
+int CupsJob::Send(std::span<const std::uint8_t> pdf) {
+  if (!BeginSending()) return 0;
   bool written = true;
   for (std::size_t at = 0; written && at < pdf.size(); at += kBlockSize) {
     std::size_t size = std::min(kBlockSize, pdf.size() - at);
     written = WriteData(reinterpret_cast<const char*>(pdf.data() + at), size);
+  }
+  return FinishDocument(written);
+}
+
+int CupsJob::SendFile(int fd, std::uint64_t size) {
+  if (!BeginSending()) return 0;
+  std::vector<char> block(kBlockSize);
+  bool written = true;
+  for (std::uint64_t at = 0; written && at < size;) {
+    std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size - at));
+    ssize_t n = pread(fd, block.data(), wanted, static_cast<off_t>(at));
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0 && WriteData(block.data(), static_cast<std::size_t>(n));
+    at += n > 0 ? static_cast<std::uint64_t>(n) : 0;
   }
   return FinishDocument(written);
 }

@@ -45,6 +45,9 @@ class CupsJob {
   // Sends `pdf` as the job's document and closes the job; 1 when the server
   // has taken it all.
   int Send(std::span<const std::uint8_t> pdf);
+  // The same with the document in the file open at `fd`, from its start to
+  // `size` bytes, read a block at a time.
+  int SendFile(int fd, std::uint64_t size);
 
   // Asks after the job once more, whenever it was asked last: 1 unless it has
   // been cancelled or aborted, or the server does not answer.
@@ -62,8 +65,10 @@ class CupsJob {
   const std::string& failure_reason() const { return failure_reason_; }
 
  private:
-  // The steps of sending the document: start it, write its bytes, and
-  // finish it, whether all was written (`written`) or not.
+  // The steps of sending the document: start it (with the reason when the
+  // job cannot take it), write its bytes, and finish it, whether all was
+  // written (`written`) or not.
+  bool BeginSending();
   bool StartDocument();
   bool WriteData(const char* data, std::size_t size);
   int FinishDocument(bool written);

@@ -4,19 +4,18 @@
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <vector>
 
+#include "platform/device/system_error_reason.h"
+
 namespace lw::device {
 namespace {
-
-// Reservations grow in steps, so that a page end rarely costs a call.
-constexpr std::uint64_t kReserveStep = 256 * 1024;
 
 // Renames `from` to `to` unless `to` exists; errno EEXIST when it does.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
@@ -64,7 +63,23 @@ void RemoveStaleTemporaries(const std::string& folder) {
   }
 }
 
+// The longest file name the folder takes, in bytes.
+std::size_t NameLimit(const std::string& folder) {
+  long limit = pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
 }  // namespace
+
+std::string FittedFileName(std::string_view stem, std::string_view suffix, std::size_t limit) {
+  if (stem.size() + suffix.size() <= limit || suffix.size() >= limit) {
+    return std::string(stem) + std::string(suffix);
+  }
+  std::size_t cut = limit - suffix.size();
+  // A UTF-8 character is never cut in two: back up to its first byte.
+  while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(stem.substr(0, cut)) + std::string(suffix);
+}
 
 std::string DocumentFileName(std::string_view document_name) {
   std::string_view::size_type slash = document_name.rfind('/');
@@ -83,101 +98,83 @@ FolderDestination::~FolderDestination() {
 
 bool FolderDestination::Begin(std::string_view document_name) {
   Abandon();
+  set_failure_reason(std::string());
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error) return false;
-  base_name_ = DocumentFileName(document_name) + ".pdf";
+  if (error) return Fail(error.value());
+  stem_ = DocumentFileName(document_name);
   std::string pattern =
       folder_ + "/" + std::string(kTempPrefix) + "XXXXXX" + std::string(kTempSuffix);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   // mkstemps creates the file with O_EXCL: nothing else is ever overwritten.
-  fd_ = mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
-  if (fd_ < 0) return false;
+  int fd = mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
+  if (fd < 0) return Fail(errno);
+  file_ = DocumentFile(fd);
   temp_path_ = name.data();
-  flock(fd_, LOCK_EX | LOCK_NB);
+  flock(fd, LOCK_EX | LOCK_NB);
   RemoveStaleTemporaries(folder_);
-  reserved_ = 0;
   // The finished file gets the permissions of any file the user makes.
   mode_t mask = umask(0);
   umask(mask);
-  fchmod(fd_, 0666 & ~mask);
+  fchmod(fd, 0666 & ~mask);
   // A real write proves that the folder takes files, whatever the
   // permission bits say (root passes every permission check).
   static constexpr char kProbe[] = "%PDF";
-  if (write(fd_, kProbe, 4) != 4 || ftruncate(fd_, 0) != 0) {
-    Abandon();
-    return false;
-  }
+  if (write(fd, kProbe, 4) != 4 || ftruncate(fd, 0) != 0) return Fail(errno);
   return true;
 }
 
-bool FolderDestination::Reserve(std::uint64_t bytes) {
-  if (fd_ < 0) return false;
-  if (bytes <= reserved_) return true;
-  std::uint64_t wanted = (bytes / kReserveStep + 1) * kReserveStep;
-  int result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
-  if (result == 0) {
-    reserved_ = wanted;
-    return true;
-  }
-  if (result != EOPNOTSUPP && result != EINVAL) return false;
-  // No allocation on this file system: compare with the free space instead.
-  struct statvfs fs {};
-  if (fstatvfs(fd_, &fs) != 0) return false;
-  std::uint64_t free_bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-  return free_bytes >= bytes - reserved_;
-}
-
-bool FolderDestination::WriteAll(std::span<const std::uint8_t> pdf) {
-  std::uint64_t done = 0;
-  while (done < pdf.size()) {
-    ssize_t n = pwrite(fd_, pdf.data() + done, pdf.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::uint64_t>(n);
-  }
-  return ftruncate(fd_, static_cast<off_t>(pdf.size())) == 0 && fsync(fd_) == 0;
-}
-
-bool FolderDestination::RenameToFreeName() {
-  std::string stem = base_name_.substr(0, base_name_.size() - 4);
-  for (int n = 1; n < 100000; ++n) {
-    std::string name = n == 1 ? base_name_ : stem + " (" + std::to_string(n) + ").pdf";
-    std::string path = folder_ + "/" + name;
-    if (RenameNoReplace(temp_path_, path)) {
-      finished_path_ = path;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
+bool FolderDestination::Fail(int error_number) {
+  Abandon();
+  set_failure_reason(SystemErrorReason(error_number));
   return false;
 }
 
-bool FolderDestination::Finish(std::span<const std::uint8_t> pdf) {
-  if (fd_ < 0) return false;
-  bool written = WriteAll(pdf);
-  bool closed = close(fd_) == 0;
-  fd_ = -1;
-  if (!written || !closed || !RenameToFreeName()) {
-    Abandon();
-    return false;
+bool FolderDestination::Write(std::span<const std::uint8_t> bytes) {
+  if (!file_.is_open()) return false;
+  int error = file_.Append(bytes);
+  return error == 0 || Fail(error);
+}
+
+bool FolderDestination::Reserve(std::uint64_t bytes) {
+  if (!file_.is_open()) return false;
+  int error = file_.Reserve(bytes);
+  return error == 0 || Fail(error);
+}
+
+int FolderDestination::RenameToFreeName() {
+  const std::size_t limit = NameLimit(folder_);
+  for (int n = 1; n < 100000; ++n) {
+    std::string suffix = n == 1 ? ".pdf" : " (" + std::to_string(n) + ").pdf";
+    std::string path = folder_ + "/" + FittedFileName(stem_, suffix, limit);
+    if (RenameNoReplace(temp_path_, path)) {
+      finished_path_ = path;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
   }
+  return EEXIST;
+}
+
+bool FolderDestination::Finish() {
+  if (!file_.is_open()) return false;
+  int error = file_.Complete();
+  int closed = file_.Close();
+  if (error == 0) error = closed;
+  if (error == 0) error = RenameToFreeName();
+  if (error != 0) return Fail(error);
   temp_path_.clear();
   SyncFolder(folder_);
   return true;
 }
 
 void FolderDestination::Abandon() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
-  }
+  file_.Close();
   if (!temp_path_.empty()) {
     unlink(temp_path_.c_str());
     temp_path_.clear();
   }
-  reserved_ = 0;
 }
 
 }  // namespace lw::device

@@ -1,11 +1,16 @@
 // The PDF driver's destination: one file per document in an output folder,
 // named after the document's file ("main.c.pdf", never overwriting:
 // "main.c (2).pdf"), written under a temporary name and renamed when done.
+// A name too long for the folder is shortened to fit. Each failure gives the
+// system's reason.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/device/pdf/document_file.h"
 #include "platform/device/pdf/pdf_destination.h"
 
 namespace lw::device {
@@ -20,29 +25,36 @@ class FolderDestination final : public PdfDestination {
 
   // Creates the folder when missing and the temporary file in it.
   bool Begin(std::string_view document_name) override;
+  // Appends to the temporary file.
+  bool Write(std::span<const std::uint8_t> bytes) override;
   // Allocates the room on disk for the temporary file.
   bool Reserve(std::uint64_t bytes) override;
-  // Writes the temporary file and renames it to the first free name.
-  bool Finish(std::span<const std::uint8_t> pdf) override;
+  // Completes the temporary file and renames it to the first free name.
+  bool Finish() override;
   void Abandon() override;
 
   // The file the last finished document went to.
   const std::string& finished_path() const { return finished_path_; }
 
  private:
-  bool WriteAll(std::span<const std::uint8_t> pdf);
-  bool RenameToFreeName();
+  // Gives 0 or the error number of what failed.
+  int RenameToFreeName();
+  // Drops the document and records why: false, for returning.
+  bool Fail(int error_number);
 
   std::string folder_;
-  std::string base_name_;  // the document's bare file name with ".pdf"
+  std::string stem_;  // the document's bare file name
   std::string temp_path_;
   std::string finished_path_;
-  int fd_ = -1;
-  std::uint64_t reserved_ = 0;
+  DocumentFile file_;
 };
 
 // The bare file name of a document: the text after its name's last '/'
 // (all of it when there is none).
 std::string DocumentFileName(std::string_view document_name);
+
+// `stem` + `suffix`, with `stem` shortened so that the name takes at most
+// `limit` bytes (never inside a UTF-8 character).
+std::string FittedFileName(std::string_view stem, std::string_view suffix, std::size_t limit);
 
 }  // namespace lw::device

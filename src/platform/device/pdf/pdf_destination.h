@@ -1,11 +1,14 @@
-// Where a finished PDF document goes: a file in a folder (the PDF driver), a
-// print job (the CUPS driver). The PDF device context builds the document
-// and hands it over; the destination delivers it or drops it.
+// Where a PDF document goes while it is written: a file in a folder (the
+// PDF driver), a print job (the CUPS driver). The PDF device context writes
+// the document front to back as its pages end; the destination keeps the
+// bytes, delivers the whole when the document ends, or drops it.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace lw::device {
 
@@ -15,14 +18,26 @@ class PdfDestination {
 
   // A document of that name begins; false when it cannot be delivered.
   virtual bool Begin(std::string_view document_name) = 0;
-  // A page has ended and the finished document will take about `bytes`;
-  // false when there is no room for it (the disk is full).
+  // The next bytes of the document; false when they could not be kept.
+  virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
+  // A page has ended and the finished document will take at most about
+  // `bytes`; false when there is no room for it (the disk is full).
   virtual bool Reserve(std::uint64_t bytes) = 0;
-  // Delivers the finished document; false when that failed, and then
+  // Delivers the document written; false when that failed, and then
   // nothing of it is left behind.
-  virtual bool Finish(std::span<const std::uint8_t> pdf) = 0;
+  virtual bool Finish() = 0;
   // Drops the document begun, leaving nothing of it behind.
   virtual void Abandon() = 0;
+
+  // Why the last step failed, in a few words ("file too large"); empty
+  // when unknown.
+  const std::string& failure_reason() const { return failure_reason_; }
+
+ protected:
+  void set_failure_reason(std::string reason) { failure_reason_ = std::move(reason); }
+
+ private:
+  std::string failure_reason_;
 };
 
 }  // namespace lw::device

@@ -140,12 +140,10 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   LPtoDP(std::span<Point>(&point, 1));
   const TextMetrics& metrics = selected_.metrics;
   TextPlacement placement;
-  placement.x = static_cast<double>(borders_.left + point.x) / kTwipsPerPoint;
-  placement.baseline =
-      page_size_.height -
-      static_cast<double>(borders_.top + point.y + metrics.tmAscent) / kTwipsPerPoint;
-  placement.size = static_cast<double>(selected_.size) / kTwipsPerPoint;
-  placement.cell_width = static_cast<double>(metrics.tmAveCharWidth) / kTwipsPerPoint;
+  placement.x = borders_.left + point.x;
+  placement.baseline = borders_.top + point.y + metrics.tmAscent;
+  placement.size = selected_.size;
+  placement.cell_width = metrics.tmAveCharWidth;
   return document_->DrawText(*selected_.font, placement, text) ? 1 : 0;
 }
 
@@ -156,25 +154,18 @@ int PdfDeviceContext::SetAbortProc(AbortProc proc) {
 
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
   if (!destination_ || document_) return SP_ERROR;
-  if (!destination_->Begin(document_name)) return SP_ERROR;
-  document_ = std::make_unique<PdfDocument>(document_name);
-  if (!document_->ok() || !destination_->Reserve(document_->estimated_size())) {
-    DropDocument();
-    return SP_ERROR;
-  }
+  set_failure_reason(std::string());
+  if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
+  document_ = std::make_unique<PdfDocument>(document_name, *destination_);
+  if (!document_->ok()) return DestinationFailed(SP_ERROR);
+  if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);
   return 1;
 }
 
 int PdfDeviceContext::NewFrame() {
   if (!document_) return SP_ERROR;
-  if (!EnsurePage() || !document_->EndPage()) {
-    DropDocument();
-    return SP_ERROR;
-  }
-  if (!destination_->Reserve(document_->estimated_size())) {
-    DropDocument();
-    return SP_OUTOFDISK;
-  }
+  if (!EnsurePage() || !document_->EndPage()) return DestinationFailed(SP_ERROR);
+  if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_OUTOFDISK);
   if (abort_proc_ && abort_proc_(0) == 0) {
     DropDocument();
     return SP_APPABORT;
@@ -187,22 +178,23 @@ int PdfDeviceContext::EndDoc() {
   // A page drawn on but not ended is kept; a document needs one page.
   if ((document_->has_page() || document_->page_count() == 0) &&
       (!EnsurePage() || !document_->EndPage())) {
-    DropDocument();
-    return SP_ERROR;
+    return DestinationFailed(SP_ERROR);
   }
-  std::vector<std::uint8_t> pdf;
-  if (!document_->Save(pdf)) {
-    DropDocument();
-    return SP_ERROR;
-  }
+  if (!document_->Finish()) return DestinationFailed(SP_ERROR);
   document_.reset();
-  return destination_->Finish(pdf) ? 1 : SP_ERROR;
+  return destination_->Finish() ? 1 : DestinationFailed(SP_ERROR);
 }
 
 int PdfDeviceContext::AbortDoc() {
   if (!document_) return SP_ERROR;
   DropDocument();
   return 1;
+}
+
+int PdfDeviceContext::DestinationFailed(int code) {
+  set_failure_reason(destination_->failure_reason());
+  DropDocument();
+  return code;
 }
 
 void PdfDeviceContext::DropDocument() {

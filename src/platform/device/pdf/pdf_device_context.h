@@ -1,6 +1,7 @@
-// The PDF device context: draws listings into PDF documents with libharu in
-// the fixed-pitch fonts of src/platform/fonts/, and hands each finished
-// document to its destination (a file in a folder, a print job).
+// The PDF device context: draws listings into PDF documents in the
+// fixed-pitch fonts of src/platform/fonts/, writing each page into the
+// document's destination (a file in a folder, a print job) as it ends, and
+// having the destination deliver the document when it ends.
 //
 // Device units: 1440 pixels per inch, so a device pixel is a twip and the
 // twips mapping is exact. Device (0, 0) is the top left corner of the
@@ -55,6 +56,9 @@ class PdfDeviceContext final : public DeviceContext {
   };
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
   bool EnsurePage();
+  // Takes the destination's reason for a failed step (none when it was
+  // no step of the destination's) and drops the document; gives `code`.
+  int DestinationFailed(int code);
   void DropDocument();
 
   PageSizePoints page_size_;

@@ -1,175 +1,238 @@
 #include "platform/device/pdf/pdf_document.h"
 
-#include <hpdf.h>
-#include <sys/stat.h>
+#include <array>
+
+#include "platform/device/pdf/pdf_syntax.h"
+#include "platform/device/pdf/win_ansi.h"
 
 namespace lw::device {
 namespace {
 
-// Upper bounds of what the parts of a document add to its size.
-constexpr std::uint64_t kDocumentOverhead = 4096;
-constexpr std::uint64_t kPageOverhead = 1024;
-constexpr std::uint64_t kTextOverhead = 64;
-constexpr std::uint64_t kBytesPerCharacter = 4;  // an escaped byte: \ooo
+// Upper bounds of what the end of the file adds beside the fonts: the
+// catalog, information and trailer; per object its cross-reference entry;
+// per page its entry in the page tree and its share of the tree's nodes.
+constexpr std::uint64_t kEndBound = 2048;
+constexpr std::uint64_t kXrefEntryBound = 20;
+constexpr std::uint64_t kPageTreeBoundPerPage = 16;
 
-std::uint64_t FileSize(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-}
+// Bytes that a literal string cannot hold as they are: a NUL is drawn as a
+// space, line ends are written as escapes so a reader keeps them, and the
+// parentheses and the backslash take a backslash.
+constexpr std::array<bool, 256> kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (unsigned char c : {'\0', '\r', '\n', '(', ')', '\\'}) escaped[c] = true;
+  return escaped;
+}();
 
-// True when `text` has bytes above 127 and they form valid UTF-8.
-bool IsNonAsciiUtf8(std::string_view text) {
-  bool non_ascii = false;
-  for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80           ? 1
-                         : (c >> 5) == 0x6  ? 2
-                         : (c >> 4) == 0xE  ? 3
-                         : (c >> 3) == 0x1E ? 4
-                                            : 0;
-    if (length == 0 || (length > 1 && c < 0xC2) || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    }
-    non_ascii = non_ascii || length > 1;
-    i += length;
-  }
-  return non_ascii;
+std::span<const std::uint8_t> Bytes(const std::string& text) {
+  return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 }  // namespace
 
-void PdfDocument::OnError(unsigned long error_no, unsigned long, void* user_data) {
-  auto* self = static_cast<PdfDocument*>(user_data);
-  if (self->error_ == 0) self->error_ = error_no;
+PdfDocument::PdfDocument(std::string_view title, PdfDestination& destination)
+    : writer_(destination), title_(title) {
+  resources_ = writer_.NewObject();
+  ok_ = compressor_.ok();
 }
 
-PdfDocument::PdfDocument(std::string_view title) : estimated_size_(kDocumentOverhead) {
-  doc_ = HPDF_New(&PdfDocument::OnError, this);
-  if (!doc_) {
-    error_ = HPDF_FAILD_TO_ALLOC_MEM;
-    return;
-  }
-  HPDF_SetCompressionMode(doc_, HPDF_COMP_ALL);
-  std::string title_text(title);
-  // File names are UTF-8 as a rule; other bytes go in as they are, which
-  // PDF readers take as Latin-1.
-  if (IsNonAsciiUtf8(title_text)) {
-    HPDF_UseUTFEncodings(doc_);
-    HPDF_SetCurrentEncoder(doc_, "UTF-8");
-  }
-  HPDF_SetInfoAttr(doc_, HPDF_INFO_TITLE, title_text.c_str());
-  HPDF_SetInfoAttr(doc_, HPDF_INFO_CREATOR, "Listwright");
-  estimated_size_ += 2 * title_text.size();
-}
-
-PdfDocument::~PdfDocument() {
-  if (doc_) HPDF_Free(doc_);
+std::uint64_t PdfDocument::reserve_size() const {
+  const std::uint64_t pages = tree_.page_count();
+  const std::uint64_t objects =
+      static_cast<std::uint64_t>(writer_.object_count()) + pages / (kPageTreeFanOut - 1) + 8;
+  return writer_.size() + kEndBound + objects * kXrefEntryBound + pages * kPageTreeBoundPerPage +
+         fonts_bound_;
 }
 
 bool PdfDocument::BeginPage(PageSizePoints size) {
-  if (!ok() || page_) return false;
-  HPDF_Page page = HPDF_AddPage(doc_);
-  if (!page || HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(size.width)) != HPDF_OK ||
-      HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(size.height)) != HPDF_OK ||
-      HPDF_Page_BeginText(page) != HPDF_OK) {
-    return false;
-  }
-  page_ = page;
+  if (!ok() || in_page_) return false;
+  in_page_ = true;
+  page_size_ = size;
+  content_.clear();
   page_font_ = nullptr;
-  page_size_ = 0;
-  page_char_space_ = 0;
+  page_font_size_ = 0;
+  char_space_ = 0;
+  cell_width_ = 0;
+  leading_ = 0;
   page_has_line_ = false;
-  page_leading_ = 0;
-  ++page_count_;
-  estimated_size_ += kPageOverhead;
+  line_x_ = 0;
+  line_y_ = 0;
+  // Text space has its origin at the top left corner of the page, so that
+  // every position is a whole number of twips.
+  content_ += "1 0 0 1 0 ";
+  AppendReal(content_, size.height);
+  content_ += " cm BT\n";
   return true;
 }
 
-HPDF_Font PdfDocument::LoadFont(const fonts::FixedPitchFont& font) {
-  const std::string& key = font.file_path.empty() ? font.base_font : font.file_path;
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  const char* name = font.base_font.c_str();
-  if (!font.file_path.empty()) {
-    name = HPDF_LoadTTFontFromFile(doc_, font.file_path.c_str(), HPDF_TRUE);
-    if (!name) return nullptr;
-    estimated_size_ += FileSize(font.file_path);
+PdfFont& PdfDocument::FontFor(const fonts::FixedPitchFont& font) {
+  for (const std::unique_ptr<PdfFont>& known : fonts_) {
+    if (&known->font() == &font) return *known;
   }
-  HPDF_Font loaded = HPDF_GetFont(doc_, name, "WinAnsiEncoding");
-  if (loaded) fonts_.emplace(key, loaded);
-  return loaded;
+  fonts_.push_back(std::make_unique<PdfFont>(font, writer_.NewObject(),
+                                             "F" + std::to_string(fonts_.size() + 1)));
+  fonts_bound_ += fonts_.back()->size_bound();
+  return *fonts_.back();
 }
 
 bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacement& placement,
                            std::string_view text) {
-  if (!ok() || !page_) return false;
-  HPDF_Font pdf_font = LoadFont(font);
-  if (!pdf_font) return false;
-  if (pdf_font != page_font_ || placement.size != page_size_) {
-    if (HPDF_Page_SetFontAndSize(page_, pdf_font, static_cast<HPDF_REAL>(placement.size)) !=
-        HPDF_OK) {
-      return false;
-    }
-    page_font_ = pdf_font;
-    page_size_ = placement.size;
-    page_glyph_width_ = HPDF_Font_GetUnicodeWidth(pdf_font, 'M') * placement.size / 1000.0;
+  if (!ok() || !in_page_) return false;
+  PdfFont& pdf_font = page_font_ && &page_font_->font() == &font ? *page_font_ : FontFor(font);
+  const bool font_changed = &pdf_font != page_font_ || placement.size != page_font_size_;
+  if (font_changed) {
+    content_ += '/';
+    content_ += pdf_font.resource_name();
+    content_ += ' ';
+    AppendTwipsAsPoints(content_, placement.size);
+    content_ += " Tf\n";
+    page_font_ = &pdf_font;
+    page_font_size_ = placement.size;
   }
   // Character spacing makes each glyph advance exactly one cell, whatever
   // the rounding of the font's own widths.
-  double glyph_width = page_glyph_width_;
-  double char_space = placement.cell_width - glyph_width;
-  if (char_space != page_char_space_) {
-    if (HPDF_Page_SetCharSpace(page_, static_cast<HPDF_REAL>(char_space)) != HPDF_OK) {
-      return false;
+  if (font_changed || placement.cell_width != cell_width_) {
+    const double char_space =
+        (placement.cell_width - static_cast<double>(pdf_font.width()) * placement.size / 1000.0) /
+        20.0;
+    if (char_space != char_space_) {
+      AppendReal(content_, char_space);
+      content_ += " Tc\n";
+      char_space_ = char_space;
     }
-    page_char_space_ = char_space;
+    cell_width_ = placement.cell_width;
   }
-  text_.assign(text);
-  for (char& c : text_) {
-    if (c == '\0') c = ' ';
-  }
-  estimated_size_ += kTextOverhead + kBytesPerCharacter * text_.size();
   // Lines one below the other, as a listing draws them, go out with the
   // next-line operator: no position to write per line.
-  const double step = last_baseline_ - placement.baseline;
-  const bool below = page_has_line_ && placement.x == last_x_ && step > 0;
-  if (below && step != page_leading_) {
-    if (HPDF_Page_SetTextLeading(page_, static_cast<HPDF_REAL>(step)) != HPDF_OK) return false;
-    page_leading_ = step;
+  const std::int32_t step = placement.baseline - line_y_;
+  const bool below = page_has_line_ && placement.x == line_x_ && step > 0;
+  if (below) {
+    if (step != leading_) {
+      AppendTwipsAsPoints(content_, step);
+      content_ += " TL\n";
+      leading_ = step;
+    }
+  } else {
+    AppendTwipsAsPoints(content_, placement.x - line_x_);
+    content_ += ' ';
+    AppendTwipsAsPoints(content_, line_y_ - placement.baseline);
+    content_ += " Td\n";
   }
-  HPDF_STATUS status =
-      below ? HPDF_Page_ShowTextNextLine(page_, text_.c_str())
-            : HPDF_Page_TextOut(page_, static_cast<HPDF_REAL>(placement.x),
-                                static_cast<HPDF_REAL>(placement.baseline), text_.c_str());
   page_has_line_ = true;
-  last_x_ = placement.x;
-  last_baseline_ = placement.baseline;
-  return status == HPDF_OK && ok();
+  line_x_ = placement.x;
+  line_y_ = placement.baseline;
+
+  content_ += '(';
+  // Runs of bytes that need no escape go in whole.
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* run = at;
+    while (at < end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
+    content_.append(run, static_cast<std::size_t>(at - run));
+    if (at == end) break;
+    switch (*at) {
+      case '\0':
+        content_ += ' ';
+        break;
+      case '\r':
+        content_ += "\\r";
+        break;
+      case '\n':
+        content_ += "\\n";
+        break;
+      default:
+        content_ += '\\';
+        content_ += *at;
+    }
+    ++at;
+  }
+  if (pdf_font.embedded()) {
+    for (char ch : text) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+  }
+  // The next-line operator ' draws the string on the next line.
+  content_ += below ? ")'\n" : ")Tj\n";
+  return true;
+}
+
+void PdfDocument::WritePage() {
+  content_ += "ET\n";
+  std::span<const std::uint8_t> compressed = compressor_.Compress(Bytes(content_));
+  if (compressed.empty()) {
+    ok_ = false;
+    return;
+  }
+  const int contents = writer_.NewObject();
+  writer_.WriteStream(contents, "/Filter/FlateDecode", compressed);
+  const int page = writer_.NewObject();
+  const int parent = tree_.ParentOfNextPage(writer_);
+  writer_.BeginObject(page);
+  std::string& out = writer_.out();
+  out += "<</Type/Page/Parent ";
+  AppendInteger(out, parent);
+  out += " 0 R/MediaBox[0 0 ";
+  AppendReal(out, page_size_.width);
+  out += ' ';
+  AppendReal(out, page_size_.height);
+  out += "]/Resources ";
+  AppendInteger(out, resources_);
+  out += " 0 R/Contents ";
+  AppendInteger(out, contents);
+  out += " 0 R>>";
+  writer_.EndObject();
+  tree_.AddPage(page);
+  writer_.FlushIfFull();
 }
 
 bool PdfDocument::EndPage() {
-  if (!page_) return false;
-  HPDF_STATUS status = HPDF_Page_EndText(page_);
-  page_ = nullptr;
-  return status == HPDF_OK && ok();
+  if (!in_page_) return false;
+  in_page_ = false;
+  if (!ok()) return false;
+  WritePage();
+  return ok();
 }
 
-bool PdfDocument::Save(std::vector<std::uint8_t>& pdf) {
-  if (!ok() || page_) return false;
-  if (HPDF_SaveToStream(doc_) != HPDF_OK) return false;
-  HPDF_UINT32 size = HPDF_GetStreamSize(doc_);
-  pdf.resize(size);
-  HPDF_UINT32 done = 0;
-  while (done < size) {
-    HPDF_UINT32 chunk = size - done;
-    HPDF_STATUS status = HPDF_ReadFromStream(doc_, pdf.data() + done, &chunk);
-    done += chunk;
-    if (status == HPDF_STREAM_EOF) break;
-    if (status != HPDF_OK || chunk == 0) return false;
+bool PdfDocument::Finish() {
+  if (!ok() || in_page_ || tree_.page_count() == 0) return false;
+  int to_unicode = 0;
+  for (const std::unique_ptr<PdfFont>& font : fonts_) {
+    if (font->embedded() && to_unicode == 0) to_unicode = writer_.NewObject();
+    if (!font->Write(writer_, compressor_, to_unicode)) return ok_ = false;
   }
-  pdf.resize(done);
-  return done == size && ok();
+  if (to_unicode != 0) {
+    std::span<const std::uint8_t> cmap = compressor_.Compress(Bytes(WinAnsiToUnicodeCMap()));
+    if (cmap.empty()) return ok_ = false;
+    writer_.WriteStream(to_unicode, "/Filter/FlateDecode", cmap);
+  }
+
+  writer_.BeginObject(resources_);
+  std::string& out = writer_.out();
+  out += "<</Font<<";
+  for (const std::unique_ptr<PdfFont>& font : fonts_) {
+    out += '/';
+    out += font->resource_name();
+    out += ' ';
+    AppendInteger(out, font->object());
+    out += " 0 R";
+  }
+  out += ">>/ProcSet[/PDF/Text]>>";
+  writer_.EndObject();
+
+  const int root = tree_.Write(writer_);
+  const int catalog = writer_.NewObject();
+  writer_.BeginObject(catalog);
+  out += "<</Type/Catalog/Pages ";
+  AppendInteger(out, root);
+  out += " 0 R>>";
+  writer_.EndObject();
+
+  const int info = writer_.NewObject();
+  writer_.BeginObject(info);
+  out += "<</Title";
+  AppendTextString(out, title_);
+  out += "/Creator(Listwright)>>";
+  writer_.EndObject();
+  return writer_.Finish(catalog, info);
 }
 
 }  // namespace lw::device

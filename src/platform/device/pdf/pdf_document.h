@@ -1,78 +1,87 @@
-// One PDF document being built with libharu: pages, fixed-pitch text and
-// the finished bytes. libharu reports its errors through a callback; they
-// are recorded here and make every later step fail, so nothing is thrown
-// or jumped through its frames.
+// One PDF document written front to back into its destination: each page
+// is compressed and written when it ends, in one reused page buffer and
+// compressor, and only what the end of the file needs is kept (object
+// offsets, the page list, the fonts used). The fonts, the page tree, the
+// catalog and the cross-reference table are written when it finishes.
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/device/pdf/page_compressor.h"
+#include "platform/device/pdf/page_tree.h"
+#include "platform/device/pdf/pdf_destination.h"
+#include "platform/device/pdf/pdf_font.h"
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/device/pdf/pdf_writer.h"
 #include "platform/fonts/fixed_pitch_fonts.h"
-
-typedef struct _HPDF_Doc_Rec* HPDF_Doc;
-typedef struct _HPDF_Dict_Rec* HPDF_Dict;
-typedef HPDF_Dict HPDF_Page;
-typedef HPDF_Dict HPDF_Font;
 
 namespace lw::device {
 
-// Where and how a run of text is drawn, in PDF points.
+// Where and how a run of text is drawn, in twips from the top left corner
+// of the page.
 struct TextPlacement {
-  double x = 0;
-  double baseline = 0;
-  double size = 0;        // the font size (one em)
-  double cell_width = 0;  // every character advances exactly this far
+  std::int32_t x = 0;
+  std::int32_t baseline = 0;    // down from the top edge
+  std::int32_t size = 0;        // the font size (one em)
+  std::int32_t cell_width = 0;  // every character advances exactly this far
 };
 
 class PdfDocument {
  public:
-  explicit PdfDocument(std::string_view title);
-  ~PdfDocument();
-  PdfDocument(const PdfDocument&) = delete;
-  PdfDocument& operator=(const PdfDocument&) = delete;
+  // Starts the file in `destination`, which outlives the document.
+  PdfDocument(std::string_view title, PdfDestination& destination);
 
-  // False once libharu has reported an error.
-  bool ok() const { return error_ == 0; }
+  // False once a step has failed (the destination refused bytes, a font
+  // could not be embedded); every later step then fails.
+  bool ok() const { return ok_ && writer_.ok(); }
 
   bool BeginPage(PageSizePoints size);
-  bool has_page() const { return page_ != nullptr; }
+  bool has_page() const { return in_page_; }
   // Draws Latin-1 `text` on the open page.
   bool DrawText(const fonts::FixedPitchFont& font, const TextPlacement& placement,
                 std::string_view text);
+  // Compresses the page and writes it.
   bool EndPage();
-  int page_count() const { return page_count_; }
+  int page_count() const { return static_cast<int>(tree_.page_count()); }
 
-  // An upper bound of the finished size, for reserving room on disk.
-  std::uint64_t estimated_size() const { return estimated_size_; }
-  // The finished document.
-  bool Save(std::vector<std::uint8_t>& pdf);
+  // The bytes written so far and an upper bound of what the end adds, for
+  // reserving room on disk.
+  std::uint64_t reserve_size() const;
+
+  // Writes the end of the file: fonts, page tree, catalog, information and
+  // the cross-reference table.
+  bool Finish();
 
  private:
-  static void OnError(unsigned long error_no, unsigned long detail_no, void* user_data);
-  HPDF_Font LoadFont(const fonts::FixedPitchFont& font);
+  PdfFont& FontFor(const fonts::FixedPitchFont& font);
+  void WritePage();
 
-  HPDF_Doc doc_ = nullptr;
-  HPDF_Page page_ = nullptr;
-  unsigned long error_ = 0;
-  int page_count_ = 0;
-  std::uint64_t estimated_size_ = 0;
-  std::map<std::string, HPDF_Font> fonts_;  // by file or base font name
-  // The text state of the open page, so that it is set only when it changes.
-  HPDF_Font page_font_ = nullptr;
-  double page_size_ = 0;
-  double page_glyph_width_ = 0;  // advance of the page font's glyphs at its size
-  double page_char_space_ = 0;
-  // The last line drawn on the page and the text leading in force, so that
-  // a line right below it is drawn with the next-line operator.
+  PdfWriter writer_;
+  PageCompressor compressor_;
+  PageTree tree_;
+  std::string title_;
+  int resources_ = 0;
+  std::vector<std::unique_ptr<PdfFont>> fonts_;
+  std::uint64_t fonts_bound_ = 0;
+  bool ok_ = true;
+
+  // The open page: its size, its content, and the text state set in it so
+  // far, so that an operator is written only when its value changes.
+  PageSizePoints page_size_;
+  bool in_page_ = false;
+  std::string content_;
+  PdfFont* page_font_ = nullptr;
+  std::int32_t page_font_size_ = 0;
+  double char_space_ = 0;
+  std::int32_t cell_width_ = 0;
+  std::int32_t leading_ = 0;
   bool page_has_line_ = false;
-  double last_x_ = 0;
-  double last_baseline_ = 0;
-  double page_leading_ = 0;
-  std::string text_;  // work buffer: libharu takes zero-terminated text
+  std::int32_t line_x_ = 0;  // where the current text line starts
+  std::int32_t line_y_ = 0;
 };
 
 }  // namespace lw::device

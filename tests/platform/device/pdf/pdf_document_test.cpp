@@ -13,6 +13,7 @@ struct FontCase {
   const char* face;
   const char* pdf_font_name;  // as pdffonts names it
   bool embedded;
+  const char* type;  // the font type pdffonts gives
 };
 
 class PdfFontDocumentTest : public PdfOutputTest, public ::testing::WithParamInterface<FontCase> {};
@@ -58,8 +59,13 @@ TEST_P(PdfFontDocumentTest, TwoPagesOfEightyColumnsLineUp) {
   std::string fonts = RunTool("pdffonts " + Quote(pdf));
   std::string::size_type at = fonts.find(c.pdf_font_name);
   ASSERT_NE(at, std::string::npos) << fonts;
-  std::string line = fonts.substr(at, fonts.find('\n', at) - at);
-  EXPECT_NE(line.find(c.embedded ? " yes " : " no "), std::string::npos) << line;
+  std::string::size_type start = fonts.rfind('\n', at) + 1;
+  std::string line = fonts.substr(start, fonts.find('\n', at) - start);
+  // Embedded fonts are subsets (a tag before the name) with a ToUnicode map.
+  EXPECT_TRUE(line.ends_with(c.embedded ? " yes yes yes      2  0" : " no  no  no       2  0"))
+      << line;
+  EXPECT_EQ(line.find('+') == 6, c.embedded) << line;
+  EXPECT_NE(line.find(c.type), std::string::npos) << line;
 
   // Each character starts exactly one advance after the one before; the
   // top of the cell is where TextOut put it.
@@ -75,10 +81,12 @@ TEST_P(PdfFontDocumentTest, TwoPagesOfEightyColumnsLineUp) {
   EXPECT_EQ(letters, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, PdfFontDocumentTest,
-                         ::testing::Values(FontCase{"Courier", "Courier ", false},
-                                           FontCase{"DejaVu Sans Mono", "DejaVuSansMono", true},
-                                           FontCase{"Liberation Mono", "LiberationMono", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, PdfFontDocumentTest,
+    ::testing::Values(FontCase{"Courier", "Courier ", false, " Type 1 "},
+                      FontCase{"DejaVu Sans Mono", "DejaVuSansMono", true, " TrueType "},
+                      FontCase{"Liberation Mono", "LiberationMono", true, " TrueType "},
+                      FontCase{"Nimbus Mono PS", "NimbusMonoPS-Regular", true, " Type 1C "}));
 
 TEST_F(PdfOutputTest, NeverOverwritesAFile) {
   std::filesystem::create_directories(folder);
@@ -94,11 +102,33 @@ TEST_F(PdfOutputTest, NeverOverwritesAFile) {
   std::ifstream kept(Pdf("main.c (2).pdf"));
   std::string content((std::istreambuf_iterator<char>(kept)), {});
   EXPECT_EQ(content, "keep");
+  // It is no PDF, so the fixture's check of the folder does not take it.
+  std::filesystem::remove(Pdf("main.c (2).pdf"));
 }
 
-TEST_F(PdfOutputTest, LatinOneBytesPrintAsTheirCharacters) {
+// A document's name too long to take ".pdf" (or " (2).pdf") is shortened to
+// fit the folder's limit of 255 bytes, never inside a UTF-8 character.
+TEST_F(PdfOutputTest, NamesTooLongForTheFolderAreShortened) {
+  const std::string long_name(255, 'x');
+  std::string accents;
+  for (int i = 0; i < 127; ++i) accents += "\xc3\xa9";
+  for (const std::string& name : {long_name, long_name, accents}) {
+    auto dc = MakeDC();
+    ASSERT_EQ(dc->StartDoc("MOX - /a/" + name), 1);
+    ASSERT_EQ(dc->EndDoc(), 1) << dc->failure_reason();
+  }
+  std::string shortened_accents;
+  for (int i = 0; i < 125; ++i) shortened_accents += "\xc3\xa9";
+  EXPECT_EQ(FolderEntries(),
+            (std::vector<std::string>{std::string(247, 'x') + " (2).pdf",
+                                      std::string(251, 'x') + ".pdf", shortened_accents + ".pdf"}));
+}
+
+class LatinOneTest : public PdfOutputTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LatinOneTest, BytesPrintAsTheirCharacters) {
   auto dc = MakeDC();
-  ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ASSERT_EQ(dc->SelectFont(Font(GetParam(), 200)), 1);
   ASSERT_EQ(dc->StartDoc("MOX - caf\xe9.txt"), 1);
   ASSERT_EQ(dc->TextOut(0, 0,
                         "Gr\xfc\xdf"
@@ -108,6 +138,9 @@ TEST_F(PdfOutputTest, LatinOneBytesPrintAsTheirCharacters) {
   std::string text = RunTool("pdftotext -enc UTF-8 " + Quote(Pdf("MOX - caf\xe9.txt.pdf")) + " -");
   EXPECT_NE(text.find("Grüße © café"), std::string::npos) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LatinOneTest,
+                         ::testing::Values("Courier", "DejaVu Sans Mono", "Nimbus Mono PS"));
 
 TEST_F(PdfOutputTest, TitleKeepsAUtf8Name) {
   auto dc = MakeDC();

@@ -142,26 +142,63 @@ TEST_F(PdfFailureTest, StartDocFailsWhenTheDiskIsFull) {
   auto dc = MakeDC();
   ScopedFileSizeLimit limit(16 * 1024);
   EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR);
+  EXPECT_EQ(dc->failure_reason(), "file too large");
   EXPECT_TRUE(FolderEntries().empty());
+}
+
+// Each failed escape says why, in the system's words.
+TEST_F(PdfFailureTest, SaysWhyTheDocumentFailed) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "/plain") << "x";
+  struct Case {
+    std::string folder;
+    const char* reason;
+  };
+  for (const Case& c : {Case{folder + "/plain/Listings", "not a directory"},
+                        Case{folder + "/" + std::string(300, 'n'), "file name too long"}}) {
+    auto dc = CreatePdfDeviceContext(c.folder, false, {});
+    EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR) << c.folder;
+    EXPECT_EQ(dc->failure_reason(), c.reason) << c.folder;
+  }
+  auto dc = MakeDC();
+  ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ScopedFileSizeLimit limit(300 * 1024);
+  ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
+  EXPECT_EQ(dc->failure_reason(), "");
+  ASSERT_EQ(dc->TextOut(0, 0, "the embedded font no longer fits"), 1);
+  EXPECT_EQ(dc->NewFrame(), SP_OUTOFDISK);
+  EXPECT_EQ(dc->failure_reason(), "file too large");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
 }
 
 // A destination that records what it is given, as a print job would.
 struct RecordingDestination final : PdfDestination {
   struct Calls {
     std::vector<std::string> begun;
+    std::vector<std::uint8_t> written;
     std::vector<std::uint8_t> finished;
+    // Each reservation with the bytes written when it was asked for.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reserved;
     int abandoned = 0;
     bool finish_fails = false;
   };
   explicit RecordingDestination(Calls& calls) : calls(calls) {}
   bool Begin(std::string_view name) override {
     calls.begun.emplace_back(name);
+    calls.written.clear();
     return true;
   }
-  bool Reserve(std::uint64_t) override { return true; }
-  bool Finish(std::span<const std::uint8_t> pdf) override {
+  bool Write(std::span<const std::uint8_t> bytes) override {
+    calls.written.insert(calls.written.end(), bytes.begin(), bytes.end());
+    return true;
+  }
+  bool Reserve(std::uint64_t bytes) override {
+    calls.reserved.emplace_back(bytes, calls.written.size());
+    return true;
+  }
+  bool Finish() override {
     if (calls.finish_fails) return false;
-    calls.finished.assign(pdf.begin(), pdf.end());
+    calls.finished = calls.written;
     return true;
   }
   void Abandon() override { ++calls.abandoned; }
@@ -183,6 +220,38 @@ TEST(PdfDestinationTest, GetsTheNameAndTheFinishedBytes) {
   ASSERT_EQ(dc.StartDoc("MOX - /a/cancelled.c"), 1);
   EXPECT_EQ(dc.AbortDoc(), 1);
   EXPECT_EQ(calls.abandoned, 1);
+}
+
+// Room on disk is asked for as pages are written: what the document has
+// taken so far and a margin for its end, never a multiple of the final size.
+TEST(PdfDestinationTest, ReservesWhatWasWrittenAndAMargin) {
+  RecordingDestination::Calls calls;
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+                      std::make_unique<RecordingDestination>(calls));
+  ASSERT_EQ(dc.SelectFont(Font("DejaVu Sans Mono", 200)), 1);
+  ASSERT_EQ(dc.StartDoc("MOX - /a/long.c"), 1);
+  std::uint32_t seed = 1;
+  for (int page = 0; page < 200; ++page) {
+    for (int line = 0; line < 60; ++line) {
+      std::string text;
+      for (int column = 0; column < 80; ++column) {
+        seed = seed * 1103515245 + 12345;
+        text += static_cast<char>('a' + (seed >> 16) % 26);
+      }
+      ASSERT_EQ(dc.TextOut(0, line * 200, text), 1);
+    }
+    ASSERT_EQ(dc.NewFrame(), 1);
+  }
+  ASSERT_EQ(dc.EndDoc(), 1);
+  ASSERT_GT(calls.finished.size(), 500'000u);
+  ASSERT_EQ(calls.reserved.size(), 201u);
+  // The margin: the font file (about 340 KB) and the end of the file.
+  const std::uint64_t margin = 512 * 1024;
+  for (auto [reserved, written] : calls.reserved) {
+    EXPECT_GE(reserved, written);
+    EXPECT_LE(reserved, written + margin);
+  }
+  EXPECT_GE(calls.reserved.back().first, calls.finished.size());
 }
 
 TEST(PdfDestinationTest, EndDocFailsWhenTheDeliveryFails) {

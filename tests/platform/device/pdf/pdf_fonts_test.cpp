@@ -41,6 +41,7 @@ TEST_F(PdfFontsTest, ReportsEachFaceOnceAsAFixedPitchModernDeviceFont) {
   }
   EXPECT_NE(std::find(names.begin(), names.end(), "DejaVu Sans Mono"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Liberation Mono"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Nimbus Mono PS"), names.end());
 }
 
 TEST_F(PdfFontsTest, StopsWhenTheCallbackSaysSo) {
@@ -99,7 +100,8 @@ TEST_P(PdfFaceTest, ReportsOneScalableUprightFontAndItsStyledVariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, PdfFaceTest,
-                         ::testing::Values("Courier", "DejaVu Sans Mono", "Liberation Mono"));
+                         ::testing::Values("Courier", "DejaVu Sans Mono", "Liberation Mono",
+                                           "Nimbus Mono PS"));
 
 struct MetricsCase {
   const char* face;
@@ -144,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PdfMetricsTest,
                              MetricsCase{"DejaVu Sans Mono", 200, Expect(186, 47, 0, 120)},
                              MetricsCase{"DejaVu Sans Mono", 160, Expect(149, 38, 0, 96)},
                              // Liberation Mono: 1705 + 615 of 2048 units, advance 1229.
-                             MetricsCase{"Liberation Mono", 200, Expect(167, 60, 0, 120)}));
+                             MetricsCase{"Liberation Mono", 200, Expect(167, 60, 0, 120)},
+                             // Nimbus Mono PS (CFF): 603 + 397 + 200 of 1000 units, advance 600.
+                             MetricsCase{"Nimbus Mono PS", 200, Expect(121, 79, 40, 120)}));
 
 TEST_F(PdfFontsTest, AFaceItDoesNotOfferIsNotSelected) {
   ASSERT_EQ(dc->SelectFont(Font("Liberation Mono", 200)), 1);

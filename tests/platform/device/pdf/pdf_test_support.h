@@ -56,7 +56,15 @@ class PdfOutputTest : public ::testing::Test {
     root = name.data();
     folder = root + "/Listings";
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
+  // Every PDF a test leaves in the output folder passes qpdf --check.
+  void TearDown() override {
+    for (const std::string& name : FolderEntries()) {
+      if (name.ends_with(".pdf")) {
+        EXPECT_TRUE(::lw::testing::PassesQpdfCheck(Pdf(name))) << name;
+      }
+    }
+    std::filesystem::remove_all(root);
+  }
 
   std::unique_ptr<DeviceContext> MakeDC(PdfPageSettings settings = {}) {
     return CreatePdfDeviceContext(folder, false, settings);

@@ -1,7 +1,9 @@
-#include "platform/fonts/truetype_metrics.h"
+#include "platform/fonts/font_file_metrics.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_CID_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
@@ -24,22 +26,34 @@ bool HasTable(FT_Face face, FT_ULong tag) {
   return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 && length > 0;
 }
 
-bool HasUnicodeFormat4Map(FT_Face face) {
+bool HasWindowsUnicodeMap(FT_Face face) {
   for (FT_Int i = 0; i < face->num_charmaps; ++i) {
     FT_CharMap map = face->charmaps[i];
-    if (map->platform_id == 3 && map->encoding_id == 1 && FT_Get_CMap_Format(map) == 4) {
-      return true;
-    }
+    if (map->platform_id == 3 && map->encoding_id == 1) return true;
   }
   return false;
+}
+
+// Outlines of `format`: TrueType glyphs, or CFF ones that glyph names pick
+// (a font keyed by CID has none to pick them by).
+bool HasOutlinesOf(FT_Face face, FontFormat format) {
+  if (format == FontFormat::kTrueType) return HasTable(face, TTAG_glyf);
+  if (format != FontFormat::kCff || !HasTable(face, TTAG_CFF) || !FT_HAS_GLYPH_NAMES(face)) {
+    return false;
+  }
+  FT_Bool cid_keyed = 0;
+  return FT_Get_CID_Is_Internally_CID_Keyed(face, &cid_keyed) == 0 && !cid_keyed;
 }
 
 // The advance of `code`'s glyph in font units; -1 when it has none.
 FT_Pos Advance(FT_Face face, FT_ULong code) {
   FT_UInt glyph = FT_Get_Char_Index(face, code);
   if (glyph == 0) return -1;
-  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return -1;
-  return face->glyph->metrics.horiAdvance;
+  // The advance as the font's metrics tables give it, without loading the
+  // glyph's outline.
+  FT_Fixed advance = 0;
+  if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &advance) != 0) return -1;
+  return static_cast<FT_Pos>(advance);
 }
 
 // Every Latin-1 character the font has takes the same advance as 'M'.
@@ -54,7 +68,7 @@ bool IsFixedPitch(FT_Face face, FT_Pos advance) {
 
 }  // namespace
 
-std::optional<FontMetrics> ReadTrueTypeMetrics(const std::string& path) {
+std::optional<FontMetrics> ReadFontFileMetrics(const std::string& path, FontFormat format) {
   FT_Library raw_library = nullptr;
   if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
   LibraryPtr library(raw_library);
@@ -63,8 +77,11 @@ std::optional<FontMetrics> ReadTrueTypeMetrics(const std::string& path) {
   FacePtr face(raw_face);
 
   if (!FT_IS_SFNT(face.get()) || !FT_IS_SCALABLE(face.get())) return std::nullopt;
-  if (!HasTable(face.get(), TTAG_glyf) || !HasUnicodeFormat4Map(face.get())) return std::nullopt;
-  if (FT_Get_FSType_Flags(face.get()) & FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING) {
+  if (!HasOutlinesOf(face.get(), format) || !HasWindowsUnicodeMap(face.get())) {
+    return std::nullopt;
+  }
+  if (FT_Get_FSType_Flags(face.get()) &
+      (FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING | FT_FSTYPE_BITMAP_EMBEDDING_ONLY)) {
     return std::nullopt;
   }
   if (face->units_per_EM == 0) return std::nullopt;
