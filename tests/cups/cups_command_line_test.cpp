@@ -74,6 +74,13 @@ TEST_F(CupsCommandLineTest, ListingArrivesOnTheNamedQueue) {
   EXPECT_NE(RunTool("pdfinfo " + Quote(pdf)).find("(letter)"), std::string::npos);
 }
 
+// A queue that refuses jobs: the run fails and says why.
+TEST_F(CupsCommandLineTest, RefusedJobSaysWhy) {
+  std::string out =
+      Run("-P " + std::string(server::kRefusingQueue) + " " + Quote((folder_ / "main.c").string()));
+  EXPECT_EQ(out, "listwright-print: Print failed: refused by the queue\nexit 3\n");
+}
+
 // With the server down its queues cannot be named: the run says so and
 // fails, rather than calling the name a mistake of the command line.
 TEST_F(CupsCommandLineTest, NamedQueueWithTheServerDownSaysTheServerCannotBeReached) {

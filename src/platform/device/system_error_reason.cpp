@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "platform/ascii_case.h"
+
 namespace lw::device {
 
 std::string SystemErrorReason(int error_number) {
@@ -9,7 +11,7 @@ std::string SystemErrorReason(int error_number) {
   char buffer[256];
   // The GNU strerror_r gives its text, in `buffer` or a static string.
   std::string reason = strerror_r(error_number, buffer, sizeof buffer);
-  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] += 'a' - 'A';
+  if (!reason.empty()) reason[0] = AsciiLower(reason[0]);
   return reason;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ascii_case.h"
 #include "platform/fonts/font_file_metrics.h"
 
 namespace lw::fonts {
@@ -48,11 +49,8 @@ struct FontSetDeleter {
 };
 
 bool EndsWith(const std::string& path, std::string_view suffix) {
-  if (path.size() < suffix.size()) return false;
-  std::string tail = path.substr(path.size() - suffix.size());
-  std::transform(tail.begin(), tail.end(), tail.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  return tail == suffix;
+  return path.size() >= suffix.size() &&
+         AsciiEqualIgnoringCase(std::string_view(path).substr(path.size() - suffix.size()), suffix);
 }
 
 // The format of a font file as fontconfig names it, when it is one that is
