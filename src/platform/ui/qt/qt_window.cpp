@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 #include "platform/ui/control_traits.h"
 #include "platform/ui/notifications.h"

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
