@@ -1,13 +1,26 @@
-// The desktop program. Its main window is not built yet; until it is, this
-// says so and points to what works.
-#include <cstdio>
+// The desktop program: Qt's application object, then the message box, the
+// window system and the hourglass on Qt, then the program itself.
+#include <QApplication>
 
+#include "common/message_ids.h"
 #include "platform/resources/string_table.h"
+#include "platform/ui/qt/qt_message_sink.h"
+#include "platform/ui/qt/qt_wait_cursor.h"
+#include "platform/ui/qt/qt_window_system.h"
+#include "platform/ui/wait_cursor.h"
+#include "platform/ui/window_system.h"
+#include "shell/desktop_program.h"
 
-int main() {
-  std::printf(
-      "%s %s: the desktop program is not built yet.\n"
-      "Print from a terminal with build/app/listwright-print/listwright-print --help.\n",
-      lw::LoadString(27).value_or("Listwright").c_str(), LW_VERSION);
-  return 0;
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  lw::ui::qt::QtMessageSink sink(lw::LoadString(lw::kStrErrorCaption).value_or(""));
+  lw::ScopedMessageSink message_box(sink);
+  lw::ui::qt::QtWindowSystem window_system;
+  lw::ui::InstallWindowSystem(&window_system);
+  lw::ui::qt::QtWaitCursor wait_cursor;
+  lw::SetWaitCursor(&wait_cursor);
+  int status = lw::RunDesktopProgram();
+  lw::SetWaitCursor(nullptr);
+  lw::ui::InstallWindowSystem(nullptr);
+  return status;
 }

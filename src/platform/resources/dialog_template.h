@@ -1,0 +1,48 @@
+// Dialog templates as data: res/dialogs/<NAME>.dlg. The first line is
+//   DIALOG "caption" x y cx cy style
+// optionally followed by CLASS <name>, then one line per control in tab
+// order:
+//   kind id "text" x y cx cy style
+// with kind STATIC, BUTTON, EDIT, LISTBOX or COMBOBOX, positions and sizes
+// in dialog units, and the style as names joined by '|' (window_styles.h)
+// or numbers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+enum class ControlKind { kStatic, kButton, kEdit, kListBox, kComboBox };
+
+struct ControlTemplate {
+  ControlKind kind = ControlKind::kStatic;
+  int id = 0;
+  std::string text;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  std::uint32_t style = 0;
+};
+
+struct DialogTemplate {
+  std::string name;
+  std::string caption;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  std::uint32_t style = 0;
+  std::string class_name;  // empty: the dialog class
+  std::vector<ControlTemplate> controls;
+};
+
+// The template written in `text`; none when a line is not in the form
+// above (unknown kind or style name, missing field).
+std::optional<DialogTemplate> ParseDialogTemplate(std::string_view name, std::string_view text);
+
+// The template of res/dialogs/<name>.dlg, or none.
+std::optional<DialogTemplate> LoadDialogTemplate(std::string_view name);
+
+// Style names joined by '|' or numbers; none for an unknown name.
+std::optional<std::uint32_t> ParseStyle(std::string_view text);
+
+}  // namespace lw

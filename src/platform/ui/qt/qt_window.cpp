@@ -1,0 +1,536 @@
+#include "platform/ui/qt/qt_window.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/control_traits.h"
+#include "platform/ui/notifications.h"
+#include "platform/ui/qt/combo_list.h"
+#include "platform/ui/qt/control_widgets.h"
+#include "platform/ui/qt/dialog_units.h"
+#include "platform/ui/qt/list_box.h"
+#include "platform/ui/window_styles.h"
+
+namespace lw::ui::qt {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// The dialog manager's keys and the focus notifications of every control.
+class DialogKeyFilter final : public QObject {
+ public:
+  DialogKeyFilter(QtWindow* window, QObject* parent) : QObject(parent), window_(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return window_->HandleKey(static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+          window_->HandleFocus(qobject_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QtWindow* window_;
+};
+
+QKeySequence KeyOf(const Accelerator& key) {
+  if (key.virtual_key) return QKeySequence(Qt::Key_F1 + (key.key - VK_F1));
+  return QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + (key.key - 'A')));
+}
+
+}  // namespace
+
+QtWindow::QtWindow(Kind kind, const DialogTemplate& dialog, DialogProcedure& procedure,
+                   QWidget* top, QWidget* client)
+    : kind_(kind), template_(dialog), procedure_(procedure), top_(top), client_(client) {
+  key_filter_ = new DialogKeyFilter(this, top_);
+  top_->installEventFilter(key_filter_);
+  DialogUnits units(client_->font());
+  std::vector<QWidget*> behind;
+  for (const ControlTemplate& spec : template_.controls) {
+    auto control = std::make_unique<Control>();
+    control->spec = spec;
+    control->widget = CreateControlWidget(spec, client_, units);
+    control->widget->installEventFilter(key_filter_);
+    if (IsGroupBox(spec) || spec.kind == ControlKind::kStatic) behind.push_back(control->widget);
+    Connect(*control);
+    controls_.push_back(std::move(control));
+  }
+  // Group boxes and frames lie behind the controls they surround.
+  for (auto it = behind.rbegin(); it != behind.rend(); ++it) (*it)->lower();
+  BuildRadioGroups();
+  // Statics with a mnemonic move the focus to the next control.
+  for (std::size_t i = 0; i + 1 < controls_.size(); ++i) {
+    auto* label = qobject_cast<QLabel*>(controls_[i]->widget);
+    if (label && controls_[i]->spec.text.find('&') != std::string::npos &&
+        !(controls_[i]->spec.style & SS_NOPREFIX)) {
+      label->setTextFormat(Qt::PlainText);
+      label->setBuddy(controls_[i + 1]->widget);
+    }
+  }
+}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::Connect(Control& control) {
+  const ControlTemplate& spec = control.spec;
+  const int id = spec.id;
+  QWidget* widget = control.widget;
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    control.list = std::make_unique<ComboList>(combo, IsSortedList(spec));
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [this, id](int) { Deliver(id, CBN_SELCHANGE); });
+    if (QLineEdit* edit = combo->lineEdit()) {
+      edit->installEventFilter(key_filter_);
+      QObject::connect(edit, &QLineEdit::textEdited, combo, [this, id](const QString&) {
+        Deliver(id, CBN_EDITUPDATE);
+        Deliver(id, CBN_EDITCHANGE);
+      });
+    }
+    return;
+  }
+  if (auto* view = qobject_cast<QListView*>(widget)) {
+    std::function<void(int)> notify;
+    if (spec.style & LBS_NOTIFY) notify = [this, id](int code) { Deliver(id, code); };
+    control.list = std::make_unique<ListBox>(view, IsSortedList(spec), IsMultipleSelection(spec),
+                                             std::move(notify));
+    return;
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id](const QString&) {
+      Deliver(id, EN_UPDATE);
+      Deliver(id, EN_CHANGE);
+    });
+    return;
+  }
+  auto* button = qobject_cast<QAbstractButton*>(widget);
+  if (!button) return;
+  const bool automatic = IsAutoButton(spec);
+  const bool checkable = IsCheckBox(spec) || IsRadioButton(spec);
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [this, id, button, automatic, checkable](bool checked) {
+                     // A check box or radio button that is not automatic keeps its state:
+                     // the procedure sets it.
+                     if (checkable && !automatic) button->setChecked(!checked);
+                     Deliver(id, BN_CLICKED);
+                   });
+}
+
+void QtWindow::BuildRadioGroups() {
+  std::vector<bool> grouped(controls_.size(), false);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    if (grouped[i] || !IsRadioButton(controls_[i]->spec) || !IsAutoButton(controls_[i]->spec)) {
+      continue;
+    }
+    auto* group = new QButtonGroup(client_);
+    group->setExclusive(true);
+    for (int index : RadioGroupOf(template_, static_cast<int>(i))) {
+      if (!IsAutoButton(controls_[static_cast<std::size_t>(index)]->spec)) continue;
+      grouped[static_cast<std::size_t>(index)] = true;
+      group->addButton(qobject_cast<QAbstractButton*>(controls_[index]->widget));
+    }
+    radio_groups_.push_back(group);
+  }
+}
+
+QtWindow::Control* QtWindow::Find(int id) {
+  for (auto& control : controls_) {
+    if (control->spec.id == id) return control.get();
+  }
+  return nullptr;
+}
+
+const QtWindow::Control* QtWindow::Find(int id) const {
+  for (const auto& control : controls_) {
+    if (control->spec.id == id) return control.get();
+  }
+  return nullptr;
+}
+
+const QtWindow::Control* QtWindow::ControlOf(const QWidget* widget) const {
+  for (; widget && widget != client_; widget = widget->parentWidget()) {
+    for (const auto& control : controls_) {
+      if (control->widget == widget) return control.get();
+    }
+  }
+  return nullptr;
+}
+
+QWidget* QtWindow::control(int id) const {
+  const Control* found = Find(id);
+  return found ? found->widget : nullptr;
+}
+
+QAction* QtWindow::menu_action(int id) const {
+  auto it = menu_actions_.find(id);
+  return it == menu_actions_.end() ? nullptr : it->second;
+}
+
+void QtWindow::SetTitle(std::string_view title) {
+  top_->setWindowTitle(Text(title));
+}
+
+std::string QtWindow::GetTitle() const {
+  return Utf8(top_->windowTitle());
+}
+
+void QtWindow::Enable(bool enable) {
+  top_->setEnabled(enable);
+}
+
+bool QtWindow::IsEnabled() const {
+  return top_->isEnabled();
+}
+
+bool QtWindow::IsMinimized() const {
+  return top_->isMinimized();
+}
+
+void QtWindow::EnableClose(bool enable) {
+  close_enabled_ = enable;
+  // Before the window shows, its close button can go as well.
+  if (!top_->isVisible() && kind_ != Kind::kMain) {
+    top_->setWindowFlag(Qt::WindowCloseButtonHint, enable);
+  }
+}
+
+void QtWindow::Close() {
+  if (destroyed_) return;
+  if (!procedure_.close(*this)) Deliver(IDCANCEL_COMMAND, BN_CLICKED);
+}
+
+void QtWindow::RequestClose() {
+  if (close_enabled_) Close();
+}
+
+void QtWindow::EndDialog(int result) {
+  if (kind_ != Kind::kModal || ended_) return;
+  ended_ = true;
+  result_ = result;
+  if (auto* dialog = qobject_cast<QDialog*>(top_); dialog && dialog->isVisible()) {
+    dialog->done(result);
+  }
+}
+
+void QtWindow::Destroy() {
+  if (kind_ == Kind::kModal) {
+    EndDialog(0);
+    return;
+  }
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (on_destroy_) on_destroy_();
+  top_->hide();
+  top_->deleteLater();
+}
+
+void QtWindow::PostCommand(int id, int notification) {
+  QMetaObject::invokeMethod(
+      top_, [this, id, notification] { Deliver(id, notification); }, Qt::QueuedConnection);
+}
+
+bool QtWindow::HasItem(int id) const {
+  return Find(id) != nullptr;
+}
+
+void QtWindow::SetItemText(int id, std::string_view text) {
+  Control* control = Find(id);
+  if (!control) return;
+  QWidget* widget = control->widget;
+  QString value = Text(text);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if ((control->spec.style & SS_TYPEMASK) != SS_ICON) label->setText(value);
+  } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+    box->setTitle(value);
+  } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+    push->setText(value);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(LiteralButtonCaption(value));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(value);
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    if (combo->isEditable()) {
+      combo->setEditText(value);
+    } else {
+      int index = combo->findText(value, Qt::MatchExactly);
+      if (index >= 0) combo->setCurrentIndex(index);
+    }
+  }
+}
+
+std::string QtWindow::GetItemText(int id) const {
+  const Control* control = Find(id);
+  if (!control) return {};
+  QWidget* widget = control->widget;
+  if (auto* label = qobject_cast<QLabel*>(widget)) return Utf8(label->text());
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) return Utf8(box->title());
+  if (auto* push = qobject_cast<QPushButton*>(widget)) return Utf8(push->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QString caption = button->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return Utf8(caption);
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return Utf8(edit->text());
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return Utf8(combo->currentText());
+  return {};
+}
+
+int QtWindow::IsButtonChecked(int id) const {
+  const Control* control = Find(id);
+  if (!control) return 0;
+  if (auto* check = qobject_cast<QCheckBox*>(control->widget)) {
+    switch (check->checkState()) {
+      case Qt::Checked:
+        return BST_CHECKED;
+      case Qt::PartiallyChecked:
+        return BST_INDETERMINATE;
+      default:
+        return BST_UNCHECKED;
+    }
+  }
+  if (auto* radio = qobject_cast<QRadioButton*>(control->widget)) {
+    return radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+  }
+  return 0;
+}
+
+void QtWindow::CheckButton(int id, int state) {
+  Control* control = Find(id);
+  if (!control) return;
+  if (auto* check = qobject_cast<QCheckBox*>(control->widget)) {
+    check->setCheckState(state == BST_INDETERMINATE && check->isTristate() ? Qt::PartiallyChecked
+                         : state                                           ? Qt::Checked
+                                                                           : Qt::Unchecked);
+    return;
+  }
+  auto* radio = qobject_cast<QRadioButton*>(control->widget);
+  if (!radio) return;
+  QButtonGroup* group = radio->group();
+  // An exclusive group would refuse to uncheck its checked button.
+  if (group && !state) group->setExclusive(false);
+  radio->setChecked(state != 0);
+  if (group && !state) group->setExclusive(true);
+}
+
+void QtWindow::EnableItem(int id, bool enable) {
+  if (Control* control = Find(id)) control->widget->setEnabled(enable);
+}
+
+bool QtWindow::IsItemEnabled(int id) const {
+  const Control* control = Find(id);
+  return control && control->widget->isEnabledTo(top_);
+}
+
+void QtWindow::ShowItem(int id, bool show) {
+  if (Control* control = Find(id)) control->widget->setVisible(show);
+}
+
+bool QtWindow::IsItemVisible(int id) const {
+  const Control* control = Find(id);
+  return control && control->widget->isVisibleTo(top_);
+}
+
+void QtWindow::SetFocusItem(int id) {
+  Control* control = Find(id);
+  if (!control) return;
+  focus_moved_ = true;
+  QWidget* widget = control->widget;
+  widget->setFocus(Qt::OtherFocusReason);
+  if (!top_->isVisible()) pending_focus_ = id;
+  // Moving to an edit field selects its text, as the dialog manager does.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+    combo->lineEdit()->selectAll();
+  }
+}
+
+int QtWindow::GetFocusItem() const {
+  if (!top_->isVisible() && pending_focus_) return pending_focus_;
+  const Control* control = ControlOf(top_->focusWidget());
+  return control ? control->spec.id : 0;
+}
+
+void QtWindow::LimitText(int id, int limit) {
+  Control* control = Find(id);
+  if (!control) return;
+  const int length = limit > 0 ? limit : 32767;
+  if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) edit->setMaxLength(length);
+  if (auto* combo = qobject_cast<QComboBox*>(control->widget); combo && combo->lineEdit()) {
+    combo->lineEdit()->setMaxLength(length);
+  }
+}
+
+ListControl& QtWindow::List(int id) {
+  Control* control = Find(id);
+  if (!control || !control->list) return null_list_;
+  return *control->list;
+}
+
+void QtWindow::EnableMenuItem(int id, bool enable) {
+  if (QAction* action = menu_action(id)) action->setEnabled(enable);
+}
+
+bool QtWindow::IsMenuItemEnabled(int id) const {
+  QAction* action = menu_action(id);
+  return action && action->isEnabled();
+}
+
+void QtWindow::CheckMenuItem(int id, bool check) {
+  QAction* action = menu_action(id);
+  if (!action) return;
+  action->setCheckable(true);
+  action->setChecked(check);
+}
+
+bool QtWindow::IsMenuItemChecked(int id) const {
+  QAction* action = menu_action(id);
+  return action && action->isChecked();
+}
+
+void QtWindow::EnableMenuBar(bool enable) {
+  // A grayed top-level menu silences its items' keys too, so no
+  // accelerator reaches the procedure through a pump of a long operation.
+  menu_bar_enabled_ = enable;
+  for (QMenu* menu : menus_) menu->menuAction()->setEnabled(enable);
+}
+
+void QtWindow::BuildMenu(QMenuBar* bar, const MenuTemplate& menu,
+                         const std::vector<Accelerator>& keys) {
+  for (const PopupTemplate& popup : menu.popups) {
+    QString title = Text(popup.text);
+    if (title.startsWith(QLatin1Char('\b'))) {
+      title.remove(0, 1);
+      bar->addSeparator();
+    }
+    QMenu* submenu = bar->addMenu(title);
+    menus_.push_back(submenu);
+    for (const MenuItemTemplate& item : popup.items) {
+      if (item.separator) {
+        submenu->addSeparator();
+        continue;
+      }
+      QAction* action = submenu->addAction(Text(item.text));
+      action->setEnabled(!item.grayed);
+      const int id = item.id;
+      QObject::connect(action, &QAction::triggered, top_, [this, id] {
+        if (menu_bar_enabled_) Deliver(id, 0);
+      });
+      menu_actions_[id] = action;
+      if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+      }
+    }
+  }
+  for (const Accelerator& key : keys) {
+    QAction* action = menu_action(key.command);
+    if (!action) {
+      // A key without a menu item still reaches its command.
+      action = new QAction(top_);
+      top_->addAction(action);
+      const int id = key.command;
+      QObject::connect(action, &QAction::triggered, top_, [this, id] {
+        if (menu_bar_enabled_) Deliver(id, 1);
+      });
+    }
+    action->setShortcut(KeyOf(key));
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
+}
+
+int QtWindow::Init() {
+  int answer = procedure_.init(*this);
+  if (!ended_ && answer && !focus_moved_) FocusFirstTabStop();
+  return answer;
+}
+
+void QtWindow::FocusFirstTabStop() {
+  for (const auto& control : controls_) {
+    if (IsTabStop(control->spec) && control->widget->isEnabledTo(top_) &&
+        control->widget->focusPolicy() != Qt::NoFocus) {
+      control->widget->setFocus(Qt::TabFocusReason);
+      if (!top_->isVisible()) pending_focus_ = control->spec.id;
+      return;
+    }
+  }
+}
+
+void QtWindow::OnShown() {
+  if (!pending_focus_) return;
+  if (QWidget* widget = control(pending_focus_)) widget->setFocus(Qt::OtherFocusReason);
+  pending_focus_ = 0;
+}
+
+void QtWindow::Deliver(int id, int notification) {
+  if (destroyed_) return;
+  procedure_.command(*this, id, notification);
+}
+
+int QtWindow::FocusedPushButton() const {
+  const Control* control = ControlOf(top_->focusWidget());
+  return control && IsPushButton(control->spec) ? control->spec.id : 0;
+}
+
+bool QtWindow::HandleKey(QKeyEvent* event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) return false;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      const int default_id = DefaultButtonId(template_);
+      const Control* fallback = default_id ? Find(default_id) : nullptr;
+      const int command = EnterCommand(FocusedPushButton(), fallback ? default_id : 0,
+                                       fallback && fallback->widget->isEnabledTo(top_));
+      if (command) Deliver(command, BN_CLICKED);
+      return true;
+    }
+    case Qt::Key_Escape:
+      Deliver(IDCANCEL_COMMAND, BN_CLICKED);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QtWindow::HandleFocus(QWidget* widget, bool in) {
+  const Control* found = ControlOf(widget);
+  if (!found) return;
+  auto& control = const_cast<Control&>(*found);
+  if (control.has_focus == in) return;
+  control.has_focus = in;
+  if (control.spec.kind == ControlKind::kEdit) {
+    Deliver(control.spec.id, in ? EN_SETFOCUS : EN_KILLFOCUS);
+  } else if (control.spec.kind == ControlKind::kComboBox) {
+    Deliver(control.spec.id, in ? CBN_SETFOCUS : CBN_KILLFOCUS);
+  }
+}
+
+QtWindow* AsQtWindow(Window* window) {
+  return dynamic_cast<QtWindow*>(window);
+}
+
+}  // namespace lw::ui::qt

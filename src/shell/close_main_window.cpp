@@ -1,0 +1,41 @@
+#include "shell/close_main_window.h"
+
+#include "attributes/type_attributes_settings.h"
+#include "common/message_ids.h"
+#include "common/report_message.h"
+#include "platform/profile/file_paths.h"
+#include "platform/resources/string_table.h"
+#include "shell/general_settings.h"
+#include "shell/help_commands.h"
+#include "shell/main_window_state.h"
+#include "shell/shell_hooks.h"
+
+namespace lw {
+
+int OfferSaveFormatting(ui::Window&) {
+  TypeAttributesTable& table = CurrentTypeAttributesTable();
+  if (!table.formatting_changed) return 1;
+  std::string caption = LoadString(kMsgProductName).value_or("");
+  int answer = ReportMessage(nullptr, kMsgSaveFormatting, caption.c_str(),
+                             MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO);
+  if (answer != IDYES || SaveTypeAttributes(table)) return 1;
+  MessageBeep(0);
+  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                CurrentSettingsFiles().settings_path);
+  return 0;
+}
+
+void CloseMainWindow(ui::Window& window) {
+  if (!OfferSaveFormatting(window)) return;
+  ShellHooks& hooks = CurrentShellHooks();
+  bool removable = hooks.on_removable_volume && hooks.on_removable_volume();
+  if (!removable && hooks.current_directory) {
+    std::string directory = hooks.current_directory();
+    if (!directory.empty()) SaveCurrentDirectory(directory);
+  }
+  RunHelp(&window, ui::HelpCommand::kQuit, 0);
+  CurrentMainWindowState().main_window = nullptr;
+  window.Destroy();
+}
+
+}  // namespace lw

@@ -1,0 +1,19 @@
+// The orderly close of the main window, and the offer to save the type
+// attributes that comes with it and with the end of the session.
+#pragma once
+
+#include "platform/ui/window.h"
+
+namespace lw {
+
+// Asks "Save changes to default\nformatting data?" when the type attributes
+// changed, and saves them on Yes. 1 to go on; 0 when the save failed (it is
+// then reported, naming the settings file).
+int OfferSaveFormatting(ui::Window& window);
+
+// WM_CLOSE: the offer to save (a failed save keeps the program open); the
+// current directory saved unless its volume is removable; the help window
+// closed; the window destroyed, which ends the program.
+void CloseMainWindow(ui::Window& window);
+
+}  // namespace lw

@@ -1,0 +1,15 @@
+// The entry of the desktop program: the main window from MAIN_DLG with its
+// menu, keys and icon, titled with the product name, shown, initialised,
+// and the message loop until it is closed.
+#pragma once
+
+namespace lw {
+
+// The resource name of the main window's accelerator table.
+inline constexpr char kMainAccelerators[] = "MAIN_ACCEL";
+
+// Needs the window system and the message sink installed. Gives the exit
+// status: 0 after the main window closed, 1 when it could not be made.
+int RunDesktopProgram();
+
+}  // namespace lw

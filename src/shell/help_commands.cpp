@@ -1,0 +1,33 @@
+#include "shell/help_commands.h"
+
+#include <unistd.h>
+
+#include "common/message_ids.h"
+#include "common/report_message.h"
+#include "platform/profile/file_paths.h"
+#include "platform/resources/string_table.h"
+#include "platform/ui/run_dialog.h"
+#include "platform/ui/window_system.h"
+
+namespace lw {
+
+int RunHelp(ui::Window* owner, ui::HelpCommand command, int context) {
+  const std::string& path = CurrentSettingsFiles().help_path;
+  bool needs_file = command == ui::HelpCommand::kIndex || command == ui::HelpCommand::kContext;
+  if (needs_file && ::access(path.c_str(), R_OK) != 0) {
+    MessageBeep(0);
+    ReportMessage(nullptr, kMsgCannotOpenHelp, nullptr, MB_TASKMODAL | MB_ICONHAND, path);
+    return 0;
+  }
+  return ui::Help(owner, path, command, context);
+}
+
+void InstallHelpWindowTexts() {
+  ui::WindowSystem* system = ui::CurrentWindowSystem();
+  if (!system) return;
+  system->SetHelpWindowTexts(
+      {LoadString(kStrHelpTitle).value_or(""), LoadString(kStrHelpContents).value_or(""),
+       LoadString(kStrHelpBack).value_or(""), LoadString(kStrHelpForward).value_or("")});
+}
+
+}  // namespace lw

@@ -1,0 +1,17 @@
+// The help commands: the help window on mox.hlp at its index or at a
+// context, help on using help, and its close.
+#pragma once
+
+#include "platform/ui/help_request.h"
+#include "platform/ui/window.h"
+
+namespace lw {
+
+// WinHelp with help_path: 1 when the help window did it; 0 when the help
+// file cannot be read, which is reported naming the file.
+int RunHelp(ui::Window* owner, ui::HelpCommand command, int context);
+
+// The help window's own texts from the string table.
+void InstallHelpWindowTexts();
+
+}  // namespace lw

@@ -1,0 +1,24 @@
+// WNDPROC: the main window's procedure. Activation rescans the directory,
+// the close goes through CloseMainWindow, the session's end offers to save
+// the type attributes, font and driver set-up changes make the printer font
+// be checked again, and commands go to DispatchCommand.
+#pragma once
+
+#include "platform/ui/dialog_procedure.h"
+
+namespace lw {
+
+class WindowProcedure final : public ui::MainWindowProcedure {
+ public:
+  int command(ui::Window& window, int id, int notification) override;
+  int close(ui::Window& window) override;
+  // Rescans unless the directory is on a removable volume, a print run is
+  // under way, the window is minimised, or a browser command or rescan is
+  // under way.
+  void activate(ui::Window& window) override;
+  void query_end_session(ui::Window& window) override;
+  void devmode_change(ui::Window& window) override;
+  void font_change(ui::Window& window) override;
+};
+
+}  // namespace lw

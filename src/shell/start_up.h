@@ -1,0 +1,14 @@
+// InitMainWindow: everything the program reads at start-up, in order,
+// under the hourglass.
+#pragma once
+
+#include "platform/ui/window.h"
+
+namespace lw {
+
+// The paths of the settings and help files; the type filter and its boxes;
+// the general settings; the start directory and both lists; the current
+// printer; the type attributes table. Gives 1.
+int InitMainWindow(ui::Window& window);
+
+}  // namespace lw

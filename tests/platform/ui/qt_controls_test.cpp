@@ -1,0 +1,248 @@
+// The controls on Qt as the program's procedures see them: notifications
+// for what the user does and none for what the program does, plain text,
+// raw names, the program's own sort order, limits and lower case, radio
+// groups, and dialog units.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <cmath>
+
+#include "platform/ui/notifications.h"
+#include "platform/ui/qt/list_model.h"
+#include "qt_fixture.h"
+
+namespace lw::testing {
+namespace {
+
+using Commands = std::vector<std::pair<int, int>>;
+
+constexpr char kControls[] =
+    "DIALOG \"Controls\" 0 0 220 150 WS_POPUP|WS_CAPTION\n"
+    "LISTBOX 1 \"\" 4 4 80 60 LBS_NOTIFY|LBS_SORT|LBS_EXTENDEDSEL|WS_BORDER|WS_TABSTOP\n"
+    "BUTTON 2 \"\" 90 4 60 10 BS_AUTOCHECKBOX|WS_TABSTOP\n"
+    "EDIT 3 \"\" 90 18 40 12 ES_LOWERCASE|WS_BORDER|WS_TABSTOP\n"
+    "COMBOBOX 4 \"\" 90 34 50 60 CBS_DROPDOWN|CBS_SORT|WS_TABSTOP\n"
+    "STATIC 5 \"Label\" 4 70 80 8 SS_LEFT|SS_NOPREFIX\n"
+    "BUTTON 6 \"Group\" 90 60 120 40 BS_GROUPBOX\n"
+    "BUTTON 7 \"One\" 96 70 40 10 BS_AUTORADIOBUTTON|WS_GROUP|WS_TABSTOP\n"
+    "BUTTON 8 \"Two\" 140 70 40 10 BS_AUTORADIOBUTTON\n"
+    "BUTTON 9 \"Three\" 96 84 40 10 BS_AUTORADIOBUTTON|WS_GROUP|WS_TABSTOP\n"
+    "BUTTON 10 \"Four\" 140 84 40 10 BS_AUTORADIOBUTTON\n"
+    "LISTBOX 11 \"\" 4 84 80 40 LBS_NOTIFY|WS_BORDER\n"
+    "BUTTON 12 \"Enclosed\" 150 110 60 10 BS_AUTOCHECKBOX\n"
+    "BUTTON 13 \"Frame\" 140 104 76 24 BS_GROUPBOX\n";
+
+class ControlsTest : public QtTest {
+ protected:
+  ScriptedProcedure procedure_;
+  ui::Window& dialog_ = Show(kControls, procedure_);
+};
+
+TEST_F(ControlsTest, ListNotifiesUserActionsOnly) {
+  ui::ListControl& list = dialog_.List(1);
+  for (const char* name : {"b.c", "A.c", "c.c"}) list.AddString(name);
+  list.SetSel(-1, true);
+  list.SetSel(1, false);
+  list.DeleteString(0);  // a selected entry
+  list.SetCurSel(0);
+  EXPECT_TRUE(procedure_.commands.empty());
+
+  ClickRow(dialog_, 1, 1);
+  EXPECT_EQ(procedure_.commands, (Commands{{1, ui::LBN_SELCHANGE}}));
+  EXPECT_EQ(list.GetSelItems(), std::vector<int>{1});
+  procedure_.commands.clear();
+  ClickRow(dialog_, 1, 0, /*twice=*/true);
+  ASSERT_FALSE(procedure_.commands.empty());
+  EXPECT_EQ(procedure_.commands.back(), std::make_pair(1, ui::LBN_DBLCLK));
+  EXPECT_EQ(std::count(procedure_.commands.begin(), procedure_.commands.end(),
+                       std::make_pair(1, ui::LBN_DBLCLK)),
+            1);
+}
+
+// A list rebuilt by its own double click sends that click once and keeps
+// working.
+TEST_F(ControlsTest, ListRebuiltInItsDoubleClick) {
+  procedure_.on_command = [](ui::Window& dialog, int id, int code) {
+    if (id == 11 && code == ui::LBN_DBLCLK) {
+      dialog.List(11).ResetContent();
+      dialog.List(11).Fill({{"[..]", {}, 1}, {"[lib]", {}, 2}});
+    }
+    return 1;
+  };
+  dialog_.List(11).Fill({{"[src]", {}, 3}, {"[..]", {}, 1}});
+  ClickRow(dialog_, 11, 0, /*twice=*/true);
+  QTest::qWait(5);
+  EXPECT_EQ(std::count(procedure_.commands.begin(), procedure_.commands.end(),
+                       std::make_pair(11, ui::LBN_DBLCLK)),
+            1);
+  std::string text;
+  dialog_.List(11).GetText(1, text);
+  EXPECT_EQ(text, "[lib]");
+  EXPECT_EQ(dialog_.List(11).GetItemData(1), 2u);
+}
+
+TEST_F(ControlsTest, CheckBoxClickedByTheUserOnly) {
+  dialog_.CheckButton(2, 1);
+  EXPECT_TRUE(procedure_.commands.empty());
+  int state_seen = -1;
+  procedure_.on_command = [&](ui::Window& dialog, int id, int) {
+    state_seen = dialog.IsButtonChecked(id);
+    return 1;
+  };
+  Click(dialog_, 2);
+  EXPECT_EQ(procedure_.commands, (Commands{{2, ui::BN_CLICKED}}));
+  EXPECT_EQ(state_seen, 0);  // an auto check box has toggled already
+}
+
+TEST_F(ControlsTest, EditChangesOfEveryKindAndLowerCaseWithLimit) {
+  dialog_.SetItemText(3, "x");
+  EXPECT_EQ(procedure_.commands, (Commands{{3, ui::EN_UPDATE}, {3, ui::EN_CHANGE}}));
+  dialog_.LimitText(3, 4);
+  dialog_.SetItemText(3, "");
+  dialog_.SetFocusItem(3);
+  procedure_.commands.clear();
+  QTest::keyClicks(Control(dialog_, 3), "ABCDE");
+  EXPECT_EQ(dialog_.GetItemText(3), "abcd");
+  EXPECT_EQ(procedure_.commands.size(), 8u);
+}
+
+TEST_F(ControlsTest, ComboTypingChoosingAndEnter) {
+  ui::ListControl& types = dialog_.List(4);
+  for (const char* key : {".h", ".C", ".asm"}) types.AddString(key);
+  dialog_.SetItemText(4, ".h");
+  types.SetCurSel(0);
+  EXPECT_EQ(dialog_.GetItemText(4), ".asm");
+  dialog_.SetFocusItem(4);
+  QTest::qWait(1);
+  procedure_.commands.clear();
+  auto* combo = qobject_cast<QComboBox*>(Control(dialog_, 4));
+  QTest::keyClicks(combo->lineEdit(), "x");
+  EXPECT_EQ(procedure_.commands, (Commands{{4, ui::CBN_EDITUPDATE}, {4, ui::CBN_EDITCHANGE}}));
+  procedure_.commands.clear();
+  // Enter adds nothing to the list: there is no default button, so it is
+  // command 1.
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(types.GetCount(), 3);
+  EXPECT_EQ(procedure_.commands, (Commands{{ui::IDOK_COMMAND, ui::BN_CLICKED}}));
+  procedure_.commands.clear();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(procedure_.commands, (Commands{{4, ui::CBN_SELCHANGE}}));
+  // Sorted without case: .asm, .C, .h.
+  std::string text;
+  types.GetText(1, text);
+  EXPECT_EQ(text, ".C");
+}
+
+TEST_F(ControlsTest, ComboFocusNotifications) {
+  dialog_.SetFocusItem(3);
+  QTest::qWait(1);
+  procedure_.commands.clear();
+  dialog_.SetFocusItem(4);
+  dialog_.SetFocusItem(3);
+  Commands combo;
+  for (const auto& command : procedure_.commands) {
+    if (command.first == 4) combo.push_back(command);
+  }
+  EXPECT_EQ(combo, (Commands{{4, ui::CBN_SETFOCUS}, {4, ui::CBN_KILLFOCUS}}));
+}
+
+TEST_F(ControlsTest, TextIsPlainAndCaptionsShowTheirAmpersand) {
+  dialog_.SetItemText(5, "<b>x</b>.c");
+  auto* label = qobject_cast<QLabel*>(Control(dialog_, 5));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(label->text(), "<b>x</b>.c");
+  dialog_.SetItemText(2, ".&c");
+  EXPECT_EQ(qobject_cast<QCheckBox*>(Control(dialog_, 2))->text(), ".&&c");
+  EXPECT_EQ(dialog_.GetItemText(2), ".&c");
+  dialog_.List(1).AddString("<i>y</i>");
+  auto* view = qobject_cast<QListView*>(Control(dialog_, 1));
+  EXPECT_EQ(view->model()->index(0, 0).data().toString(), "<i>y</i>");
+}
+
+TEST_F(ControlsTest, EntriesKeepTheirRawBytesAndData) {
+  ui::ListControl& list = dialog_.List(1);
+  list.AddItem({"caf\xef\xbf\xbd.c", "caf\xe9.c", 0x10005});
+  std::string raw;
+  EXPECT_EQ(list.GetRaw(0, raw), 6);
+  EXPECT_EQ(raw, "caf\xe9.c");
+  EXPECT_EQ(list.GetItemData(0), 0x10005u);
+  auto* view = qobject_cast<QListView*>(Control(dialog_, 1));
+  EXPECT_EQ(view->model()->index(0, 0).data(ui::qt::kRawBytesRole).toByteArray(),
+            QByteArray("caf\xe9.c"));
+  EXPECT_EQ(list.GetRaw(1, raw), ui::LB_ERR);
+  EXPECT_FALSE(list.GetItemData(1));
+}
+
+TEST_F(ControlsTest, SortedListsInsertAndFillInTheProgramsOrder) {
+  ui::ListControl& list = dialog_.List(1);
+  for (const char* name : {"b", "A", "c", "B"}) list.AddString(name);
+  std::vector<std::string> added;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    std::string text;
+    list.GetText(i, text);
+    added.push_back(text);
+  }
+  EXPECT_EQ(added, (std::vector<std::string>{"A", "B", "b", "c"}));
+  list.Fill({{"b", {}, 0}, {"A", {}, 0}, {"c", {}, 0}, {"B", {}, 0}});
+  for (int i = 0; i < list.GetCount(); ++i) {
+    std::string text;
+    list.GetText(i, text);
+    EXPECT_EQ(text, added[static_cast<std::size_t>(i)]);
+  }
+  // The unsorted list keeps the order of adding.
+  dialog_.List(11).AddString("b");
+  dialog_.List(11).AddString("A");
+  std::string first;
+  dialog_.List(11).GetText(0, first);
+  EXPECT_EQ(first, "b");
+}
+
+TEST_F(ControlsTest, RadioGroupsEndAtTheNextGroup) {
+  Click(dialog_, 7);
+  Click(dialog_, 9);
+  Click(dialog_, 8);
+  EXPECT_EQ(dialog_.IsButtonChecked(7), 0);
+  EXPECT_EQ(dialog_.IsButtonChecked(8), 1);
+  EXPECT_EQ(dialog_.IsButtonChecked(9), 1);
+  dialog_.CheckRadioButton(9, 10, 10);
+  EXPECT_EQ(dialog_.IsButtonChecked(9), 0);
+  dialog_.CheckButton(8, 0);
+  EXPECT_EQ(dialog_.IsButtonChecked(8), 0);
+}
+
+// A group box made after the controls inside it does not take their clicks.
+TEST_F(ControlsTest, GroupBoxesLieBehind) {
+  Click(dialog_, 12);
+  EXPECT_EQ(dialog_.IsButtonChecked(12), 1);
+}
+
+TEST_F(ControlsTest, DialogUnitsFromTheExactAverageWidth) {
+  QFontMetricsF metrics(Top(dialog_)->font());
+  double average =
+      metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
+  QRect label = Control(dialog_, 5)->geometry();
+  EXPECT_EQ(label.x(), std::lround(4 * average / 4));
+  EXPECT_EQ(label.width(), std::lround(80 * average / 4));
+  EXPECT_EQ(label.y(), std::lround(70 * metrics.height() / 8));
+  EXPECT_EQ(label.height(), std::lround(8 * metrics.height() / 8));
+  EXPECT_EQ(Top(dialog_)->width(), std::lround(220 * average / 4));
+}
+
+TEST_F(ControlsTest, MissingIdsAnswerAsWindowsDoes) {
+  EXPECT_FALSE(dialog_.HasItem(999));
+  dialog_.SetItemText(999, "x");
+  EXPECT_EQ(dialog_.GetItemText(999), "");
+  EXPECT_EQ(dialog_.List(2).AddString("x"), ui::LB_ERR);
+  EXPECT_EQ(dialog_.List(999).GetCount(), 0);
+  std::string text;
+  EXPECT_EQ(dialog_.List(1).GetText(0, text), ui::LB_ERR);
+  EXPECT_EQ(dialog_.List(1).DeleteString(0), ui::LB_ERR);
+  EXPECT_EQ(dialog_.List(11).GetSel(3), ui::LB_ERR);
+}
+
+}  // namespace
+}  // namespace lw::testing

@@ -1,0 +1,187 @@
+// The dialog manager on Qt: RunDialog's answers, Enter and Escape, the
+// window manager's close, and the focus a dialog opens with.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/control_ids.h"
+#include "common/message_ids.h"
+#include "platform/ui/notifications.h"
+#include "platform/ui/run_dialog.h"
+#include "qt_fixture.h"
+
+namespace lw::testing {
+namespace {
+
+using Commands = std::vector<std::pair<int, int>>;
+
+constexpr char kButtons[] =
+    "DIALOG \"Buttons\" 0 0 120 60 WS_POPUP|WS_CAPTION|WS_SYSMENU\n"
+    "EDIT 100 \"\" 4 4 60 12 WS_BORDER|WS_TABSTOP\n"
+    "BUTTON 10 \"&Apply\" 4 30 40 14 BS_PUSHBUTTON|WS_TABSTOP\n"
+    "BUTTON 11 \"OK\" 60 30 40 14 BS_DEFPUSHBUTTON|WS_TABSTOP\n";
+
+constexpr char kNoDefault[] =
+    "DIALOG \"No default\" 0 0 120 60 WS_POPUP|WS_CAPTION\n"
+    "EDIT 100 \"\" 4 4 60 12 WS_BORDER|WS_TABSTOP\n"
+    "BUTTON 10 \"&Use\" 4 30 40 14 BS_PUSHBUTTON|WS_TABSTOP\n";
+
+// Counts the dialogs that show.
+class ShowCounter final : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(object)) ++shown;
+    return false;
+  }
+  int shown = 0;
+};
+
+class DialogManager : public QtTest {};
+
+TEST_F(DialogManager, RunDialogAnswers) {
+  ScriptedProcedure procedure;
+  // 131 has no string, 36 ("on") names no template.
+  EXPECT_EQ(ui::RunDialog(131, nullptr, procedure), 0);
+  EXPECT_EQ(ui::RunDialog(kMsgOn, nullptr, procedure), -1);
+  ui::InstallWindowSystem(nullptr);
+  EXPECT_EQ(ui::RunDialog(kStrAboutDlg, nullptr, procedure), -1);
+  ui::InstallWindowSystem(&system_);
+  EXPECT_TRUE(procedure.commands.empty());
+
+  procedure.on_command = [](ui::Window& dialog, int id, int) {
+    if (id == kIdOk) dialog.EndDialog(7);
+    return 1;
+  };
+  WhenModalShows([](QWidget* dialog) {
+    auto* ok = dialog->findChild<QPushButton*>();
+    QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  EXPECT_EQ(ui::RunDialog(kStrAboutDlg, nullptr, procedure), 7);
+}
+
+TEST_F(DialogManager, EndingDuringInitShowsNothing) {
+  ShowCounter counter;
+  application_.installEventFilter(&counter);
+  ScriptedProcedure procedure;
+  procedure.on_init = [](ui::Window& dialog) {
+    dialog.EndDialog(5);
+    return 1;
+  };
+  EXPECT_EQ(ui::RunDialog(kStrAboutDlg, nullptr, procedure), 5);
+  application_.removeEventFilter(&counter);
+  EXPECT_EQ(counter.shown, 0);
+}
+
+TEST_F(DialogManager, EnterPressesTheFocusedButtonElseTheDefault) {
+  ScriptedProcedure procedure;
+  ui::Window& dialog = Show(kButtons, procedure);
+  EXPECT_EQ(dialog.GetFocusItem(), 100);  // the first tab stop
+  Key(dialog, Qt::Key_Return);
+  dialog.SetFocusItem(10);
+  Key(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+  dialog.SetFocusItem(100);
+  dialog.EnableItem(11, false);
+  Key(dialog, Qt::Key_Return);
+  EXPECT_EQ(WithoutFocus(procedure.commands),
+            (Commands{{11, ui::BN_CLICKED}, {10, ui::BN_CLICKED}}));
+}
+
+TEST_F(DialogManager, EnterWithoutDefaultSendsCommandOne) {
+  ScriptedProcedure procedure;
+  ui::Window& dialog = Show(kNoDefault, procedure);
+  Key(dialog, Qt::Key_Return);
+  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{ui::IDOK_COMMAND, ui::BN_CLICKED}}));
+}
+
+TEST_F(DialogManager, EscapeAndTheWindowManagersCloseSendCommandTwo) {
+  ScriptedProcedure procedure;
+  ui::Window& dialog = Show(kButtons, procedure);
+  Key(dialog, Qt::Key_Escape);
+  Top(dialog)->close();
+  EXPECT_EQ(procedure.closes, 1);
+  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{ui::IDCANCEL_COMMAND, ui::BN_CLICKED},
+                                                        {ui::IDCANCEL_COMMAND, ui::BN_CLICKED}}));
+  EXPECT_TRUE(Top(dialog)->isVisible());
+
+  // A dialog that handles its close gets no command; a disabled close is
+  // refused.
+  procedure.on_close = [](ui::Window&) { return 1; };
+  Top(dialog)->close();
+  dialog.EnableClose(false);
+  Top(dialog)->close();
+  EXPECT_EQ(procedure.closes, 2);
+  EXPECT_EQ(WithoutFocus(procedure.commands).size(), 2u);
+  EXPECT_TRUE(Top(dialog)->isVisible());
+}
+
+// Escape in a modal dialog whose procedure ignores command 2 leaves it
+// open: the About box, the type list dialog.
+TEST_F(DialogManager, EscapeLeavesModalDialogsOpen) {
+  for (int name : {kStrAboutDlg, kStrTypeListDlg}) {
+    ScriptedProcedure procedure;
+    procedure.on_command = [](ui::Window& dialog, int id, int) {
+      if (id == kIdOk || id == kIdCancel) dialog.EndDialog(id);
+      return id == kIdOk || id == kIdCancel;
+    };
+    bool open_after_escape = false;
+    WhenModalShows([&](QWidget* dialog) {
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+      open_after_escape = dialog->isVisible();
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::RunDialog(name, nullptr, procedure), kIdOk) << name;
+    EXPECT_TRUE(open_after_escape) << name;
+    EXPECT_EQ(WithoutFocus(procedure.commands).front(),
+              std::make_pair(ui::IDCANCEL_COMMAND, ui::BN_CLICKED));
+  }
+}
+
+TEST_F(DialogManager, FocusWhereInitPutsIt) {
+  ScriptedProcedure procedure;
+  procedure.on_init = [](ui::Window& dialog) {
+    dialog.SetFocusItem(11);
+    return 1;
+  };
+  ui::Window& dialog = Show(kButtons, procedure);
+  EXPECT_EQ(dialog.GetFocusItem(), 11);
+  EXPECT_EQ(QApplication::focusWidget(), Control(dialog, 11));
+}
+
+TEST_F(DialogManager, PostedCommandsComeAfterTheCurrentOne) {
+  ScriptedProcedure procedure;
+  std::vector<int> order;
+  procedure.on_command = [&](ui::Window& dialog, int id, int code) {
+    if (code != ui::BN_CLICKED && id != 11) return 0;
+    order.push_back(id);
+    if (id == 10) {
+      dialog.PostCommand(11, 0);
+      order.push_back(-10);
+    }
+    return 1;
+  };
+  ui::Window& dialog = Show(kButtons, procedure);
+  Click(dialog, 10);
+  QTest::qWait(5);
+  EXPECT_EQ(order, (std::vector<int>{10, -10, 11}));
+}
+
+TEST_F(DialogManager, DestroyedDialogGetsNoMoreCommands) {
+  ScriptedProcedure procedure;
+  procedure.on_command = [](ui::Window& dialog, int id, int) {
+    if (id == 10) {
+      dialog.PostCommand(11, 0);
+      dialog.Destroy();
+    }
+    return 1;
+  };
+  ui::Window& dialog = Show(kButtons, procedure);
+  modeless_.clear();
+  QWidget* top = Top(dialog);
+  Click(dialog, 10);
+  EXPECT_FALSE(top->isVisible());
+  QTest::qWait(5);
+  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{10, ui::BN_CLICKED}}));
+}
+
+}  // namespace
+}  // namespace lw::testing

@@ -1,0 +1,111 @@
+// The message box, the hourglass, the help window and the pump on Qt.
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "platform/ui/message_pump.h"
+#include "platform/ui/qt/qt_message_sink.h"
+#include "platform/ui/qt/qt_wait_cursor.h"
+#include "platform/ui/run_dialog.h"
+#include "qt_fixture.h"
+#include "support/fake_window_system.h"
+#include "support/temp_folder.h"
+
+namespace lw::testing {
+namespace {
+
+class Services : public QtTest {};
+
+TEST_F(Services, MessageBoxFollowsTheStyle) {
+  ui::qt::QtMessageSink sink("Error");
+  struct Case {
+    unsigned style;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButton press;
+    int answer;
+  } cases[] = {
+      {MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes, IDYES},
+      {MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::No, IDNO},
+      {MB_TASKMODAL | MB_ICONHAND, QMessageBox::Critical, QMessageBox::Ok, IDOK},
+      {MB_TASKMODAL | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok, IDOK},
+      {MB_TASKMODAL | MB_ICONASTERISK | MB_OKCANCEL, QMessageBox::Information, QMessageBox::Cancel,
+       IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalShows([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      format = box->textFormat();
+      icon = box->icon();
+      QTest::mouseClick(box->button(c.press), Qt::LeftButton);
+    });
+    EXPECT_EQ(sink.ShowMessage("<b>a.c</b>\nis empty", std::nullopt, c.style), c.answer);
+    EXPECT_EQ(title, "Error");
+    EXPECT_EQ(text, "<b>a.c</b>\nis empty");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, c.icon);
+  }
+  QString caption;
+  WhenModalShows([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  sink.ShowMessage("x", std::string("Warning"), 0);
+  EXPECT_EQ(caption, "Warning");
+}
+
+TEST_F(Services, WaitCursorOnceAndBack) {
+  ui::qt::QtWaitCursor cursor;
+  cursor.BeginWait();
+  cursor.BeginWait();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  cursor.EndWait();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  cursor.EndWait();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Services, HelpWindowAtIndexContextAndHelpOnHelp) {
+  TempFolder folder;
+  std::string help = folder.file("mox.hlp");
+  WriteFile(help,
+            "<html><head><title>Listwright Help</title></head><body>"
+            "<a name=\"index\"></a><p>Index</p><a name=\"20001\"></a><p>Using</p></body></html>");
+  system_.SetHelpWindowTexts({"Help", "&Contents", "&Back", "&Forward"});
+  ASSERT_EQ(ui::Help(nullptr, help, ui::HelpCommand::kIndex, 0), 1);
+  ui::qt::HelpWindow* window = system_.help_window();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->browser()->source().fragment(), "index");
+  EXPECT_EQ(window->windowTitle(), "Listwright Help");
+  EXPECT_TRUE(window->browser()->toPlainText().contains("Using"));
+  ASSERT_EQ(ui::Help(nullptr, help, ui::HelpCommand::kContext, 20001), 1);
+  EXPECT_EQ(window->browser()->source().fragment(), "20001");
+  EXPECT_TRUE(window->browser()->isBackwardAvailable());
+  ASSERT_EQ(ui::Help(nullptr, {}, ui::HelpCommand::kHelpOnHelp, 0), 1);
+  EXPECT_EQ(window->windowTitle(), "Using the help window");
+  EXPECT_EQ(ui::Help(nullptr, folder.file("none.hlp"), ui::HelpCommand::kIndex, 0), 0);
+  ui::Help(nullptr, {}, ui::HelpCommand::kQuit, 0);
+  EXPECT_FALSE(window->isVisible());
+}
+
+// The pump hands messages on at most once per 10 ms.
+TEST(MessagePump, AtMostOncePerInterval) {
+  FakeWindowSystem system;
+  ui::ResetPumpClock();
+  auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(35)) {
+    ui::PumpMessages();
+  }
+  EXPECT_GE(system.process_events, 2);
+  EXPECT_LE(system.process_events, 5);
+}
+
+}  // namespace
+}  // namespace lw::testing
