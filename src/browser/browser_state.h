@@ -1,0 +1,32 @@
+// The file browser's state: the current directory, the type of its volume
+// and the entries behind the directory list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/files/directory_entry.h"
+
+namespace lw {
+
+// GetDriveType's answers that the program tells apart.
+inline constexpr int DRIVE_REMOVABLE = 2;
+inline constexpr int DRIVE_FIXED = 3;
+
+struct BrowserState {
+  // Absolute and resolved, as the file system spells it; empty until the
+  // start directory is opened.
+  std::string current_directory;
+  int current_drive_type = 0;
+  // What the directory list's entries stand for: an entry's item data is its
+  // index here, so its text is never parsed.
+  std::vector<files::DirectoryEntry> directory_entries;
+};
+
+// The program's browser state, alive for the whole run.
+BrowserState& CurrentBrowserState();
+
+// Whether the current directory lies on a removable volume.
+bool OnRemovableVolume();
+
+}  // namespace lw

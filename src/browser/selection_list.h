@@ -1,0 +1,40 @@
+// The list of files selected for printing: full paths collected from any
+// directory in the order of adding, each with its override tag as item
+// data, and the state of "&Select", "&Unselect", "&Print" and the menu item
+// "&Set attributes for selected file...". The number of files is the
+// list's own count, so the list and its count never disagree.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/ui/window.h"
+
+namespace lw {
+
+// "&Select" and a double click in the file list: appends the selected
+// names of the file list in its order. When every one was added, the file
+// list's selection is cleared, "&Select" disabled and "&Print" enabled.
+void AddSelectedFiles(ui::Window& window);
+
+// Appends the full path of the file named `name` (raw bytes) in the
+// current directory. 1, or 0 after message 17 when the list cannot take it.
+int AddSelectionEntry(ui::Window& window, std::string_view name);
+
+// "&Unselect": removes every selected entry; grays "&Unselect" and the menu
+// item, and "&Print" when the list is empty.
+void RemoveSelectedFiles(ui::Window& window);
+
+// Removes entry `index` and then releases its file attributes slot; a
+// deletion that fails is reported (message 18) and keeps the entry and
+// its slot. An empty list grays "&Unselect", "&Print" and the menu item.
+void RemoveSelectionEntry(ui::Window& window, int index);
+
+// Notifications of the selection list: a change of selection enables
+// "&Unselect" and the menu item while entries are selected; a double click
+// runs `edit_attributes` (the file listing attributes of each selected
+// entry). 1 when the code was handled.
+int OnSelectionListNotify(ui::Window& window, int code,
+                          const std::function<void(ui::Window&)>& edit_attributes);
+
+}  // namespace lw

@@ -1,0 +1,36 @@
+#include "browser/type_filter_boxes.h"
+
+#include "browser/type_filter.h"
+#include "common/control_ids.h"
+
+namespace lw {
+
+void ApplyTypeFilter(ui::Window& window) {
+  TypeFilter& filter = CurrentTypeFilter();
+  for (int i = 0; i < kTypeFilterEntries; ++i) {
+    TypeFilterEntry& entry = filter.entries[static_cast<std::size_t>(i)];
+    const int box = kFirstTypeBox + i;
+    window.SetItemText(box, entry.key);
+    if (!entry.key.empty()) {
+      entry.active = entry.default_active;
+      window.CheckButton(box, entry.active ? 1 : 0);
+    } else {
+      window.EnableItem(box, false);
+      window.CheckButton(box, 0);
+    }
+  }
+  window.CheckMenuItem(kCmdShowAll, filter.show_all != 0);
+  EnableTypeBoxes(window, filter.show_all == 0);
+}
+
+void EnableTypeBoxes(ui::Window& window, bool enable) {
+  const TypeFilter& filter = CurrentTypeFilter();
+  for (int i = 0; i < kTypeFilterEntries; ++i) {
+    if (!filter.entries[static_cast<std::size_t>(i)].key.empty()) {
+      window.EnableItem(kFirstTypeBox + i, enable);
+    }
+  }
+  window.EnableItem(kTypeBoxGroup, enable);
+}
+
+}  // namespace lw

@@ -1,0 +1,111 @@
+#include "browser/type_list_dialog.h"
+
+#include <string>
+
+#include "browser/file_list.h"
+#include "browser/type_filter_boxes.h"
+#include "browser/type_filter_settings.h"
+#include "common/control_ids.h"
+#include "common/report_message.h"
+#include "common/type_key.h"
+#include "platform/ascii_case.h"
+#include "platform/profile/file_paths.h"
+#include "platform/ui/notifications.h"
+#include "platform/ui/run_dialog.h"
+
+namespace lw {
+namespace {
+
+constexpr int kKeyLength = 4;
+
+// A type key that section select can hold as a key of its own.
+bool IsStorableTypeKey(std::string_view key) {
+  return IsTypeKey(key) && key.find('=') == std::string_view::npos;
+}
+
+}  // namespace
+
+int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working) {
+  for (int i = 0; i < kTypeFilterEntries; ++i) {
+    TypeFilterEntry& entry = working.entries[static_cast<std::size_t>(i)];
+    const int field = kTypeListFirstKey + i;
+    // Keys are matched against lower-cased names.
+    entry.key = AsciiLowerCase(dialog.GetItemText(field));
+    if (entry.key.empty()) continue;
+    if (!IsStorableTypeKey(entry.key)) {
+      ReportMessage(nullptr, kMsgInvalidFileType, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+                    entry.key);
+      dialog.SetFocusItem(field);
+      return 0;
+    }
+    entry.default_active = dialog.IsButtonChecked(kTypeListFirstBox + i) ? 1 : 0;
+  }
+  working.auto_refresh = dialog.IsButtonChecked(kTypeListAutoRefresh) ? 1 : 0;
+  working.show_all = dialog.IsButtonChecked(kTypeListShowAll) ? 1 : 0;
+  return 1;
+}
+
+void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter) {
+  for (std::size_t i = 0; i < filter.entries.size(); ++i) {
+    const TypeFilterEntry& from = working.entries[i];
+    filter.entries[i] = {from.key, from.default_active, from.default_active};
+  }
+  filter.show_all = working.show_all;
+  filter.auto_refresh = working.auto_refresh;
+}
+
+int SaveTypeFilter(ui::Window&, const TypeFilter& working) {
+  if (SaveTypeFilterSettings(working)) return 1;
+  MessageBeep(0);
+  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                CurrentSettingsFiles().settings_path);
+  return 0;
+}
+
+int TypeListProcedure::init(ui::Window& dialog) {
+  working_ = TypeFilter{};
+  for (int i = 0; i < kTypeFilterEntries; ++i) {
+    const TypeFilterEntry& entry = filter_.entries[static_cast<std::size_t>(i)];
+    // The box's state as the main window shows it now.
+    working_.entries[static_cast<std::size_t>(i)] = {entry.key, entry.active, 0};
+    dialog.SetItemText(kTypeListFirstKey + i, entry.key);
+    dialog.CheckButton(kTypeListFirstBox + i, entry.active ? 1 : 0);
+    dialog.LimitText(kTypeListFirstKey + i, kKeyLength);
+  }
+  working_.show_all = filter_.show_all;
+  working_.auto_refresh = filter_.auto_refresh;
+  dialog.CheckButton(kTypeListShowAll, filter_.show_all ? 1 : 0);
+  dialog.CheckButton(kTypeListAutoRefresh, filter_.auto_refresh ? 1 : 0);
+  dialog.SetFocusItem(kTypeListFirstKey);
+  return 1;
+}
+
+int TypeListProcedure::command(ui::Window& dialog, int id, int notification) {
+  if (notification != ui::BN_CLICKED) return 0;
+  switch (id) {
+    case kIdOk:
+      if (ReadTypeListDialog(dialog, working_)) {
+        CommitTypeListDialog(working_, filter_);
+        dialog.EndDialog(1);
+      }
+      return 1;
+    case kIdCancel:
+      dialog.EndDialog(0);
+      return 1;
+    case kIdSave:
+      if (ReadTypeListDialog(dialog, working_)) SaveTypeFilter(dialog, working_);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void RunTypeListDialog(ui::Window& window) {
+  TypeListProcedure procedure(CurrentTypeFilter());
+  if (ui::RunDialog(kStrTypeListDlg, &window, procedure) > 0) {
+    ApplyTypeFilter(window);
+    RescanDirectory(window);
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,43 @@
+// TYPE_LIST_DLG "File Type Selection": edits which eight types the type
+// boxes stand for and how each starts, show-all and the automatic rescan,
+// on a working copy that only OK takes over and only Save writes.
+#pragma once
+
+#include "browser/type_filter.h"
+#include "platform/ui/dialog_procedure.h"
+
+namespace lw {
+
+// Reads the fields into `working`: each key lower-cased, with its box's
+// state. A key that is no type key, or that the settings file cannot hold
+// as a key ('=' in it), gives message 8 with the focus on its field, and 0;
+// later fields are not read. Then show-all and auto-refresh; 1.
+int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working);
+
+// Takes `working` over into `filter`: keys, and each box's default and live
+// state; show-all and auto-refresh.
+void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter);
+
+// Writes `working` to section select and general auto_refresh. 1, or 0
+// after a message naming the settings file.
+int SaveTypeFilter(ui::Window& dialog, const TypeFilter& working);
+
+// TYPEDLGPROC: starts from the main window's boxes as they stand; OK reads
+// and takes over, Cancel drops everything, Save reads and writes and stays.
+class TypeListProcedure final : public ui::DialogProcedure {
+ public:
+  explicit TypeListProcedure(TypeFilter& filter) : filter_(filter) {}
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+ private:
+  TypeFilter& filter_;
+  TypeFilter working_;
+};
+
+// Command 10301: the dialog over `window`; after OK the boxes show their
+// new defaults and the directory is read again.
+void RunTypeListDialog(ui::Window& window);
+
+}  // namespace lw
