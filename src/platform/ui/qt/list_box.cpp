@@ -5,6 +5,7 @@
 
 #include "platform/ui/list_order.h"
 #include "platform/ui/notifications.h"
+#include "platform/ui/qt/widest_entry_delegate.h"
 
 namespace lw::ui::qt {
 
@@ -12,6 +13,7 @@ ListBox::ListBox(QListView* view, bool sorted, bool multiple, std::function<void
     : view_(view), model_(new ListModel(view)), sorted_(sorted), multiple_(multiple) {
   view_->setModel(model_);
   view_->setUniformItemSizes(true);
+  view_->setItemDelegate(new WidestEntryDelegate(model_, view_));
   view_->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
                                    : QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
