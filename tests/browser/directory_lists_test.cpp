@@ -154,6 +154,23 @@ TEST_F(DirectoryLists, SelectFollowsTheFileListsSelectionUntilARescan) {
   EXPECT_FALSE(Enabled(kSelectButton));
 }
 
+// Coming back to the program reads the directory again, so a file made
+// meanwhile shows and the selection made before is gone.
+TEST_F(DirectoryLists, ActivationReadsTheDirectoryAgain) {
+  Source("a.c");
+  Start();
+  ClickEntry(kFileList, "a.c");
+  Source("b.c");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  Reactivate();
+  EXPECT_EQ(ListTexts(kFileList), (Texts{"a.c", "b.c"}));
+  EXPECT_EQ(window().List(kFileList).GetSelCount(), 0);
+  EXPECT_FALSE(Enabled(kSelectButton));
+}
+
 // The saved directory is tried first; one that is gone, or no saved one,
 // leaves the program in its own current directory.
 TEST_F(DirectoryLists, StartsInTheSavedDirectoryOrElseTheCurrentOne) {

@@ -74,6 +74,18 @@ TEST_F(SelectionList, DoubleClicksCollectFilesFromSeveralDirectories) {
   EXPECT_TRUE(Enabled(kPrintButton));
 }
 
+// Enter in the file list presses "&Select" once it is enabled.
+TEST_F(SelectionList, EnterInTheFileListSelects) {
+  Start();
+  Widget(kFileList)->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(ListTexts(kSelectionList).empty());
+  ClickEntry(kFileList, "b.c");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ListTexts(kSelectionList), Texts{Path("b.c")});
+  EXPECT_FALSE(Enabled(kSelectButton));
+}
+
 TEST_F(SelectionList, UnselectOfEverythingEmptiesTheListAndGraysItsCommands) {
   Start();
   AddThree();
