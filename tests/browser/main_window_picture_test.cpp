@@ -1,8 +1,7 @@
 // The main window browsing a real source tree, with eight types, a deep
 // current directory and collected files: every entry, caption and the
 // directory's text must read whole. With LW_SCREENSHOT_DIR set the window
-// is also written there as MAIN_WINDOW_BROWSING.png (run under xvfb-run
-// with QT_QPA_PLATFORM=xcb for the desktop's own style and fonts).
+// is also written there as MAIN_WINDOW_BROWSING.png (scripts/screenshots).
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
