@@ -1,9 +1,10 @@
-// The help file against the program's own resources: the index and every
-// context the Help menu asks for are anchors, every link lands on one, each
+// The help file against the program's own resources: every topic that the
+// Help menu's commands ask the help window for is an anchor, every link lands on one, each
 // dialog template has a section that names its caption and every caption of
 // its controls, and every menu command is listed with its key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -12,12 +13,16 @@
 
 #include "common/control_ids.h"
 #include "help_document.h"
+#include "platform/profile/file_paths.h"
 #include "platform/resources/accelerator_table.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/menu_template.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/window_styles.h"
+#include "shell/dispatch_command.h"
+#include "support/fake_window_system.h"
 #include "support/qt_application.h"
+#include "support/temp_folder.h"
 
 namespace lw {
 namespace {
@@ -82,12 +87,56 @@ const HelpTableRow* CommandRow(const std::string& caption) {
   return nullptr;
 }
 
-TEST(HelpFile, TheIndexAndEveryHelpContextAreAnchors) {
-  for (const std::string& name :
-       {std::string("index"), std::to_string(kCmdHelpUsing), std::to_string(kCmdHelpCommands),
-        std::to_string(kCmdHelpDialogs)}) {
-    EXPECT_TRUE(Help().anchors().contains(name)) << name;
+// A main window that only holds the commands dispatched to it.
+class Idle final : public ui::MainWindowProcedure {
+ public:
+  int command(ui::Window&, int, int) override { return 1; }
+  void activate(ui::Window&) override {}
+  void query_end_session(ui::Window&) override {}
+  void devmode_change(ui::Window&) override {}
+  void font_change(ui::Window&) override {}
+};
+
+TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
+  testing::TempFolder folder;
+  testing::WriteFile(folder.file("mox.hlp"), std::string(FindResource("mox.hlp").value_or("")));
+  CurrentSettingsFiles().help_path = folder.file("mox.hlp");
+  testing::FakeWindowSystem system;
+  for (const auto& [file, text] : ResourcesUnder("dialogs")) {
+    system.OnDialog(std::string(file.substr(0, file.find('.'))),
+                    [](testing::FakeWindow& dialog) { dialog.EndDialog(0); });
   }
+  auto client = LoadDialogTemplate("MAIN_DLG");
+  auto menu = LoadMenuTemplate("MAIN_MENU");
+  auto accelerators = LoadAcceleratorTable("MAIN_ACCEL");
+  ASSERT_TRUE(client && menu && accelerators);
+  Idle procedure;
+  ui::Window* window =
+      system.CreateMainWindow({*client, *menu, *accelerators, "MAIN_ICON"}, procedure);
+  ASSERT_NE(window, nullptr);
+  auto help_popup = std::find_if(menu->popups.begin(), menu->popups.end(), [](const auto& popup) {
+    return std::any_of(popup.items.begin(), popup.items.end(),
+                       [](const auto& item) { return item.id == kCmdHelpIndex; });
+  });
+  ASSERT_NE(help_popup, menu->popups.end());
+  for (const MenuItemTemplate& item : help_popup->items) {
+    if (!item.separator) DispatchCommand(*window, item.id, 0);
+  }
+  std::set<std::string> topics;
+  for (const testing::HelpCall& call : system.help_calls) {
+    if (call.command == ui::HelpCommand::kIndex) topics.insert("index");
+    if (call.command == ui::HelpCommand::kContext) topics.insert(std::to_string(call.context));
+  }
+  // The index and the three contexts at least, so the commands did reach
+  // the help window.
+  for (int context : {kCmdHelpUsing, kCmdHelpCommands, kCmdHelpDialogs}) {
+    EXPECT_TRUE(topics.contains(std::to_string(context))) << context;
+  }
+  EXPECT_TRUE(topics.contains("index"));
+  for (const std::string& topic : topics) {
+    EXPECT_TRUE(Help().anchors().contains(topic)) << topic;
+  }
+  window->Destroy();
 }
 
 TEST(HelpFile, EveryLinkLandsOnAnAnchorOfTheFile) {
