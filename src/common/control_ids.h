@@ -22,6 +22,9 @@ inline constexpr int kSelectButton = 1205;
 inline constexpr int kUnselectButton = 1206;
 inline constexpr int kPrintButton = 1207;
 inline constexpr int kTypeBoxGroup = 1208;
+inline constexpr int kDirectoryListLabel = 1209;
+inline constexpr int kFileListLabel = 1210;
+inline constexpr int kSelectionListLabel = 1211;
 
 // MAIN_MENU and MAIN_ACCEL.
 inline constexpr int kCmdOptions = 10101;

@@ -6,12 +6,15 @@
 
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
+#include "platform/profile/parse_field_list.h"
+#include "platform/profile/system_profile.h"
 #include "shell/settings_fixture.h"
 
 namespace lw::device {
 namespace {
 
 using lw::testing::ReadFile;
+using lw::testing::ScopedEnvironment;
 using lw::testing::SettingsTest;
 using lw::testing::WriteFile;
 
@@ -113,6 +116,38 @@ TEST_F(PdfDeviceSettingsTest, ThePdfDriverDrawsOnTheStoredPage) {
   PdfPageSettings defaults = DefaultPdfPageSettings();
   PageSizePoints page = PageSize(defaults);
   EXPECT_NEAR(other->GetDeviceCaps(HORZRES), page.width * 20 - 2 * defaults.border, 1);
+}
+
+TEST_F(PdfDeviceSettingsTest, TheOutputFolderReadsBackAsWritten) {
+  const PdfPageSettings page{PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt};
+  EXPECT_EQ(ReadPdfOutputFolder("PDF Printer"), std::nullopt);
+  for (const std::string folder : {"/srv/out", " /a b/ ", "/x\"q\"y"}) {
+    ASSERT_EQ(SavePdfDeviceSettings("PDF Printer", page, folder), 1);
+    EXPECT_EQ(ReadPdfOutputFolder("PDF Printer"), folder);
+  }
+  // Saved without one, the printer goes back to its port.
+  ASSERT_EQ(SavePdfDeviceSettings("PDF Printer", page), 1);
+  EXPECT_EQ(ReadPdfOutputFolder("PDF Printer"), std::nullopt);
+  EXPECT_EQ(SavePdfDeviceSettings("PDF Printer", page, "/two\nlines"), 0);
+}
+
+TEST_F(PdfDeviceSettingsTest, TheDriverWritesIntoTheSetUpFolderAndTheProfileNamesIt) {
+  const std::string chosen = folder_.file("chosen");
+  ASSERT_EQ(SavePdfDeviceSettings(
+                "PDF Printer", {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt}, chosen),
+            1);
+  ScopedDriver driver(PdfDriver());
+  auto dc = CreateDC("PDF", "PDF Printer", folder_.file("port"));
+  ASSERT_TRUE(dc);
+  ASSERT_EQ(dc->StartDoc("MOX - /src/main.c"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_TRUE(std::filesystem::exists(chosen + "/main.c.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.file("port")));
+
+  ScopedEnvironment no_file("LISTWRIGHT_WIN_INI", std::nullopt);
+  ScopedEnvironment no_cups("CUPS_SERVER", folder_.file("no-cupsd.sock"));
+  EXPECT_EQ(ParseFieldList(GetProfileString("PrinterPorts", "PDF Printer", "?"), 16).fields,
+            (std::vector<std::string>{"PDF", chosen}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/device/cups/cups_destinations.h"
+#include "platform/device/pdf/pdf_device_settings.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/profile/field_list_text.h"
 #include "platform/profile/locked_replace.h"
@@ -52,7 +53,9 @@ std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
 
 std::string InstalledSystemProfileText() {
   std::vector<SystemPrinter> printers;
-  printers.push_back({std::string(kPdfPrinterName), "PDF", device::OutputFolder("")});
+  // The PDF printer's port is the folder its set-up chose.
+  std::string folder = device::ReadPdfOutputFolder(std::string(kPdfPrinterName)).value_or("");
+  printers.push_back({std::string(kPdfPrinterName), "PDF", device::OutputFolder(folder)});
   std::size_t default_printer = 0;
   for (const auto& destination : device::cups::ListCupsDestinations()) {
     if (destination.is_default) default_printer = printers.size();

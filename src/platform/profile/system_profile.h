@@ -35,8 +35,8 @@ struct SystemPrinter {
 std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
                               std::size_t default_printer);
 
-// The printers installed now: the PDF printer (driver PDF, port its output
-// folder ~/Listings), then every CUPS destination (driver CUPS, port its
+// The printers installed now: the PDF printer (driver PDF, port the output
+// folder its set-up chose, else ~/Listings), then every CUPS destination (driver CUPS, port its
 // URI); the default is the CUPS default destination, else the PDF printer.
 std::string InstalledSystemProfileText();
 

@@ -3,6 +3,7 @@
 namespace lw {
 namespace {
 WaitCursor* installed_cursor = nullptr;
+int depth = 0;  // BeginWait calls not yet matched by EndWait
 }  // namespace
 
 WaitCursor* SetWaitCursor(WaitCursor* cursor) {
@@ -12,11 +13,12 @@ WaitCursor* SetWaitCursor(WaitCursor* cursor) {
 }
 
 void BeginWait() {
-  if (installed_cursor) installed_cursor->BeginWait();
+  if (depth++ == 0 && installed_cursor) installed_cursor->BeginWait();
 }
 
 void EndWait() {
-  if (installed_cursor) installed_cursor->EndWait();
+  if (depth == 0) return;
+  if (--depth == 0 && installed_cursor) installed_cursor->EndWait();
 }
 
 }  // namespace lw

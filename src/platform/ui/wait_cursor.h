@@ -16,7 +16,9 @@ class WaitCursor {
 // Installs `cursor` (none: no visible cursor); gives the previous one.
 WaitCursor* SetWaitCursor(WaitCursor* cursor);
 
-// Through the installed cursor. One pair at a time; they do not nest.
+// Through the installed cursor. Pairs nest: the hourglass shows from the
+// first BeginWait to the EndWait that matches it, so a step that shows it
+// for itself inside a longer wait does not end the longer one.
 void BeginWait();
 void EndWait();
 

@@ -13,6 +13,11 @@ int GiveUpWaiting(http_t*, void*) {
 
 }  // namespace
 
+std::string CupsServerName() {
+  const char* server = cupsServer();
+  return server ? server : std::string();
+}
+
 CupsConnection CupsConnection::Open(double reply_timeout) {
   http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                               kConnectTimeoutMs, nullptr);

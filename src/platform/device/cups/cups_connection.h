@@ -5,12 +5,18 @@
 
 #include <cups/cups.h>
 
+#include <string>
+
 namespace lw::device::cups {
 
 // How long opening the connection may take, and how long any one reply
 // may keep us waiting.
 inline constexpr int kConnectTimeoutMs = 2000;
 inline constexpr double kReplyTimeoutSeconds = 5.0;
+
+// The server libcups talks to, as the user would name it: a host name
+// ("print.example.com"), or the path of a local socket.
+std::string CupsServerName();
 
 class CupsConnection {
  public:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/device/cups/cups_connection.h"
 #include "platform/device/cups/cups_queue.h"
 #include "platform/device/cups/job_destination.h"
 #include "platform/device/pdf/pdf_device_context.h"
@@ -14,6 +15,15 @@ namespace {
 CupsSetupEditor& InstalledEditor() {
   static CupsSetupEditor editor;
   return editor;
+}
+
+CupsSetupReporter& InstalledReporter() {
+  static CupsSetupReporter reporter;
+  return reporter;
+}
+
+void Report(CupsSetupFailure failure, const std::string& queue) {
+  if (const CupsSetupReporter& reporter = InstalledReporter()) reporter(failure, queue);
 }
 
 }  // namespace
@@ -48,12 +58,25 @@ void SetCupsSetupEditor(CupsSetupEditor editor) {
   InstalledEditor() = std::move(editor);
 }
 
+void SetCupsSetupReporter(CupsSetupReporter reporter) {
+  InstalledReporter() = std::move(reporter);
+}
+
 int RunCupsSetup(void* owner, const std::string& queue) {
-  CupsSetup setup;
-  if (!ReadCupsSetup(queue, setup)) return 0;
   const CupsSetupEditor& editor = InstalledEditor();
-  if (!editor || editor(owner, queue, setup) != 1) return 0;
-  return SaveCupsSetup(queue, setup);
+  if (!editor) return 0;
+  CupsSetup setup;
+  if (!ReadCupsSetup(queue, setup)) {
+    Report(
+        CupsConnection::Open().is_open() ? CupsSetupFailure::kNoQueue : CupsSetupFailure::kNoServer,
+        queue);
+    return 0;
+  }
+  while (editor(owner, queue, setup) == 1) {
+    if (SaveCupsSetup(queue, setup)) return 1;
+    Report(CupsSetupFailure::kNotSaved, queue);
+  }
+  return 0;
 }
 
 Driver CupsDriver() {

@@ -33,10 +33,23 @@ using CupsSetupEditor = std::function<int(void* owner, const std::string& queue,
 // the command-line program) there is none, and the set-up changes nothing.
 void SetCupsSetupEditor(CupsSetupEditor editor);
 
+// Why a set-up could not be shown or kept.
+enum class CupsSetupFailure {
+  kNoServer,  // the server (CupsServerName) cannot be reached
+  kNoQueue,   // the server does not know the queue
+  kNotSaved,  // the user's lpoptions could not be written
+};
+
+// Tells the user of a failure (the desktop program's message boxes); none
+// is installed until the desktop program installs one.
+using CupsSetupReporter = std::function<void(CupsSetupFailure failure, const std::string& queue)>;
+void SetCupsSetupReporter(CupsSetupReporter reporter);
+
 // The driver's set-up: reads the queue's set-up, lets the dialog change it
 // and saves it as the user's lpoptions. 1 when a changed set-up was saved;
-// 0 when there is no server, no such queue, no dialog, the user cancelled,
-// or saving failed.
+// 0 when there is no server, no such queue, no dialog, or the user
+// cancelled. Each failure goes to the reporter; after a failed save the
+// dialog comes back with the user's choice, to try again or cancel.
 int RunCupsSetup(void* owner, const std::string& queue);
 
 // The driver "CUPS": the device name is the queue; the port is only shown.

@@ -1,8 +1,11 @@
 #include "platform/device/cups/cups_setup.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include "platform/device/cups/cups_queue.h"
 
@@ -23,6 +26,40 @@ std::vector<std::string> SupportedNames(const CupsQueue& queue, const char* opti
   return names;
 }
 
+// The media's name as the server gives it to people ("A4", "US Letter"),
+// else its PWG name.
+std::string ReadableMediaName(const CupsQueue& queue, const std::string& media) {
+  cups_size_t size;
+  if (cupsGetDestMediaByName(queue.http(), queue.dest(), queue.info(), media.c_str(),
+                             CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    const char* name = cupsLocalizeDestMedia(queue.http(), queue.dest(), queue.info(),
+                                             CUPS_MEDIA_FLAGS_DEFAULT, &size);
+    if (name && *name) return name;
+  }
+  return media;
+}
+
+// Whether the user's own lpoptions name a default destination: a line
+// beginning "Default" in a file libcups keeps them in (for root, versions
+// differ in which).
+bool UserChoseDefault() {
+  std::vector<std::string> files;
+  if (const char* home = std::getenv("HOME")) {
+    files.push_back(std::string(home) + "/.cups/lpoptions");
+  }
+  if (getuid() == 0) {
+    const char* root = std::getenv("CUPS_SERVERROOT");
+    files.push_back(std::string(root ? root : "/etc/cups") + "/lpoptions");
+  }
+  for (const std::string& file : files) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("Default ", 0) == 0 || line.rfind("Default\t", 0) == 0) return true;
+    }
+  }
+  return false;
+}
+
 template <typename T>
 bool Takes(const std::vector<T>& supported, const T& value) {
   return std::find(supported.begin(), supported.end(), value) != supported.end();
@@ -35,6 +72,9 @@ int ReadCupsSetup(const std::string& queue, CupsSetup& setup) {
   if (!opened.Open(queue)) return 0;
   setup = CupsSetup();
   setup.media_supported = SupportedNames(opened, "media");
+  for (const std::string& media : setup.media_supported) {
+    setup.media_names.push_back(ReadableMediaName(opened, media));
+  }
   setup.media = opened.ChosenValue("media");
   setup.sides_supported = SupportedNames(opened, "sides");
   setup.sides = opened.ChosenValue("sides");
@@ -51,7 +91,8 @@ int ReadCupsSetup(const std::string& queue, CupsSetup& setup) {
 int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
   CupsSetup offered;
   if (!ReadCupsSetup(queue, offered)) return 0;
-  if (!Takes(offered.media_supported, setup.media) ||
+  const bool with_media = !offered.media_supported.empty();
+  if ((with_media && !Takes(offered.media_supported, setup.media)) ||
       (!offered.sides_supported.empty() && !Takes(offered.sides_supported, setup.sides)) ||
       (!offered.orientations_supported.empty() &&
        !Takes(offered.orientations_supported, setup.orientation))) {
@@ -65,8 +106,13 @@ int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
   cups_dest_t* dest = cupsGetDest(queue.c_str(), nullptr, count, dests);
   int saved = 0;
   if (dest != nullptr) {
-    dest->num_options =
-        cupsAddOption("media", setup.media.c_str(), dest->num_options, &dest->options);
+    if (!UserChoseDefault()) {
+      for (int i = 0; i < count; ++i) dests[i].is_default = 0;
+    }
+    if (with_media) {
+      dest->num_options =
+          cupsAddOption("media", setup.media.c_str(), dest->num_options, &dest->options);
+    }
     if (!setup.sides.empty()) {
       dest->num_options =
           cupsAddOption("sides", setup.sides.c_str(), dest->num_options, &dest->options);

@@ -17,6 +17,7 @@ inline constexpr int kReversePortrait = 6;
 
 struct CupsSetup {
   std::vector<std::string> media_supported;  // PWG names, as "iso_a4_210x297mm"
+  std::vector<std::string> media_names;      // the same in the server's words, as "A4"
   std::string media;                         // chosen: lpoptions, else the queue's default
   std::vector<std::string> sides_supported;  // "one-sided", "two-sided-long-edge", ...
   std::string sides;
@@ -29,7 +30,9 @@ int ReadCupsSetup(const std::string& queue, CupsSetup& setup);
 
 // Saves media, sides and orientation of `setup` as the user's lpoptions for
 // the queue; a value the queue does not take, no server or no such queue
-// give 0 and save nothing.
+// give 0 and save nothing. A queue that lists no media saves the rest
+// without one. The server's default printer is written down only when the
+// user's lpoptions chose it already, so saving never pins today's default.
 int SaveCupsSetup(const std::string& queue, const CupsSetup& setup);
 
 }  // namespace lw::device::cups

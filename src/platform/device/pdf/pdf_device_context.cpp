@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/device/abort_proc_wait.h"
+
 namespace lw::device {
 namespace {
 
@@ -180,9 +182,17 @@ int PdfDeviceContext::EndDoc() {
       (!EnsurePage() || !document_->EndPage())) {
     return DestinationFailed(SP_ERROR);
   }
-  if (!document_->Finish()) return DestinationFailed(SP_ERROR);
-  document_.reset();
-  return destination_->Finish() ? 1 : DestinationFailed(SP_ERROR);
+  // Writing the end of a long document (its page tree and fonts) and
+  // delivering it (a rename, a CUPS job's sending) take a while: they run on
+  // a helper thread while the abort procedure keeps the windows answered.
+  bool delivered = RunWhileCallingAbortProc(
+      [this] {
+        if (!document_->Finish()) return false;
+        document_.reset();
+        return destination_->Finish();
+      },
+      abort_proc_);
+  return delivered ? 1 : DestinationFailed(SP_ERROR);
 }
 
 int PdfDeviceContext::AbortDoc() {

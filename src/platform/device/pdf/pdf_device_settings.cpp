@@ -25,6 +25,9 @@ constexpr std::array<PaperName, 5> kPaperNames{{{PaperSize::kA4, "A4"},
                                                 {PaperSize::kA3, "A3"},
                                                 {PaperSize::kA5, "A5"}}};
 
+constexpr std::array<PaperSize, 5> kPaperOrder{PaperSize::kA4, PaperSize::kLetter,
+                                               PaperSize::kLegal, PaperSize::kA3, PaperSize::kA5};
+
 constexpr std::string_view kPortrait = "portrait";
 constexpr std::string_view kLandscape = "landscape";
 
@@ -56,6 +59,22 @@ std::optional<std::int32_t> BorderFromText(std::string_view text) {
 
 }  // namespace
 
+std::span<const PaperSize> PdfPaperSizes() {
+  return kPaperOrder;
+}
+
+std::string_view PaperName(PaperSize paper) {
+  return NameOfPaper(paper).value_or(std::string_view());
+}
+
+std::optional<std::string> ReadPdfOutputFolder(const std::string& device) {
+  std::string file = DeviceSettingsPath();
+  if (file.empty()) return std::nullopt;
+  std::string folder = GetPrivateProfileString(SectionName(device), "folder", std::nullopt, file);
+  if (folder.empty()) return std::nullopt;
+  return folder;
+}
+
 std::string DeviceSettingsPath() {
   const std::string& settings = CurrentSettingsFiles().settings_path;
   if (settings.empty()) return std::string();
@@ -83,7 +102,8 @@ PdfPageSettings ReadPdfDeviceSettings(const std::string& device) {
   return settings;
 }
 
-int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings) {
+int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings,
+                          const std::string& folder) {
   std::string file = DeviceSettingsPath();
   std::optional<std::string_view> paper = NameOfPaper(settings.paper);
   if (file.empty() || !paper || settings.custom || settings.border < 0 ||
@@ -95,6 +115,8 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
       {"orientation",
        std::string(settings.orientation == Orientation::kLandscape ? kLandscape : kPortrait)},
       {"border", std::to_string(settings.border)}};
+  // Quoted, so that blanks at either end of the name read back.
+  if (!folder.empty()) entries.push_back({"folder", '"' + folder + '"'});
   return ReplacePrivateProfileSection(SectionName(device), entries, file);
 }
 

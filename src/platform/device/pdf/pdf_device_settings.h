@@ -5,11 +5,16 @@
 //   paper=A4          A4, Letter, Legal, A3 or A5
 //   orientation=portrait   or landscape
 //   border=360        twips on each side, 0 to 2880
+//   folder="/home/me/Listings"   the output folder its set-up chose
 //
-// The output folder is the printer's port, not a setting.
+// Without a folder of its own a PDF printer writes to the folder its port
+// names.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/device/pdf/pdf_page_settings.h"
 
@@ -26,9 +31,20 @@ std::string DeviceSettingsPath();
 // from DefaultPdfPageSettings().
 PdfPageSettings ReadPdfDeviceSettings(const std::string& device);
 
-// Writes the whole section of `device` in one replace. 1 on success; 0 when
-// the file could not be written, or the settings or the name cannot be
+// The paper sizes the settings name, in the order a set-up offers them,
+// and the name of each as devices.ini writes it ("A4", "Letter", ...).
+std::span<const PaperSize> PdfPaperSizes();
+std::string_view PaperName(PaperSize paper);
+
+// The output folder the set-up of `device` chose, as written; none when it
+// chose none.
+std::optional<std::string> ReadPdfOutputFolder(const std::string& device);
+
+// Writes the whole section of `device` in one replace, with `folder` as its
+// output folder (empty: none of its own). 1 on success; 0 when the file
+// could not be written, or the settings, the folder or the name cannot be
 // stored (nothing is then written).
-int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings);
+int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings,
+                          const std::string& folder = std::string());
 
 }  // namespace lw::device

@@ -9,6 +9,15 @@ namespace lw::device {
 
 using files::HomeFolder;
 
+namespace {
+
+PdfSetup& InstalledSetup() {
+  static PdfSetup setup;
+  return setup;
+}
+
+}  // namespace
+
 std::string OutputFolder(const std::string& port) {
   if (port.empty()) return HomeFolder() + "/Listings";
   if (port == "~") return HomeFolder();
@@ -28,9 +37,18 @@ Driver PdfDriver() {
   Driver driver;
   driver.name = "PDF";
   driver.create = [](const std::string& device, const std::string& port, bool info_only) {
-    return CreatePdfDeviceContext(OutputFolder(port), info_only, ReadPdfDeviceSettings(device));
+    std::string folder = OutputFolder(ReadPdfOutputFolder(device).value_or(port));
+    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device));
+  };
+  driver.device_mode = [](void* owner, const std::string& device, const std::string& port) {
+    const PdfSetup& setup = InstalledSetup();
+    return setup ? setup(owner, device, port) : 0;
   };
   return driver;
+}
+
+void SetPdfSetup(PdfSetup setup) {
+  InstalledSetup() = std::move(setup);
 }
 
 }  // namespace lw::device

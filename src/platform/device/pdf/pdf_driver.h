@@ -2,6 +2,7 @@
 // that the printer's port names.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,18 @@ std::string OutputFolder(const std::string& port);
 std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
                                                       PdfPageSettings settings);
 
-// The driver "PDF": the port is the output folder; the page settings are
-// the device's in devices.ini. It has no set-up yet.
+// The driver "PDF": the page settings and the output folder are the
+// device's in devices.ini; without a folder there, the port names it. Its
+// set-up is the one SetPdfSetup installed.
 Driver PdfDriver();
+
+// The set-up dialog of a PDF printer (`owner` a window of the desktop
+// program): gives 1 when the user saved a changed set-up in devices.ini.
+using PdfSetup =
+    std::function<int(void* owner, const std::string& device, const std::string& port)>;
+
+// Installs the set-up dialog; the desktop program does. Until then (and in
+// the command-line program) the driver's set-up changes nothing.
+void SetPdfSetup(PdfSetup setup);
 
 }  // namespace lw::device
