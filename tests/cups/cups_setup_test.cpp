@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "cups/cups_server.h"
+#include "platform/device/cups/cups_driver.h"
 #include "platform/device/cups/cups_media.h"
+#include "support/run_tool.h"
 
 namespace lw::device::cups {
 namespace {
 
 using testing::CupsServerTest;
 using testing::kA4Queue;
+using testing::kLetterQueue;
 using testing::LpoptionsFile;
 using testing::RemoveLpoptions;
 
@@ -34,6 +38,7 @@ TEST_F(CupsSetupTest, ReadsWhatTheQueueTakesAndItsDefaults) {
   EXPECT_EQ(setup.media, "iso_a4_210x297mm");
   EXPECT_EQ(setup.media_supported,
             (std::vector<std::string>{"iso_a4_210x297mm", "na_letter_8.5x11in"}));
+  EXPECT_EQ(setup.media_names, (std::vector<std::string>{"A4", "Letter"}));
   EXPECT_EQ(setup.sides, "one-sided");
   EXPECT_EQ(setup.sides_supported,
             (std::vector<std::string>{"one-sided", "two-sided-long-edge", "two-sided-short-edge"}));
@@ -80,6 +85,73 @@ TEST_F(CupsSetupTest, ValueTheQueueDoesNotTakeIsNotSaved) {
   EXPECT_EQ(SaveCupsSetup("No_Such_Queue", setup), 0);
   CupsSetup none;
   EXPECT_EQ(ReadCupsSetup("No_Such_Queue", none), 0);
+}
+
+// The user's lpoptions name the server's default printer only when the
+// user chose one: saving a queue's set-up must not pin today's default.
+TEST_F(CupsSetupTest, SavingLeavesTheDefaultPrinterToTheServer) {
+  CupsSetup setup;
+  ASSERT_EQ(ReadCupsSetup(kLetterQueue, setup), 1);
+  setup.orientation = kLandscape;
+  ASSERT_EQ(SaveCupsSetup(kLetterQueue, setup), 1);
+  std::string saved = testing::ReadFile(LpoptionsFile());
+  EXPECT_EQ(saved.find("Default"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Dest Office_Letter "), std::string::npos) << saved;
+
+  // A default the user chose stays chosen.
+  std::filesystem::create_directories(LpoptionsFile().parent_path());
+  std::ofstream(LpoptionsFile()) << "Default Office_Letter\n";
+  ASSERT_EQ(ReadCupsSetup(kA4Queue, setup), 1);
+  setup.orientation = kLandscape;
+  ASSERT_EQ(SaveCupsSetup(kA4Queue, setup), 1);
+  saved = testing::ReadFile(LpoptionsFile());
+  EXPECT_NE(saved.find("Default Office_Letter"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Dest Office_A4 "), std::string::npos) << saved;
+}
+
+// A raw queue lists no paper sizes; its orientation can still be saved.
+TEST_F(CupsSetupTest, AQueueWithoutPaperSizesSavesTheRest) {
+  using lw::testing::Quote;
+  using lw::testing::RunTool;
+  const std::string queue = "No_Media";
+  RunTool("lpadmin -p " + queue + " -E -v file:///dev/null 2>/dev/null");
+  CupsSetup setup;
+  ASSERT_EQ(ReadCupsSetup(queue, setup), 1);
+  EXPECT_TRUE(setup.media_supported.empty());
+  setup.orientation = kLandscape;
+  EXPECT_EQ(SaveCupsSetup(queue, setup), 1);
+  std::string saved = testing::ReadFile(LpoptionsFile());
+  RunTool("lpadmin -x " + Quote(queue));
+  EXPECT_NE(saved.find("Dest No_Media orientation-requested=4"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("media="), std::string::npos) << saved;
+}
+
+// What the driver's set-up tells the desktop program: an unknown queue,
+// and a save that fails, after which the dialog comes back with the
+// user's choice.
+TEST_F(CupsSetupTest, TheSetUpReportsAnUnknownQueueAndAFailedSave) {
+  std::vector<std::string> events;
+  SetCupsSetupReporter([&](CupsSetupFailure failure, const std::string& queue) {
+    events.push_back(std::string(failure == CupsSetupFailure::kNoQueue    ? "no queue "
+                                 : failure == CupsSetupFailure::kNotSaved ? "not saved "
+                                                                          : "no server ") +
+                     queue);
+  });
+  int shown = 0;
+  SetCupsSetupEditor([&](void*, const std::string&, CupsSetup& setup) {
+    events.push_back("dialog " + setup.media);
+    if (++shown == 1) {
+      setup.media = "iso_a3_297x420mm";  // the queue does not take it
+      return 1;
+    }
+    return 0;
+  });
+  EXPECT_EQ(RunCupsSetup(nullptr, "No_Such_Queue"), 0);
+  EXPECT_EQ(RunCupsSetup(nullptr, kA4Queue), 0);
+  SetCupsSetupEditor(nullptr);
+  SetCupsSetupReporter(nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"no queue No_Such_Queue", "dialog iso_a4_210x297mm",
+                                              "not saved Office_A4", "dialog iso_a3_297x420mm"}));
 }
 
 }  // namespace

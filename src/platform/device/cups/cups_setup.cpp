@@ -26,9 +26,12 @@ std::vector<std::string> SupportedNames(const CupsQueue& queue, const char* opti
   return names;
 }
 
-// The media's name as the server gives it to people ("A4", "US Letter"),
-// else its PWG name.
+// The media's name for people: its common name ("A4", "Letter"), else what
+// the server makes of it ("100 x 150 mm"), else its PWG name.
 std::string ReadableMediaName(const CupsQueue& queue, const std::string& media) {
+  if (pwg_media_t* known = pwgMediaForPWG(media.c_str()); known && known->ppd && *known->ppd) {
+    return known->ppd;
+  }
   cups_size_t size;
   if (cupsGetDestMediaByName(queue.http(), queue.dest(), queue.info(), media.c_str(),
                              CUPS_MEDIA_FLAGS_DEFAULT, &size)) {

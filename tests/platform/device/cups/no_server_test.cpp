@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "platform/device/cups/cups_destinations.h"
 #include "platform/device/cups/cups_driver.h"
@@ -57,9 +58,16 @@ TEST_F(NoCupsServer, DriverGivesNoContextAndNoSetUp) {
     shown = true;
     return 1;
   });
+  std::vector<CupsSetupFailure> failures;
+  SetCupsSetupReporter([&](CupsSetupFailure failure, const std::string& queue) {
+    EXPECT_EQ(queue, "Office");
+    failures.push_back(failure);
+  });
   EXPECT_EQ(CupsDriver().device_mode(nullptr, "Office", ""), 0);
   SetCupsSetupEditor(nullptr);
+  SetCupsSetupReporter(nullptr);
   EXPECT_FALSE(shown);
+  EXPECT_EQ(failures, std::vector<CupsSetupFailure>{CupsSetupFailure::kNoServer});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_TRUE(sink_.messages.empty());
 }
