@@ -14,7 +14,10 @@ int RunDriverSetup(void* owner, const PrinterRecord& printer) {
                   error_code);
     return 0;
   }
-  if (!driver->device_mode) return 0;
+  if (!driver->device_mode) {
+    ReportMessage(nullptr, kMsgTextPrinterNoSetup, nullptr, 0);
+    return 0;
+  }
   return driver->device_mode(owner, printer.device_name, printer.port_name);
 }
 

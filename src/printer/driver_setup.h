@@ -9,7 +9,8 @@ namespace lw {
 // with "<driver>.DRV" and the error code and gives 0. Else runs the
 // driver's set-up for the device and port with `owner` (a window of the
 // desktop program, or none) and gives its result: 1 when the user saved a
-// changed set-up. A driver without a set-up gives 0 without a word.
+// changed set-up. A driver without a set-up (TEXT) says that it has no
+// settings and gives 0.
 int RunDriverSetup(void* owner, const PrinterRecord& printer);
 
 }  // namespace lw

@@ -37,13 +37,15 @@ TEST(RunDriverSetup, CallsTheDriversSetupWithOwnerDeviceAndPort) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST(RunDriverSetup, DriverWithoutSetupDoesNothing) {
+TEST(RunDriverSetup, DriverWithoutSetupSaysItHasNoSettings) {
   RecordingSink sink;
   device::Driver driver;
   driver.name = "PLAIN";
   device::ScopedDriver scoped(driver);
   EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "PLAIN", "x", 0}), 0);
-  EXPECT_TRUE(sink.messages.empty());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "The text printer has no settings\nto set up");
+  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONASTERISK);
 }
 
 }  // namespace

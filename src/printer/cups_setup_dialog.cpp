@@ -1,0 +1,129 @@
+#include "printer/cups_setup_dialog.h"
+
+#include <algorithm>
+
+#include "common/control_ids.h"
+#include "common/report_message.h"
+#include "platform/device/cups/cups_connection.h"
+#include "platform/resources/string_table.h"
+#include "platform/ui/notifications.h"
+#include "platform/ui/run_dialog.h"
+
+namespace lw {
+namespace {
+
+using device::cups::CupsSetup;
+using device::cups::CupsSetupFailure;
+using device::cups::kLandscape;
+using device::cups::kPortrait;
+using device::cups::kReverseLandscape;
+
+constexpr const char* kOneSided = "one-sided";
+
+// The words for an IPP sides value; the value itself for one we have none
+// for.
+std::string SidesName(const std::string& sides) {
+  if (sides == kOneSided) return LoadString(kStrOneSided).value_or(sides);
+  if (sides == "two-sided-long-edge") return LoadString(kStrTwoSidedLongEdge).value_or(sides);
+  if (sides == "two-sided-short-edge") return LoadString(kStrTwoSidedShortEdge).value_or(sides);
+  return sides;
+}
+
+int IndexOf(const std::vector<std::string>& values, const std::string& value) {
+  auto it = std::find(values.begin(), values.end(), value);
+  return it == values.end() ? -1 : static_cast<int>(it - values.begin());
+}
+
+bool Takes(const CupsSetup& setup, int orientation) {
+  const std::vector<int>& offered = setup.orientations_supported;
+  return offered.empty() || std::find(offered.begin(), offered.end(), orientation) != offered.end();
+}
+
+}  // namespace
+
+CupsSetupProcedure::CupsSetupProcedure(std::string queue, CupsSetup& setup)
+    : queue_(std::move(queue)), setup_(setup) {}
+
+int CupsSetupProcedure::init(ui::Window& dialog) {
+  dialog.SetItemText(kCupsQueue, queue_);
+
+  ui::ListControl& papers = dialog.List(kCupsPaper);
+  for (std::size_t i = 0; i < setup_.media_supported.size(); ++i) {
+    const std::string& name =
+        i < setup_.media_names.size() ? setup_.media_names[i] : setup_.media_supported[i];
+    papers.AddItem({name, {}, static_cast<std::uint32_t>(i)});
+  }
+  papers.SetCurSel(IndexOf(setup_.media_supported, setup_.media));
+  dialog.EnableItem(kCupsPaper, !setup_.media_supported.empty());
+
+  ui::ListControl& sides = dialog.List(kCupsSides);
+  const bool two_sided = std::any_of(setup_.sides_supported.begin(), setup_.sides_supported.end(),
+                                     [](const std::string& s) { return s != kOneSided; });
+  if (two_sided) {
+    for (std::size_t i = 0; i < setup_.sides_supported.size(); ++i) {
+      sides.AddItem({SidesName(setup_.sides_supported[i]), {}, static_cast<std::uint32_t>(i)});
+    }
+    int chosen = IndexOf(setup_.sides_supported, setup_.sides);
+    sides.SetCurSel(chosen >= 0 ? chosen : IndexOf(setup_.sides_supported, kOneSided));
+  }
+  dialog.EnableItem(kCupsSides, two_sided);
+
+  landscape_at_open_ = setup_.orientation == kLandscape || setup_.orientation == kReverseLandscape;
+  dialog.CheckRadioButton(kCupsPortrait, kCupsLandscape,
+                          landscape_at_open_ ? kCupsLandscape : kCupsPortrait);
+  dialog.EnableItem(kCupsPortrait, Takes(setup_, kPortrait));
+  dialog.EnableItem(kCupsLandscape, Takes(setup_, kLandscape));
+  return 1;
+}
+
+int CupsSetupProcedure::command(ui::Window& dialog, int id, int) {
+  switch (id) {
+    case kIdOk:
+      Ok(dialog);
+      dialog.EndDialog(1);
+      return 1;
+    case kIdCancel:
+      dialog.EndDialog(0);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+void CupsSetupProcedure::Ok(ui::Window& dialog) {
+  ui::ListControl& papers = dialog.List(kCupsPaper);
+  if (std::optional<std::uint32_t> media = papers.GetItemData(papers.GetCurSel())) {
+    setup_.media = setup_.media_supported[*media];
+  }
+  ui::ListControl& sides = dialog.List(kCupsSides);
+  if (std::optional<std::uint32_t> chosen = sides.GetItemData(sides.GetCurSel())) {
+    setup_.sides = setup_.sides_supported[*chosen];
+  }
+  // An orientation left as it was keeps its exact value (a reversed one).
+  const bool landscape = dialog.IsButtonChecked(kCupsLandscape) == ui::BST_CHECKED;
+  if (landscape != landscape_at_open_) setup_.orientation = landscape ? kLandscape : kPortrait;
+}
+
+int EditCupsSetup(ui::Window* owner, const std::string& queue, CupsSetup& setup) {
+  CupsSetupProcedure procedure(queue, setup);
+  return ui::RunDialog(kStrCupsSetupDlg, owner, procedure) == 1 ? 1 : 0;
+}
+
+void ReportCupsSetupFailure(CupsSetupFailure failure, const std::string& queue) {
+  MessageBeep(0);
+  switch (failure) {
+    case CupsSetupFailure::kNoServer:
+      ReportMessage(nullptr, kMsgPrintServerUnreachable, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                    device::cups::CupsServerName());
+      return;
+    case CupsSetupFailure::kNoQueue:
+      ReportMessage(nullptr, kMsgPrinterUnknownToServer, nullptr, MB_TASKMODAL | MB_ICONHAND,
+                    queue);
+      return;
+    case CupsSetupFailure::kNotSaved:
+      ReportMessage(nullptr, kMsgPrinterSetupNotSaved, nullptr, MB_TASKMODAL | MB_ICONHAND, queue);
+      return;
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,41 @@
+// A CUPS queue's set-up (CUPS_SETUP_DLG): its paper sizes by the names the
+// server gives people, two-sided printing where the queue offers it, and
+// the orientation. The driver saves the choice as the user's lpoptions.
+#pragma once
+
+#include <string>
+
+#include "platform/device/cups/cups_driver.h"
+#include "platform/device/cups/cups_setup.h"
+#include "platform/ui/dialog_procedure.h"
+
+namespace lw {
+
+// CUPSSETUPDLGPROC: shows `setup` and, on OK, puts the user's choice into
+// it and ends with 1. A queue that lists no paper sizes, or no two-sided
+// printing, shows that box disabled; orientations the queue does not take
+// are disabled. Escape (command 2) does nothing.
+class CupsSetupProcedure final : public ui::DialogProcedure {
+ public:
+  CupsSetupProcedure(std::string queue, device::cups::CupsSetup& setup);
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+ private:
+  void Ok(ui::Window& dialog);
+
+  std::string queue_;
+  device::cups::CupsSetup& setup_;
+  bool landscape_at_open_ = false;
+};
+
+// The driver's set-up dialog: CUPS_SETUP_DLG over `owner`; 1 for OK.
+int EditCupsSetup(ui::Window* owner, const std::string& queue, device::cups::CupsSetup& setup);
+
+// Tells the user why a queue's set-up could not be shown or kept: the
+// server that cannot be reached, the printer it does not know, or the
+// set-up that could not be saved.
+void ReportCupsSetupFailure(device::cups::CupsSetupFailure failure, const std::string& queue);
+
+}  // namespace lw

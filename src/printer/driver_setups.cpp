@@ -1,0 +1,22 @@
+#include "printer/driver_setups.h"
+
+#include "platform/device/cups/cups_driver.h"
+#include "platform/device/pdf/pdf_driver.h"
+#include "platform/ui/window.h"
+#include "printer/cups_setup_dialog.h"
+#include "printer/pdf_setup_dialog.h"
+
+namespace lw {
+
+void InstallDriverSetups() {
+  device::SetPdfSetup([](void* owner, const std::string& device, const std::string& port) {
+    return RunPdfSetup(static_cast<ui::Window*>(owner), device, port);
+  });
+  device::cups::SetCupsSetupEditor(
+      [](void* owner, const std::string& queue, device::cups::CupsSetup& setup) {
+        return EditCupsSetup(static_cast<ui::Window*>(owner), queue, setup);
+      });
+  device::cups::SetCupsSetupReporter(ReportCupsSetupFailure);
+}
+
+}  // namespace lw

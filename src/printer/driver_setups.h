@@ -1,0 +1,12 @@
+// The desktop program's set-up dialogs for the printer drivers that have
+// one: the PDF printer's and a CUPS queue's.
+#pragma once
+
+namespace lw {
+
+// Installs PDF_SETUP_DLG as the PDF driver's set-up and CUPS_SETUP_DLG
+// with its failure messages as the CUPS driver's. The owner a driver is
+// given is the window of the desktop program that runs the set-up.
+void InstallDriverSetups();
+
+}  // namespace lw

@@ -1,0 +1,43 @@
+// The font dialog (FONT_DLG): a fixed-pitch face of the current printer
+// and its size, remembered per printer.
+#pragma once
+
+#include "platform/device/device_context.h"
+#include "platform/ui/dialog_procedure.h"
+#include "printer/device_faces.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// SELECTFONTDLGPROC over an information context of the current printer
+// (MM_TWIPS). The window manager's close is refused (the dialog ends only
+// through OK or Cancel) and Escape (command 2) does nothing. OK refuses a
+// size that is not a positive number with message 16 and keeps the
+// dialog open, as it does when the choice cannot be saved.
+class FontDialogProcedure final : public ui::DialogProcedure {
+ public:
+  FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
+                      const DeviceFaceTable& faces);
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+  // FillSizeList: the sizes of the face selected in the face box; the
+  // first one selected when no height is set, else the height's points as
+  // the size text, listed or not.
+  void FillSizeList(ui::Window& dialog);
+
+ private:
+  int Ok(ui::Window& dialog);
+
+  PrintSettings& settings_;
+  device::DeviceContext& context_;
+  const DeviceFaceTable& faces_;
+};
+
+// RunFontDialog: opens an information context on the current printer
+// (message 11 and no dialog when there is none), checks the font against
+// it unless that was done, and runs FONT_DLG over `owner`.
+void RunFontDialog(ui::Window* owner, PrintSettings& settings);
+
+}  // namespace lw

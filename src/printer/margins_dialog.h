@@ -1,0 +1,27 @@
+// The margins dialog (MARGINS_DLG): which sides of the page to keep clear.
+#pragma once
+
+#include "platform/ui/dialog_procedure.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// MARGINSDLGPROC. OK applies the four check boxes to the running program
+// and writes nothing; Save writes them (general margins, left, right, top,
+// bottom) and leaves the running program's margins as they are, reporting
+// a failed write; Cancel changes nothing. Escape (command 2) does nothing.
+class MarginsProcedure final : public ui::DialogProcedure {
+ public:
+  explicit MarginsProcedure(Margins& margins) : margins_(margins) {}
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+ private:
+  Margins& margins_;
+};
+
+// RunMarginsDialog: MARGINS_DLG over `owner`.
+void RunMarginsDialog(ui::Window* owner, Margins& margins);
+
+}  // namespace lw

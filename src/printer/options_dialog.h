@@ -1,0 +1,30 @@
+// The options dialog (OPTIONS_DLG): clear the selection after printing,
+// print form feeds, restart in the same directory.
+#pragma once
+
+#include "platform/ui/dialog_procedure.h"
+#include "printer/print_settings.h"
+
+namespace lw {
+
+// OPTIONSDLGPROC. OK applies the three check boxes and writes nothing;
+// Save applies them and writes them (general clear_after, no_form_feed,
+// reset_dir), reporting a failed write; Cancel changes nothing more.
+// Escape (command 2) does nothing.
+class OptionsProcedure final : public ui::DialogProcedure {
+ public:
+  explicit OptionsProcedure(PrintOptions& options) : options_(options) {}
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+ private:
+  void Apply(const ui::Window& dialog);
+
+  PrintOptions& options_;
+};
+
+// RunOptionsDialog: OPTIONS_DLG over `owner`.
+void RunOptionsDialog(ui::Window* owner, PrintOptions& options);
+
+}  // namespace lw

@@ -1,0 +1,148 @@
+// The margins and options dialogs as a user works them: OK applies, Save
+// writes (and for the options applies too), Cancel keeps, Escape is
+// ignored, and a failed write is reported with the dialog left open.
+#include "common/control_ids.h"
+#include "dialog_fixture.h"
+#include "printer/margins_dialog.h"
+#include "printer/options_dialog.h"
+
+namespace lw {
+namespace {
+
+using testing::Click;
+using testing::DialogTest;
+using testing::Key;
+
+class MarginsDialogTest : public DialogTest {
+ protected:
+  Margins margins{0, 1, 1, 0};  // left, right, top, bottom
+};
+
+TEST_F(MarginsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTop) {
+  InDialog([&](ui::Window& dialog) {
+    EXPECT_EQ(dialog.IsButtonChecked(kMarginLeft), 0);
+    EXPECT_EQ(dialog.IsButtonChecked(kMarginRight), 1);
+    EXPECT_EQ(dialog.IsButtonChecked(kMarginTop), 1);
+    EXPECT_EQ(dialog.IsButtonChecked(kMarginBottom), 0);
+    EXPECT_EQ(dialog.GetFocusItem(), kMarginTop);
+    Key(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kIdCancel);
+  });
+  RunMarginsDialog(nullptr, margins);
+}
+
+// Left and Bottom only: Save writes y,n,n,y and leaves the run's margins;
+// Cancel after it keeps them too.
+TEST_F(MarginsDialogTest, SaveWritesTheBoxesAndLeavesTheRunsMargins) {
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kMarginLeft);
+    Click(dialog, kMarginRight);
+    Click(dialog, kMarginTop);
+    Click(dialog, kMarginBottom);
+    Click(dialog, kIdSave);
+    EXPECT_TRUE(Visible(dialog));
+    EXPECT_EQ(Settings(), "[general]\nmargins=y,n,n,y\n");
+    Click(dialog, kIdCancel);
+  });
+  RunMarginsDialog(nullptr, margins);
+  EXPECT_EQ(margins.margin_left, 0);
+  EXPECT_EQ(margins.margin_right, 1);
+  EXPECT_EQ(margins.margin_top, 1);
+  EXPECT_EQ(margins.margin_bottom, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"wait", "end wait"}));
+}
+
+TEST_F(MarginsDialogTest, OkAppliesTheBoxesAndWritesNothing) {
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kMarginLeft);
+    Click(dialog, kMarginTop);
+    Click(dialog, kIdOk);
+  });
+  RunMarginsDialog(nullptr, margins);
+  EXPECT_EQ(margins.margin_left, 1);
+  EXPECT_EQ(margins.margin_right, 1);
+  EXPECT_EQ(margins.margin_top, 0);
+  EXPECT_EQ(margins.margin_bottom, 0);
+  EXPECT_FALSE(std::filesystem::exists(ini()));
+}
+
+TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
+  Block(ini());
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kIdSave);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kIdCancel);
+  });
+  RunMarginsDialog(nullptr, margins);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
+  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+}
+
+class OptionsDialogTest : public DialogTest {
+ protected:
+  PrintOptions options{1, 0, 0};
+};
+
+TEST_F(OptionsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTheFirst) {
+  options = {0, 1, 1};
+  InDialog([&](ui::Window& dialog) {
+    EXPECT_EQ(dialog.IsButtonChecked(kOptionClearAfter), 0);
+    EXPECT_EQ(dialog.IsButtonChecked(kOptionNoFormFeed), 1);
+    EXPECT_EQ(dialog.IsButtonChecked(kOptionResetDir), 1);
+    EXPECT_EQ(dialog.GetFocusItem(), kOptionClearAfter);
+    Key(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kIdCancel);
+  });
+  RunOptionsDialog(nullptr, options);
+  EXPECT_EQ(options.clear_after, 0);
+  EXPECT_EQ(options.no_form_feed, 1);
+}
+
+// Save applies and writes; Cancel after it keeps both.
+TEST_F(OptionsDialogTest, SaveAppliesAndWritesAndCancelKeepsBoth) {
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kOptionClearAfter);
+    Click(dialog, kOptionResetDir);
+    Click(dialog, kIdSave);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kOptionNoFormFeed);
+    Click(dialog, kIdCancel);
+  });
+  RunOptionsDialog(nullptr, options);
+  EXPECT_EQ(options.clear_after, 0);
+  EXPECT_EQ(options.no_form_feed, 0);
+  EXPECT_EQ(options.reset_dir, 1);
+  EXPECT_EQ(Settings(), "[general]\nclear_after=n\nno_form_feed=n\nreset_dir=y\n");
+  EXPECT_EQ(events, (std::vector<std::string>{"wait", "end wait"}));
+}
+
+TEST_F(OptionsDialogTest, OkAppliesAndWritesNothing) {
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kOptionNoFormFeed);
+    Click(dialog, kIdOk);
+  });
+  RunOptionsDialog(nullptr, options);
+  EXPECT_EQ(options.clear_after, 1);
+  EXPECT_EQ(options.no_form_feed, 1);
+  EXPECT_FALSE(std::filesystem::exists(ini()));
+}
+
+TEST_F(OptionsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
+  Block(ini());
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kOptionResetDir);
+    Click(dialog, kIdSave);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kIdCancel);
+  });
+  RunOptionsDialog(nullptr, options);
+  EXPECT_EQ(options.reset_dir, 1);
+  EXPECT_EQ(sink.texts(), std::vector<std::string>{"Cannot save the settings to\n" + ini()});
+  EXPECT_EQ(sink.beeps.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lw
