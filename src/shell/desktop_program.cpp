@@ -1,6 +1,7 @@
 #include "shell/desktop_program.h"
 
 #include "common/message_ids.h"
+#include "platform/device/builtin_drivers.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/run_dialog.h"
 #include "shell/help_commands.h"
@@ -12,6 +13,7 @@
 namespace lw {
 
 int RunDesktopProgram() {
+  device::RegisterBuiltInDrivers();
   InstallSubsystemHooks(CurrentShellHooks());
   InstallHelpWindowTexts();
   // The procedure outlives the window, which goes after the loop.

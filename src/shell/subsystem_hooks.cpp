@@ -8,8 +8,14 @@
 #include "browser/type_filter_boxes.h"
 #include "browser/type_list_dialog.h"
 #include "platform/process/start_program.h"
+#include "printer/driver_setups.h"
+#include "printer/font_dialog.h"
+#include "printer/margins_dialog.h"
+#include "printer/options_dialog.h"
 #include "printer/print_settings.h"
+#include "printer/printer_setup_dialog.h"
 #include "shell/general_settings.h"
+#include "shell/print_command.h"
 #include "shell/shell_hooks.h"
 
 namespace lw {
@@ -41,10 +47,29 @@ void InstallBrowserHooks(ShellHooks& hooks) {
   hooks.on_removable_volume = OnRemovableVolume;
 }
 
+// Printing and the printer's dialogs, with the drivers' own set-ups.
+void InstallPrinterHooks(ShellHooks& hooks) {
+  hooks.print_selection = PrintFromMainWindow;
+  hooks.run_options_dialog = [](ui::Window& window) {
+    RunOptionsDialog(&window, CurrentPrintSettings().options);
+  };
+  hooks.run_font_dialog = [](ui::Window& window) {
+    RunFontDialog(&window, CurrentPrintSettings());
+  };
+  hooks.run_margins_dialog = [](ui::Window& window) {
+    RunMarginsDialog(&window, CurrentPrintSettings().margins);
+  };
+  hooks.run_printer_setup = [](ui::Window& window) {
+    RunPrinterSetup(&window, CurrentPrintSettings());
+  };
+  InstallDriverSetups();
+}
+
 }  // namespace
 
 void InstallSubsystemHooks(ShellHooks& hooks) {
   InstallBrowserHooks(hooks);
+  InstallPrinterHooks(hooks);
   hooks.start_program = StartProgram;
 }
 

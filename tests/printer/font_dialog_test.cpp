@@ -16,8 +16,12 @@ using testing::DeviceFont;
 using testing::DialogTest;
 using testing::FakeDriver;
 using testing::FakeFont;
+using testing::InDialog;
 using testing::Key;
+using testing::PickComboRow;
 using testing::Top;
+using testing::TypeInto;
+using testing::Visible;
 
 FakeFont Bold(const std::string& face, std::int32_t height) {
   FakeFont font = DeviceFont(face, height);

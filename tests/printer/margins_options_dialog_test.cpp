@@ -11,7 +11,9 @@ namespace {
 
 using testing::Click;
 using testing::DialogTest;
+using testing::InDialog;
 using testing::Key;
+using testing::Visible;
 
 class MarginsDialogTest : public DialogTest {
  protected:

@@ -18,8 +18,12 @@ using device::PaperSize;
 using device::PdfPageSettings;
 using testing::Click;
 using testing::DialogTest;
+using testing::InDialog;
 using testing::Key;
+using testing::PickComboRow;
 using testing::ReadFile;
+using testing::TypeInto;
+using testing::Visible;
 using testing::WhenModalShows;
 
 class PdfSetupTest : public DialogTest {

@@ -15,7 +15,9 @@ using testing::Click;
 using testing::ClickRow;
 using testing::DialogTest;
 using testing::FakeDriver;
+using testing::InDialog;
 using testing::Key;
+using testing::Visible;
 
 const char kWinIni[] =
     "[windows]\ndevice=Zeta,FAKE,LPT1:\n"

@@ -1,0 +1,77 @@
+#include "shell/desktop_print_host.h"
+
+#include "browser/type_filter.h"
+#include "common/control_ids.h"
+#include "common/message_ids.h"
+#include "platform/ui/message_pump.h"
+#include "platform/ui/run_dialog.h"
+#include "shell/shell_hooks.h"
+
+namespace lw {
+namespace {
+
+constexpr int kLockedControls[] = {kDirectoryList,      kFileList,      kSelectionList,
+                                   kDirectoryListLabel, kFileListLabel, kSelectionListLabel};
+
+}  // namespace
+
+DesktopPrintHost::DesktopPrintHost(ui::Window& main, PrintWait& wait) : main_(main), wait_(wait) {}
+
+DesktopPrintHost::~DesktopPrintHost() {
+  DestroyProgressWindow();
+}
+
+void DesktopPrintHost::SetMainTitle(const std::string& title) {
+  main_.SetTitle(title);
+}
+
+void DesktopPrintHost::EnableMainWindowParts(bool enable) {
+  main_.EnableClose(enable);
+  main_.EnableMenuBar(enable);
+  for (int id : kLockedControls) main_.EnableItem(id, enable);
+  if (!CurrentTypeFilter().show_all) CallHook(CurrentShellHooks().enable_type_boxes, main_, enable);
+}
+
+void DesktopPrintHost::DisableMainWindow() {
+  EnableMainWindowParts(false);
+}
+
+void DesktopPrintHost::EnableMainWindow() {
+  EnableMainWindowParts(true);
+}
+
+int DesktopPrintHost::CreateProgressWindow(std::function<void()> cancel) {
+  cancel_ = std::move(cancel);
+  procedure_ = std::make_unique<ProgressProcedure>([this] { Cancel(); });
+  progress_ = ui::CreateModelessDialog(kStrPrintDlg, &main_, *procedure_);
+  wait_.Stop();
+  ui::ResetPumpClock();
+  return progress_ ? 1 : 0;
+}
+
+void DesktopPrintHost::Cancel() {
+  if (cancel_) cancel_();
+  main_.Enable(true);
+  DestroyProgressWindow();
+}
+
+void DesktopPrintHost::SetProgressText(int control, const std::string& text) {
+  if (progress_) progress_->SetItemText(control, text);
+}
+
+void DesktopPrintHost::DestroyProgressWindow() {
+  if (!progress_) return;
+  ui::Window* window = progress_;
+  progress_ = nullptr;
+  window->Destroy();
+}
+
+void DesktopPrintHost::PumpMessages() {
+  ui::PumpMessages();
+}
+
+void DesktopPrintHost::PumpProgressMessage() {
+  ui::PumpMessages();
+}
+
+}  // namespace lw

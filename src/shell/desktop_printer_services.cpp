@@ -1,0 +1,18 @@
+#include "shell/desktop_printer_services.h"
+
+#include "printer/font_dialog.h"
+#include "printer/printer_setup_dialog.h"
+
+namespace lw {
+
+void DesktopPrinterServices::RunPrinterSetup(PrintSettings& settings) {
+  PrintWait::Pause pause(wait_);
+  lw::RunPrinterSetup(&main_, settings);
+}
+
+void DesktopPrinterServices::RunFontDialog(PrintSettings& settings) {
+  PrintWait::Pause pause(wait_);
+  lw::RunFontDialog(&main_, settings);
+}
+
+}  // namespace lw

@@ -1,0 +1,26 @@
+// The "Printing..." window (PRINT_DLG) of a print run: modeless, with its
+// Cancel as the only way to end it early.
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/dialog_procedure.h"
+
+namespace lw {
+
+// PRINTDLGPROC. Cancel (903), whatever its notification, runs `on_cancel`,
+// which stops the run and takes the window down. Escape (command 2) and
+// the window manager's close do nothing: the window must stay while the
+// run lasts, or the print could no longer be cancelled.
+class ProgressProcedure final : public ui::DialogProcedure {
+ public:
+  explicit ProgressProcedure(std::function<void()> on_cancel) : on_cancel_(std::move(on_cancel)) {}
+
+  int command(ui::Window& dialog, int id, int notification) override;
+  int close(ui::Window& dialog) override;
+
+ private:
+  std::function<void()> on_cancel_;
+};
+
+}  // namespace lw
