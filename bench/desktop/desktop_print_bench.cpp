@@ -2,8 +2,8 @@
 // 4,000 pages printed to the PDF printer with the Print button, a 5 ms
 // timer ticking throughout. Gives the longest gap between two ticks (the
 // document's end included), the time from Cancel to the end of the run,
-// and the print's time beside listwright-print's on the same file. Run
-// under Xvfb by bench/desktop_bench.sh.
+// and the print's time beside listwright-print's on the same file, over
+// five runs each. Run under Xvfb by bench/desktop_bench.sh.
 //
 //   bench_desktop_print LISTWRIGHT_PRINT [PAGES]
 #include <stdlib.h>
@@ -173,9 +173,8 @@ int main(int argc, char** argv) {
   lw::device::RegisterBuiltInDrivers();
   lw::InstallSubsystemHooks(lw::CurrentShellHooks());
   static lw::WindowProcedure procedure;
-  lw::ui::Window* main = lw::ui::CreateMainWindow(lw::kStrMainDlg, lw::kStrMainMenu,
-                                                  lw::kStrMainIcon, lw::kMainAccelerators,
-                                                  procedure);
+  lw::ui::Window* main = lw::ui::CreateMainWindow(
+      lw::kStrMainDlg, lw::kStrMainMenu, lw::kStrMainIcon, lw::kMainAccelerators, procedure);
   if (!main) return 1;
   lw::CurrentMainWindowState().main_window = main;
   lw::ui::ShowMainWindow(*main);
@@ -186,25 +185,41 @@ int main(int argc, char** argv) {
   lw::StoreTypeAttributes(lw::CurrentTypeAttributesTable(), ".bin", hex);
   QApplication::processEvents();
 
-  const Result whole = PrintOnce(*main, file, 0);
-  const int printed = PdfPages(out + "/dump.bin.pdf");
-  fs::remove_all(out);
-  const Result cancel = PrintOnce(*main, file, pages / 2);
-  const bool left_nothing = !fs::exists(out) || fs::is_empty(out);
+  // Each figure over several runs: the fastest print of each program, and
+  // the worst gap and Cancel seen.
+  constexpr int kRuns = 5;
+  Result whole{1e9, 0, 0};
+  Result cancel;
+  int printed = 0;
+  bool left_nothing = true;
+  double cli_seconds = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    const Result one = PrintOnce(*main, file, 0);
+    whole.seconds = std::min(whole.seconds, one.seconds);
+    whole.longest_gap_ms = std::max(whole.longest_gap_ms, one.longest_gap_ms);
+    printed = PdfPages(out + "/dump.bin.pdf");
+    fs::remove_all(out);
+    const Result stopped = PrintOnce(*main, file, pages / 2);
+    cancel.longest_gap_ms = std::max(cancel.longest_gap_ms, stopped.longest_gap_ms);
+    cancel.cancel_to_end_ms = std::max(cancel.cancel_to_end_ms, stopped.cancel_to_end_ms);
+    left_nothing = left_nothing && (!fs::exists(out) || fs::is_empty(out));
 
-  const Clock::time_point cli_start = Clock::now();
-  Run("'" + cli + "' --pdf='" + (work / "cli").string() + "' --hex --font=Courier --size=10 '" +
-      file + "' 2>/dev/null");
-  const double cli_seconds = Ms(Clock::now() - cli_start) / 1000;
+    const Clock::time_point cli_start = Clock::now();
+    Run("'" + cli + "' --pdf='" + (work / "cli").string() + "' --hex --font=Courier --size=10 '" +
+        file + "' 2>/dev/null");
+    cli_seconds = std::min(cli_seconds, Ms(Clock::now() - cli_start) / 1000);
+    fs::remove_all(work / "cli");
+  }
 
   std::printf("pages printed                         %d\n", printed);
-  std::printf("print time, desktop                   %.3f s\n", whole.seconds);
-  std::printf("print time, listwright-print          %.3f s\n", cli_seconds);
+  std::printf("print time, desktop (best of %d)       %.3f s\n", kRuns, whole.seconds);
+  std::printf("print time, listwright-print          %.3f s (its start-up included)\n",
+              cli_seconds);
   std::printf("ratio desktop / listwright-print      %.2f\n", whole.seconds / cli_seconds);
   std::printf("longest gap between 5 ms ticks        %.1f ms (whole print, its end included)\n",
               whole.longest_gap_ms);
   std::printf("longest gap until Cancel              %.1f ms\n", cancel.longest_gap_ms);
-  std::printf("Cancel to the end of the run          %.1f ms (output left: %s)\n",
+  std::printf("Cancel to the end of the run (worst)  %.1f ms (output left: %s)\n",
               cancel.cancel_to_end_ms, left_nothing ? "none" : "some");
 
   main->Destroy();
