@@ -103,6 +103,10 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   CurrentShellHooks().edit_type_attributes = [&](ui::Window&) {
     attribute_calls.push_back("type attributes");
   };
+  // The type boxes in use, so that the run must lock them too.
+  CurrentTypeFilter().show_all = 0;
+  CurrentShellHooks().enable_type_boxes(*window_, true);
+  ASSERT_TRUE(window_->IsItemEnabled(kTypeBoxGroup));
   // 4,000 pages of 60 lines of 16 bytes, give or take the page headers.
   const std::string big = File("big.bin", std::string(4000 * 60 * 16, 'x'));
   Select(big);
@@ -111,7 +115,8 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
     std::string title, printer, file, status, page;
     bool menus_off = false, lists_off = false, close_refused = false;
     bool survives_escape = false, survives_close = false, main_alive = false;
-    bool main_active = false;
+    bool main_active = false, type_boxes_off = false;
+    std::size_t beeps = 0;
   } seen;
   std::chrono::steady_clock::time_point cancelled_at;
   QTimer watch;
@@ -129,6 +134,13 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
     seen.status = window.GetItemText(kProgressStatus);
     seen.menus_off = MenusEnabled(false);
     seen.lists_off = ListsEnabled(false);
+    seen.type_boxes_off = !window_->IsItemEnabled(kTypeBoxGroup);
+    // The three buttons only beep.
+    for (int id : {kSelectButton, kUnselectButton, kPrintButton}) {
+      window_->EnableItem(id, true);
+      Click(*window_, id);
+    }
+    seen.beeps = sink.beeps.size();
     // The keys and the close that would end or reenter the program, with
     // the main window active so that its keys would count.
     Top(*window_)->activateWindow();
@@ -155,6 +167,8 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   EXPECT_EQ(seen.status.substr(0, seen.status.find('\n')), "Line numbers on, Page headers on");
   EXPECT_TRUE(seen.menus_off);
   EXPECT_TRUE(seen.lists_off);
+  EXPECT_TRUE(seen.type_boxes_off);
+  EXPECT_EQ(seen.beeps, 3u);
   EXPECT_TRUE(seen.close_refused);
   EXPECT_TRUE(seen.survives_escape);
   EXPECT_TRUE(seen.survives_close);
@@ -170,6 +184,7 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   EXPECT_EQ(window_->GetTitle(), "Listwright");
   EXPECT_TRUE(MenusEnabled(true));
   EXPECT_TRUE(ListsEnabled(true));
+  EXPECT_TRUE(window_->IsItemEnabled(kTypeBoxGroup));
   // With the run over, the same key reaches its command again.
   Top(*window_)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Top(*window_)));
