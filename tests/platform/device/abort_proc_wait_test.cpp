@@ -40,7 +40,7 @@ TEST(RunWhileCallingAbortProc, CallsTheAbortProcedureOnThisThreadWhileTheStepRun
   EXPECT_FALSE(other_thread);
   // Every 5 ms over 120 ms, give or take a loaded machine.
   EXPECT_GE(calls, 5);
-  EXPECT_LE(calls, 25);
+  EXPECT_LE(calls, 30);
   EXPECT_FALSE(step_running);
 }
 

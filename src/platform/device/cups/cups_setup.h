@@ -17,7 +17,7 @@ inline constexpr int kReversePortrait = 6;
 
 struct CupsSetup {
   std::vector<std::string> media_supported;  // PWG names, as "iso_a4_210x297mm"
-  std::vector<std::string> media_names;      // the same in the server's words, as "A4"
+  std::vector<std::string> media_names;      // the same by their names for people, as "A4"
   std::string media;                         // chosen: lpoptions, else the queue's default
   std::vector<std::string> sides_supported;  // "one-sided", "two-sided-long-edge", ...
   std::string sides;
