@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/message_ids.h"
+#include "platform/files/file_size_signal.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/qt/qt_message_sink.h"
 #include "platform/ui/qt/qt_wait_cursor.h"
@@ -13,6 +14,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // A file-size limit makes a write fail (reported as any failed print)
+  // instead of killing the program.
+  lw::files::IgnoreFileSizeSignal();
   lw::ui::qt::QtMessageSink sink(lw::LoadString(lw::kStrErrorCaption).value_or(""));
   lw::ScopedMessageSink message_box(sink);
   lw::ui::qt::QtWindowSystem window_system;
