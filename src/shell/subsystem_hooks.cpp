@@ -1,6 +1,8 @@
 #include <optional>
 #include <string>
 
+#include "attributes/edit_selected_file_attributes.h"
+#include "attributes/type_attributes_editor.h"
 #include "browser/browser_state.h"
 #include "browser/directory_list.h"
 #include "browser/file_list.h"
@@ -70,6 +72,8 @@ void InstallPrinterHooks(ShellHooks& hooks) {
 void InstallSubsystemHooks(ShellHooks& hooks) {
   InstallBrowserHooks(hooks);
   InstallPrinterHooks(hooks);
+  hooks.edit_type_attributes = EditTypeAttributes;
+  hooks.edit_selected_file_attributes = EditSelectedFileAttributes;
   hooks.start_program = StartProgram;
 }
 

@@ -1,0 +1,35 @@
+#include "attributes/edit_selected_file_attributes.h"
+
+#include "attributes/file_attributes_dialog.h"
+#include "common/control_ids.h"
+#include "common/local_heap.h"
+#include "common/message_ids.h"
+#include "platform/ui/run_dialog.h"
+
+namespace lw {
+
+void EditSelectedFileAttributes(ui::Window& owner) {
+  EditSelectedFileAttributes(owner, CurrentFileAttributesTable(), CurrentTypeAttributesTable());
+}
+
+void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& overrides,
+                                const TypeAttributesTable& types) {
+  std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
+  if (!edit) return;
+  ui::ListControl& selection = owner.List(kSelectionList);
+  for (int index = 0;; ++index) {
+    const int selected = selection.GetSel(index);
+    if (selected == ui::LB_ERR) break;
+    if (selected <= 0) continue;
+    *edit = FileAttributesEdit{};
+    selection.GetText(index, edit->shown_path);
+    selection.GetRaw(index, edit->full_path);
+    const std::uint32_t tag = selection.GetItemData(index).value_or(0);
+    edit->slot = HasOverride(tag) ? OverrideSlot(tag) : -1;
+    edit->list_index = index;
+    FileAttributesProcedure procedure(*edit, selection, overrides, types);
+    ui::RunDialog(kStrFileAttrDlg, &owner, procedure);
+  }
+}
+
+}  // namespace lw

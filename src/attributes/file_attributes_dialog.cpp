@@ -1,0 +1,171 @@
+#include "attributes/file_attributes_dialog.h"
+
+#include "attributes/range_fields.h"
+#include "common/control_ids.h"
+#include "common/message_ids.h"
+#include "common/type_key.h"
+#include "platform/resources/string_table.h"
+#include "platform/ui/notifications.h"
+
+namespace lw {
+namespace {
+
+constexpr int kTabSizeLimit = 2;
+constexpr int kRangeControls[] = {kFileAttrStartLabel, kFileAttrStart, kFileAttrEndLabel,
+                                  kFileAttrEnd};
+constexpr int kTextOptionControls[] = {kFileAttrTabLabel, kFileAttrTabSize, kFileAttrLineNumbers,
+                                       kFileAttrLineWrap};
+
+// The range bit that counts in the record's mode.
+std::uint16_t RangeBit(const ListingAttributes& attributes) {
+  return IsHexDump(attributes) ? ATTR_ADDRESS_RANGE : ATTR_LINE_RANGE;
+}
+
+void CheckFlag(ui::Window& dialog, int id, std::int16_t flag) {
+  dialog.CheckButton(id, flag ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+}
+
+std::int16_t Flipped(std::int16_t flag) {
+  return flag ? 0 : 1;
+}
+
+// The whole file: the range fields empty and disabled, and every range of
+// the record, both modes', back at the whole file.
+void WholeFileOn(ui::Window& dialog, ListingAttributes& attributes) {
+  dialog.CheckButton(kFileAttrWholeFile, ui::BST_CHECKED);
+  dialog.SetItemText(kFileAttrStart, "");
+  dialog.SetItemText(kFileAttrEnd, "");
+  for (int id : kRangeControls) dialog.EnableItem(id, false);
+  attributes.start_address = 0;
+  attributes.end_address = kRangeEnd;
+  attributes.start_line = 1;
+  attributes.end_line = kRangeEnd;
+}
+
+// A range: the fields enabled and showing the range of the mode.
+void WholeFileOff(ui::Window& dialog, const ListingAttributes& attributes) {
+  dialog.CheckButton(kFileAttrWholeFile, ui::BST_UNCHECKED);
+  for (int id : kRangeControls) dialog.EnableItem(id, true);
+  if (IsHexDump(attributes)) {
+    dialog.SetItemText(kFileAttrStart, ShowAddressText(attributes.start_address));
+    dialog.SetItemText(kFileAttrEnd, ShowAddressText(attributes.end_address));
+  } else {
+    dialog.SetItemText(kFileAttrStart, ShowLineText(attributes.start_line));
+    dialog.SetItemText(kFileAttrEnd, ShowLineText(attributes.end_line));
+  }
+}
+
+}  // namespace
+
+void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
+  const bool hex = IsHexDump(attributes);
+  dialog.CheckRadioButton(kFileAttrHexDump, kFileAttrTextListing,
+                          hex ? kFileAttrHexDump : kFileAttrTextListing);
+  dialog.SetItemText(kFileAttrRangeGroup,
+                     LoadString(hex ? kStrAddressRange : kStrLineRange).value_or(""));
+  for (int id : kTextOptionControls) dialog.EnableItem(id, !hex);
+  CheckFlag(dialog, kFileAttrLineNumbers, attributes.line_numbers);
+  CheckFlag(dialog, kFileAttrPageHeaders, attributes.page_headers);
+  CheckFlag(dialog, kFileAttrLineWrap, attributes.line_wrap);
+  dialog.SetItemInt(kFileAttrTabSize, static_cast<unsigned>(attributes.tab_size));
+  if (attributes.flags & RangeBit(attributes)) {
+    WholeFileOff(dialog, attributes);
+  } else {
+    WholeFileOn(dialog, attributes);
+  }
+}
+
+int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
+  // The tab size is read in both modes, as the type attributes editor reads
+  // it; in hex dump mode the disabled field shows the record's own size.
+  if (!ReadTabSizeText(dialog.GetItemText(kFileAttrTabSize), attributes)) {
+    dialog.SetFocusItem(kFileAttrTabSize);
+    return 0;
+  }
+  if (!(attributes.flags & RangeBit(attributes))) return 1;
+  const std::string start = dialog.GetItemText(kFileAttrStart);
+  const std::string end = dialog.GetItemText(kFileAttrEnd);
+  RangeCheck check = IsHexDump(attributes) ? StoreAddressRange(start, end, attributes)
+                                           : StoreLineRange(start, end, attributes);
+  if (check == RangeCheck::kStartInvalid) dialog.SetFocusItem(kFileAttrStart);
+  if (check == RangeCheck::kEndInvalid) dialog.SetFocusItem(kFileAttrEnd);
+  return check == RangeCheck::kStored ? 1 : 0;
+}
+
+int FileAttributesProcedure::init(ui::Window& dialog) {
+  dialog.SetItemText(kFileAttrPath, edit_.shown_path);
+  dialog.LimitText(kFileAttrTabSize, kTabSizeLimit);
+  if (edit_.slot != -1) {
+    GetFileOverride(overrides_, edit_.slot, edit_.attributes);
+  } else {
+    LookupTypeAttributes(types_, FileTypeKey(edit_.full_path), edit_.attributes);
+  }
+  ShowFileAttributes(dialog, edit_.attributes);
+  return 1;
+}
+
+void FileAttributesProcedure::Confirm(ui::Window& dialog) {
+  if (!ValidateFileAttributes(dialog, edit_.attributes)) return;
+  // Without a slot (message 31 or 30 shown) the entry keeps what it had.
+  int slot = PutFileOverride(overrides_, edit_.slot, edit_.attributes);
+  if (slot >= 0) selection_.SetItemData(edit_.list_index, MakeOverrideTag(slot));
+  dialog.EndDialog(0);
+}
+
+void FileAttributesProcedure::ToggleWholeFile(ui::Window& dialog) {
+  ListingAttributes& a = edit_.attributes;
+  a.flags ^= RangeBit(a);
+  if (a.flags & RangeBit(a)) {
+    WholeFileOff(dialog, a);
+  } else {
+    WholeFileOn(dialog, a);
+  }
+}
+
+int FileAttributesProcedure::command(ui::Window& dialog, int id, int) {
+  ListingAttributes& a = edit_.attributes;
+  switch (id) {
+    case kIdOk:
+      Confirm(dialog);
+      return 1;
+    case kIdCancel:
+      dialog.EndDialog(0);
+      return 1;
+    case kFileAttrHexDump:
+      // Only the mode switched to has its range reset.
+      a.flags = static_cast<std::uint16_t>((a.flags | ATTR_HEX_DUMP) & ~ATTR_ADDRESS_RANGE);
+      a.start_address = 0;
+      a.end_address = kRangeEnd;
+      a.line_numbers = 0;
+      a.line_wrap = 0;
+      ShowFileAttributes(dialog, a);
+      return 1;
+    case kFileAttrTextListing:
+      a.flags = static_cast<std::uint16_t>(a.flags & ~(ATTR_HEX_DUMP | ATTR_LINE_RANGE));
+      a.start_line = 1;
+      a.end_line = kRangeEnd;
+      ShowFileAttributes(dialog, a);
+      return 1;
+    case kFileAttrWholeFile:
+      ToggleWholeFile(dialog);
+      return 1;
+    case kFileAttrLineNumbers:
+      a.line_numbers = Flipped(a.line_numbers);
+      return 1;
+    case kFileAttrLineWrap:
+      a.line_wrap = Flipped(a.line_wrap);
+      return 1;
+    case kFileAttrPageHeaders:
+      a.page_headers = Flipped(a.page_headers);
+      return 1;
+    case kFileAttrUseDefault:
+      // The entry keeps its slot: OK stores the type's values as its override.
+      LookupTypeAttributes(types_, FileTypeKey(edit_.full_path), a);
+      ShowFileAttributes(dialog, a);
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace lw

@@ -1,0 +1,56 @@
+// FILE_ATTR_DLG: the listing attributes of one entry of the selection list.
+// The dialog edits a copy of the entry's override (or of its type's
+// attributes); the File Attributes Table and the entry's override tag
+// change only on OK.
+#pragma once
+
+#include <string>
+
+#include "attributes/file_attributes_table.h"
+#include "attributes/listing_attributes.h"
+#include "attributes/type_attributes_table.h"
+#include "platform/ui/dialog_procedure.h"
+#include "platform/ui/list_control.h"
+
+namespace lw {
+
+// The working record of one run of the dialog.
+struct FileAttributesEdit {
+  std::string full_path;   // the file's path as the file system spells it
+  std::string shown_path;  // the entry's text, as the list shows it
+  int slot = -1;           // the entry's override slot; -1 for none
+  int list_index = 0;      // the entry's index in the selection list
+  ListingAttributes attributes{};
+};
+
+// Shows `attributes` in the dialog: the mode, the options, the tab size and
+// the range of the mode (an unused range is reset to the whole file).
+void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
+
+// Reads the tab size and the range of the mode into `attributes`: 1 when
+// they are valid; else 0 after a beep and a message, with the focus on the
+// field at fault (nowhere for an end before the start).
+int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
+
+// FILEATTRDLGPROC: `edit` for the entry of `selection` it names; OK stores
+// the override in `overrides` and tags the entry with its slot.
+class FileAttributesProcedure final : public ui::DialogProcedure {
+ public:
+  FileAttributesProcedure(FileAttributesEdit& edit, ui::ListControl& selection,
+                          FileAttributesTable& overrides, const TypeAttributesTable& types)
+      : edit_(edit), selection_(selection), overrides_(overrides), types_(types) {}
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+
+ private:
+  void Confirm(ui::Window& dialog);
+  void ToggleWholeFile(ui::Window& dialog);
+
+  FileAttributesEdit& edit_;
+  ui::ListControl& selection_;
+  FileAttributesTable& overrides_;
+  const TypeAttributesTable& types_;
+};
+
+}  // namespace lw

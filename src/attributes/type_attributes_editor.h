@@ -1,0 +1,58 @@
+// TYPE_ATTR_DLG: the type attributes editor, in which the user looks at,
+// changes, adds and deletes the listing attributes of file types and saves
+// them to section formatting of the settings file.
+#pragma once
+
+#include <string>
+
+#include "attributes/listing_attributes.h"
+#include "attributes/type_attributes_table.h"
+#include "platform/ui/dialog_procedure.h"
+
+namespace lw {
+
+// What the editor keeps while it is open.
+struct TypeEditorState {
+  std::string current_type;     // the type key last read from the type box
+  std::int16_t type_valid = 0;  // current_type is a key the table can hold
+  std::int16_t type_typed = 0;  // the box text was last changed by typing
+  std::int16_t type_box_focused = 0;
+  std::int16_t values_changed = 0;    // shown values changed and not yet used
+  std::int16_t filling_controls = 0;  // the editor is writing its own controls
+};
+
+// EDITTYPEATTRPROC over `table`. Enter in the type box shows the typed
+// type; Enter elsewhere beeps; Escape does nothing; the window manager's
+// close ends the dialog without offering to use changed values.
+class TypeAttributesProcedure final : public ui::DialogProcedure {
+ public:
+  explicit TypeAttributesProcedure(TypeAttributesTable& table) : table_(table) {}
+
+  int init(ui::Window& dialog) override;
+  int command(ui::Window& dialog, int id, int notification) override;
+  int close(ui::Window& dialog) override;
+
+  const TypeEditorState& state() const { return state_; }
+
+ private:
+  int TypeBoxCommand(ui::Window& dialog, int notification);
+  int ShowTypeAttributes(ui::Window& dialog);
+  void FillTypeControls(ui::Window& dialog, const ListingAttributes& attributes);
+  int ReadTypeControls(ui::Window& dialog, ListingAttributes& attributes, bool read_key);
+  int ReadTypeKey(ui::Window& dialog, bool complain);
+  void OfferToUseValues(ui::Window& dialog);
+  void UseTypeValues(ui::Window& dialog, bool read_key);
+  void EnableTextOptions(ui::Window& dialog, bool on);
+  void DeleteType(ui::Window& dialog);
+  void Save(ui::Window& dialog);
+  void ValuesChanged(ui::Window& dialog);
+
+  TypeAttributesTable& table_;
+  TypeEditorState state_;
+};
+
+// Runs TYPE_ATTR_DLG over `owner` on the program's table; its result is
+// not used.
+void EditTypeAttributes(ui::Window& owner);
+
+}  // namespace lw
