@@ -6,7 +6,7 @@
 namespace lw::ui {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::uint32_t>, 59> kStyleNames = {{
+constexpr std::array<std::pair<std::string_view, std::uint32_t>, 60> kStyleNames = {{
     {"WS_POPUP", WS_POPUP},
     {"WS_CHILD", WS_CHILD},
     {"WS_MINIMIZE", WS_MINIMIZE},
@@ -49,6 +49,7 @@ constexpr std::array<std::pair<std::string_view, std::uint32_t>, 59> kStyleNames
     {"SS_WHITEFRAME", SS_WHITEFRAME},
     {"SS_LEFTNOWORDWRAP", SS_LEFTNOWORDWRAP},
     {"SS_NOPREFIX", SS_NOPREFIX},
+    {"SS_PATHELLIPSIS", SS_PATHELLIPSIS},
     {"ES_LEFT", 0},
     {"ES_CENTER", ES_CENTER},
     {"ES_RIGHT", ES_RIGHT},

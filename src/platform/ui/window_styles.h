@@ -59,6 +59,8 @@ inline constexpr std::uint32_t SS_GRAYFRAME = 0x08;
 inline constexpr std::uint32_t SS_WHITEFRAME = 0x09;
 inline constexpr std::uint32_t SS_LEFTNOWORDWRAP = 0x0C;
 inline constexpr std::uint32_t SS_NOPREFIX = 0x80;
+// A path that does not fit gives up the middle of its folders to an ellipsis.
+inline constexpr std::uint32_t SS_PATHELLIPSIS = 0x8000;
 
 // Edit fields.
 inline constexpr std::uint32_t ES_CENTER = 0x0001;

@@ -14,6 +14,7 @@
 
 #include "platform/ui/control_traits.h"
 #include "platform/ui/qt/app_icon.h"
+#include "platform/ui/qt/path_label.h"
 #include "platform/ui/window_styles.h"
 
 namespace lw::ui::qt {
@@ -59,14 +60,15 @@ QWidget* CreateStatic(const ControlTemplate& control, QWidget* parent) {
     frame->setPalette(palette);
     return frame;
   }
-  auto* label = new QLabel(parent);
+  const bool path = (control.style & SS_PATHELLIPSIS) != 0;
+  QLabel* label = path ? new PathLabel(parent) : new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(Text(control.text));
   Qt::Alignment horizontal = kind == SS_CENTER  ? Qt::AlignHCenter
                              : kind == SS_RIGHT ? Qt::AlignRight
                                                 : Qt::AlignLeft;
   label->setAlignment(horizontal | Qt::AlignTop);
-  label->setWordWrap(kind != SS_LEFTNOWORDWRAP);
+  label->setWordWrap(kind != SS_LEFTNOWORDWRAP && !path);
   return label;
 }
 
