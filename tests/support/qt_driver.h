@@ -55,7 +55,10 @@ inline QWidget* Top(ui::Window& window) {
 inline void Click(ui::Window& window, int id) {
   QWidget* widget = Control(window, id);
   ASSERT_NE(widget, nullptr) << "no control " << id;
-  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+  // Near the box of a check box or radio button: at the right when its
+  // text stands on the left (BS_LEFTTEXT).
+  int x = widget->layoutDirection() == Qt::RightToLeft ? widget->width() - 6 : 6;
+  QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(x, widget->height() / 2));
 }
 
 // Keys to the widget that has the window's focus.
