@@ -9,11 +9,6 @@
 namespace lw {
 
 void EditSelectedFileAttributes(ui::Window& owner) {
-  EditSelectedFileAttributes(owner, CurrentFileAttributesTable(), CurrentTypeAttributesTable());
-}
-
-void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& overrides,
-                                const TypeAttributesTable& types) {
   std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
   if (!edit) return;
   ui::ListControl& selection = owner.List(kSelectionList);
@@ -27,7 +22,8 @@ void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& override
     const std::uint32_t tag = selection.GetItemData(index).value_or(0);
     edit->slot = HasOverride(tag) ? OverrideSlot(tag) : -1;
     edit->list_index = index;
-    FileAttributesProcedure procedure(*edit, selection, overrides, types);
+    FileAttributesProcedure procedure(*edit, selection, CurrentFileAttributesTable(),
+                                      CurrentTypeAttributesTable());
     ui::RunDialog(kStrFileAttrDlg, &owner, procedure);
   }
 }

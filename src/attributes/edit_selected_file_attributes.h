@@ -3,18 +3,13 @@
 // double-click in the list).
 #pragma once
 
-#include "attributes/file_attributes_table.h"
-#include "attributes/type_attributes_table.h"
 #include "platform/ui/window.h"
 
 namespace lw {
 
 // Runs FILE_ATTR_DLG over `owner` once for each selected entry of its
-// selection list, with the program's tables.
+// selection list (1202), with the program's tables. Cancel in one run does
+// not stop the next.
 void EditSelectedFileAttributes(ui::Window& owner);
-
-// The same with the tables given.
-void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& overrides,
-                                const TypeAttributesTable& types);
 
 }  // namespace lw

@@ -32,8 +32,6 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
   int command(ui::Window& dialog, int id, int notification) override;
   int close(ui::Window& dialog) override;
 
-  const TypeEditorState& state() const { return state_; }
-
  private:
   int TypeBoxCommand(ui::Window& dialog, int notification);
   int ShowTypeAttributes(ui::Window& dialog);

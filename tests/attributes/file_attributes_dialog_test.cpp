@@ -196,6 +196,27 @@ TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
   EXPECT_EQ(shown.tab_size, "4");
 }
 
+// A name that is not UTF-8 shows as the list shows it, and its type comes
+// from its bytes, as the print run takes it.
+TEST_F(FileAttributesDialog, ANameThatIsNotUtf8TakesItsTypeFromItsBytes) {
+  StoreTypeAttributes(CurrentTypeAttributesTable(), ".\xe9", TextType(1, 1, 0, 3));
+  Selection().AddItem(ui::ListItem{"/src/x.\xef\xbf\xbd", "/src/x.\xe9", 0});
+  SelectRows({0});
+  Shown shown;
+  std::string path;
+  ModalSteps steps;
+  steps.Then([&](ui::Window& d) {
+    shown = Read(d);
+    path = d.GetItemText(kFileAttrPath);
+    Click(d, kFileAttrUseDefault);
+    Click(d, kIdOk);
+  });
+  MenuKey(Qt::Key_S);
+  EXPECT_EQ(path, "/src/x.\xef\xbf\xbd");
+  EXPECT_EQ(shown.tab_size, "3");
+  EXPECT_EQ(Override(0).tab_size, 3);
+}
+
 TEST_F(FileAttributesDialog, OkStoresTheEditedRecordAndTagsTheEntry) {
   EditOne("/src/main.c", [&](ui::Window& d) {
     Click(d, kFileAttrLineNumbers);
