@@ -421,6 +421,29 @@ TEST_F(TypeAttributesEditor, TypingOnAfterAChangeOffersTheOldType) {
   EXPECT_EQ(table().formatting_changed, 1);
 }
 
+// Typing a type and leaving the box shows nothing new: Use then stores the
+// values shown under the typed type.
+TEST_F(TypeAttributesEditor, LeavingTheTypeBoxKeepsTheValuesShown) {
+  Store(".c", Type(0, 0, 1, 4));
+  Store(".h", Type(1, 1, 0, 8));
+  Shown shown;
+  Edit([&](ui::Window& d) {
+    TypeInto(d, kTypeAttrTypeBox, ".h");
+    TypeInto(d, kTypeAttrTabSize, "6");
+    shown = Read(d);
+    Click(d, kTypeAttrUse);
+    Click(d, kIdClose);
+  });
+  EXPECT_TRUE(sink_.messages.empty());
+  EXPECT_TRUE(!shown.numbers && !shown.headers && shown.wrap);
+  const ListingAttributes* h = Entry(".h");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->line_numbers, 0);
+  EXPECT_EQ(h->page_headers, 0);
+  EXPECT_EQ(h->line_wrap, 1);
+  EXPECT_EQ(h->tab_size, 6);
+}
+
 TEST_F(TypeAttributesEditor, ChoosingAnotherTypeOffersTheChangedOne) {
   Store(".c", Type(1, 1, 0, 8));
   Store(".h", Type(1, 1, 0, 8));

@@ -137,6 +137,26 @@ TEST_F(ControlsTest, ComboTypingChoosingAndEnter) {
   EXPECT_EQ(text, ".C");
 }
 
+// Leaving a combo box whose edit text names an item of its list chooses
+// nothing: no CBN_SELCHANGE, no selection.
+TEST_F(ControlsTest, LeavingAComboChoosesNothing) {
+  ui::ListControl& types = dialog_.List(4);
+  for (const char* key : {".c", ".h"}) types.AddString(key);
+  dialog_.SetFocusItem(4);
+  QTest::qWait(1);
+  auto* combo = qobject_cast<QComboBox*>(Control(dialog_, 4));
+  QTest::keyClicks(combo->lineEdit(), ".h");
+  procedure_.commands.clear();
+  QTest::mouseClick(Control(dialog_, 3), Qt::LeftButton);
+  Commands notifications;
+  for (const auto& command : procedure_.commands) {
+    if (command.first == 4) notifications.push_back(command);
+  }
+  EXPECT_EQ(notifications, (Commands{{4, ui::CBN_KILLFOCUS}}));
+  EXPECT_EQ(types.GetCurSel(), ui::LB_ERR);
+  EXPECT_EQ(dialog_.GetItemText(4), ".h");
+}
+
 TEST_F(ControlsTest, ComboFocusNotifications) {
   dialog_.SetFocusItem(3);
   QTest::qWait(1);

@@ -127,6 +127,10 @@ QComboBox* CreateCombo(const ControlTemplate& control, QWidget* parent) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    // When the edit field loses the focus, Qt chooses the item that its
+    // text names and reports that as the user's choice; the dialog manager
+    // chooses nothing then (the type editor would lose the values shown).
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   }
   return box;
 }
