@@ -145,17 +145,7 @@ class AttributeDialogTest : public SettingsTest {
     CurrentTypeAttributesTable() = {};
     CurrentFileAttributesTable() = {};
     CurrentShellHooks() = {};
-    ShellHooks& hooks = CurrentShellHooks();
-    InstallSubsystemHooks(hooks);
-    // A double-click in the selection list edits the selected entries'
-    // attributes, as the selection list's own notification hook does.
-    if (!hooks.on_selection_list_notify) {
-      hooks.on_selection_list_notify = [&hooks](ui::Window& window, int code) {
-        if (code != ui::LBN_DBLCLK) return 0;
-        CallHook(hooks.edit_selected_file_attributes, window);
-        return 1;
-      };
-    }
+    InstallSubsystemHooks(CurrentShellHooks());
     main_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
                                  procedure_);
     EXPECT_NE(main_, nullptr);
@@ -176,11 +166,9 @@ class AttributeDialogTest : public SettingsTest {
   // Appends an entry to the selection list as the browser does.
   void AddEntry(const std::string& path) { Selection().AddItem(ui::ListItem{path, {}, 0}); }
 
-  // Selects the entries `rows` with Ctrl+clicks, then enables the menu
-  // item as the selection list does once entries are selected.
+  // Selects the entries `rows` with Ctrl+clicks.
   void SelectRows(const std::vector<int>& rows) {
     for (int row : rows) ClickRow(*main_, kSelectionList, row, false, Qt::ControlModifier);
-    main_->EnableMenuItem(kCmdFileAttributes, true);
   }
 
   // A double-click on entry `row` of the selection list.

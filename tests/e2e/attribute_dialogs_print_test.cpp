@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "attributes/attribute_dialog_fixture.h"
+#include "browser/selection_list_source.h"
 #include "listing/print_host.h"
 #include "listing/print_run.h"
 #include "platform/device/builtin_drivers.h"
@@ -17,25 +18,6 @@
 
 namespace lw::testing {
 namespace {
-
-// The selection list of the main window as the print run reads it: the
-// entries' paths and their override tags.
-class WindowSelection final : public SelectionSource {
- public:
-  explicit WindowSelection(ui::ListControl& list) : list_(list) {}
-  void ClearHighlight() override { list_.SetSel(-1, false); }
-  int Count() const override { return list_.GetCount(); }
-  int GetText(int index, std::string& text) const override {
-    return list_.GetRaw(index, text) == ui::LB_ERR ? 0 : 1;
-  }
-  std::uint32_t GetOverrideTag(int index) const override {
-    return list_.GetItemData(index).value_or(0);
-  }
-  void RemoveEntry(int index) override { list_.DeleteString(index); }
-
- private:
-  ui::ListControl& list_;
-};
 
 // The program's two tables behind the print run.
 class ProgramAttributes final : public AttributesSource {
@@ -72,7 +54,7 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     PrintSettings settings;
     LoadCurrentPrinter(settings.current_printer);
     QuietPrintHost host;
-    WindowSelection selection(Selection());
+    SelectionListSource selection(*main_);
     ProgramAttributes attributes;
     ConfiguredPrinterServices printer;
     lw::PrintSelection({host, selection, printer, attributes, settings});
