@@ -14,21 +14,11 @@
 #include "platform/device/pdf/pdf_device_settings.h"
 #include "printer/configured_printer_services.h"
 #include "printer/current_printer.h"
+#include "shell/program_attributes.h"
 #include "support/run_tool.h"
 
 namespace lw::testing {
 namespace {
-
-// The program's two tables behind the print run.
-class ProgramAttributes final : public AttributesSource {
- public:
-  void LookupTypeAttributes(const std::string& type_key, ListingAttributes& attributes) override {
-    lw::LookupTypeAttributes(CurrentTypeAttributesTable(), type_key, attributes);
-  }
-  void GetFileOverride(std::uint16_t slot, ListingAttributes& attributes) override {
-    lw::GetFileOverride(CurrentFileAttributesTable(), slot, attributes);
-  }
-};
 
 class AttributeDialogsPrint : public AttributeDialogTest {
  protected:
@@ -55,7 +45,7 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     LoadCurrentPrinter(settings.current_printer);
     QuietPrintHost host;
     SelectionListSource selection(*main_);
-    ProgramAttributes attributes;
+    lw::ProgramAttributes attributes;
     ConfiguredPrinterServices printer;
     lw::PrintSelection({host, selection, printer, attributes, settings});
   }
