@@ -32,7 +32,7 @@ class FakeWindowSystem;
 
 // One control as the dialog manager keeps it.
 struct FakeControl {
-  ControlTemplate spec;
+  ControlTemplate layout;
   std::string text;
   int check = 0;
   bool enabled = true;
@@ -49,7 +49,7 @@ class FakeList final : public ui::ListControl {
   explicit FakeList(FakeControl& control) : c_(control) {}
 
   int AddItem(ui::ListItem item) override {
-    int row = ui::IsSortedList(c_.spec) ? ui::SortedInsertRow(c_.items, item.text) : GetCount();
+    int row = ui::IsSortedList(c_.layout) ? ui::SortedInsertRow(c_.items, item.text) : GetCount();
     return InsertItem(row, std::move(item));
   }
   int InsertItem(int index, ui::ListItem item) override {
@@ -75,7 +75,7 @@ class FakeList final : public ui::ListControl {
   }
   void Fill(std::vector<ui::ListItem> items) override {
     ResetContent();
-    if (ui::IsSortedList(c_.spec)) ui::SortListItems(items);
+    if (ui::IsSortedList(c_.layout)) ui::SortListItems(items);
     c_.selected.assign(items.size(), false);
     c_.items = std::move(items);
   }
@@ -104,12 +104,12 @@ class FakeList final : public ui::ListControl {
     std::fill(c_.selected.begin(), c_.selected.end(), false);
     if (!Valid(index)) {
       c_.current = ui::LB_ERR;
-      if (c_.spec.kind == ControlKind::kComboBox) c_.text.clear();
+      if (c_.layout.kind == ControlKind::kComboBox) c_.text.clear();
       return ui::LB_ERR;
     }
     c_.current = index;
     c_.selected[index] = true;
-    if (c_.spec.kind == ControlKind::kComboBox) c_.text = c_.items[index].text;
+    if (c_.layout.kind == ControlKind::kComboBox) c_.text = c_.items[index].text;
     return index;
   }
   int GetSel(int index) const override {
@@ -117,7 +117,7 @@ class FakeList final : public ui::ListControl {
     return c_.selected[index] ? 1 : 0;
   }
   int SetSel(int index, bool select) override {
-    if (!ui::IsMultipleSelection(c_.spec)) return ui::LB_ERR;
+    if (!ui::IsMultipleSelection(c_.layout)) return ui::LB_ERR;
     if (index == -1) {
       std::fill(c_.selected.begin(), c_.selected.end(), select);
       return 0;
@@ -127,7 +127,7 @@ class FakeList final : public ui::ListControl {
     return 0;
   }
   int GetSelCount() const override {
-    if (c_.spec.kind == ControlKind::kComboBox) return ui::LB_ERR;
+    if (c_.layout.kind == ControlKind::kComboBox) return ui::LB_ERR;
     return static_cast<int>(std::count(c_.selected.begin(), c_.selected.end(), true));
   }
   std::vector<int> GetSelItems() const override {
@@ -152,11 +152,11 @@ class FakeWindow final : public ui::Window {
              ui::DialogProcedure& procedure)
       : system_(system), kind_(kind), template_(dialog), procedure_(procedure) {
     title_ = dialog.caption;
-    for (const ControlTemplate& spec : dialog.controls) {
+    for (const ControlTemplate& layout : dialog.controls) {
       auto control = std::make_unique<FakeControl>();
-      control->spec = spec;
-      control->text = spec.kind == ControlKind::kEdit ? "" : spec.text;
-      control->enabled = (spec.style & ui::WS_DISABLED) == 0;
+      control->layout = layout;
+      control->text = layout.kind == ControlKind::kEdit ? "" : layout.text;
+      control->enabled = (layout.style & ui::WS_DISABLED) == 0;
       lists_.push_back(std::make_unique<FakeList>(*control));
       controls_.push_back(std::move(control));
     }
@@ -186,7 +186,7 @@ class FakeWindow final : public ui::Window {
     FakeControl* c = Find(id);
     if (!c) return;
     c->text = text;
-    if (c->spec.kind == ControlKind::kEdit) {
+    if (c->layout.kind == ControlKind::kEdit) {
       Send(id, ui::EN_UPDATE);
       Send(id, ui::EN_CHANGE);
     }
@@ -200,7 +200,8 @@ class FakeWindow final : public ui::Window {
     return c ? c->check : 0;
   }
   void CheckButton(int id, int state) override {
-    if (FakeControl* c = Find(id); c && (ui::IsCheckBox(c->spec) || ui::IsRadioButton(c->spec))) {
+    if (FakeControl* c = Find(id);
+        c && (ui::IsCheckBox(c->layout) || ui::IsRadioButton(c->layout))) {
       c->check = state;
     }
   }
@@ -229,8 +230,8 @@ class FakeWindow final : public ui::Window {
   }
   ui::ListControl& List(int id) override {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-      const auto kind = controls_[i]->spec.kind;
-      if (controls_[i]->spec.id == id &&
+      const auto kind = controls_[i]->layout.kind;
+      if (controls_[i]->layout.id == id &&
           (kind == ControlKind::kListBox || kind == ControlKind::kComboBox)) {
         return *lists_[i];
       }
@@ -260,10 +261,10 @@ class FakeWindow final : public ui::Window {
     FakeControl* c = Find(id);
     ASSERT_NE(c, nullptr) << "no control " << id;
     if (!c->enabled || !enabled_) return;
-    if (ui::IsAutoButton(c->spec) && ui::IsCheckBox(c->spec)) {
-      bool three = (c->spec.style & ui::BS_TYPEMASK) == ui::BS_AUTO3STATE;
+    if (ui::IsAutoButton(c->layout) && ui::IsCheckBox(c->layout)) {
+      bool three = (c->layout.style & ui::BS_TYPEMASK) == ui::BS_AUTO3STATE;
       c->check = (c->check + 1) % (three ? 3 : 2);
-    } else if (ui::IsAutoButton(c->spec) && ui::IsRadioButton(c->spec)) {
+    } else if (ui::IsAutoButton(c->layout) && ui::IsRadioButton(c->layout)) {
       for (int index : ui::RadioGroupOf(template_, IndexOf(id))) controls_[index]->check = 0;
       c->check = 1;
     }
@@ -285,7 +286,7 @@ class FakeWindow final : public ui::Window {
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
       char ch = text[i];
-      if (c->spec.style & ui::ES_LOWERCASE && c->spec.kind == ControlKind::kEdit) {
+      if (c->layout.style & ui::ES_LOWERCASE && c->layout.kind == ControlKind::kEdit) {
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       }
       std::string next = (i == 0 ? std::string() : c->text) + ch;
@@ -301,9 +302,9 @@ class FakeWindow final : public ui::Window {
     if (!c->enabled) return;
     lists_[IndexOf(id)]->SetCurSel(index);
     MoveFocus(id);
-    if (c->spec.kind == ControlKind::kComboBox) {
+    if (c->layout.kind == ControlKind::kComboBox) {
       User(id, ui::CBN_SELCHANGE);
-    } else if (c->spec.style & ui::LBS_NOTIFY) {
+    } else if (c->layout.style & ui::LBS_NOTIFY) {
       User(id, ui::LBN_SELCHANGE);
     }
   }
@@ -314,12 +315,12 @@ class FakeWindow final : public ui::Window {
     c->selected.at(index) = !c->selected.at(index);
     c->current = index;
     MoveFocus(id);
-    if (c->spec.style & ui::LBS_NOTIFY) User(id, ui::LBN_SELCHANGE);
+    if (c->layout.style & ui::LBS_NOTIFY) User(id, ui::LBN_SELCHANGE);
   }
   void DoubleClick(int id, int index) {
     Choose(id, index);
     FakeControl* c = Find(id);
-    if (c->spec.kind == ControlKind::kListBox && c->spec.style & ui::LBS_NOTIFY) {
+    if (c->layout.kind == ControlKind::kListBox && c->layout.style & ui::LBS_NOTIFY) {
       User(id, ui::LBN_DBLCLK);
     }
   }
@@ -329,7 +330,7 @@ class FakeWindow final : public ui::Window {
   }
   void PressEnter() {
     const FakeControl* focused = Find(focus_);
-    int focused_button = focused && ui::IsPushButton(focused->spec) ? focus_ : 0;
+    int focused_button = focused && ui::IsPushButton(focused->layout) ? focus_ : 0;
     int default_id = ui::DefaultButtonId(template_);
     const FakeControl* fallback = default_id ? Find(default_id) : nullptr;
     int command =
@@ -381,8 +382,8 @@ class FakeWindow final : public ui::Window {
     int answer = procedure_.init(*this);
     if (!ended_ && answer && !focus_moved_) {
       for (const auto& c : controls_) {
-        if (ui::IsTabStop(c->spec) && c->enabled) {
-          focus_ = c->spec.id;
+        if (ui::IsTabStop(c->layout) && c->enabled) {
+          focus_ = c->layout.id;
           break;
         }
       }
@@ -414,19 +415,19 @@ class FakeWindow final : public ui::Window {
 
   FakeControl* Find(int id) {
     for (auto& c : controls_) {
-      if (c->spec.id == id) return c.get();
+      if (c->layout.id == id) return c.get();
     }
     return nullptr;
   }
   const FakeControl* Find(int id) const {
     for (const auto& c : controls_) {
-      if (c->spec.id == id) return c.get();
+      if (c->layout.id == id) return c.get();
     }
     return nullptr;
   }
   int IndexOf(int id) const {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-      if (controls_[i]->spec.id == id) return static_cast<int>(i);
+      if (controls_[i]->layout.id == id) return static_cast<int>(i);
     }
     return -1;
   }
@@ -440,13 +441,13 @@ class FakeWindow final : public ui::Window {
     DeliverPosted();
   }
   void Typed(FakeControl& c) {
-    if (c.spec.kind == ControlKind::kComboBox) {
+    if (c.layout.kind == ControlKind::kComboBox) {
       c.current = ui::LB_ERR;
-      User(c.spec.id, ui::CBN_EDITUPDATE);
-      User(c.spec.id, ui::CBN_EDITCHANGE);
+      User(c.layout.id, ui::CBN_EDITUPDATE);
+      User(c.layout.id, ui::CBN_EDITCHANGE);
     } else {
-      User(c.spec.id, ui::EN_UPDATE);
-      User(c.spec.id, ui::EN_CHANGE);
+      User(c.layout.id, ui::EN_UPDATE);
+      User(c.layout.id, ui::EN_CHANGE);
     }
   }
   // Focus notifications as Windows sends them when the focus moves.
@@ -460,8 +461,8 @@ class FakeWindow final : public ui::Window {
   void Notify(int id, bool in) {
     const FakeControl* c = Find(id);
     if (!c) return;
-    if (c->spec.kind == ControlKind::kEdit) Send(id, in ? ui::EN_SETFOCUS : ui::EN_KILLFOCUS);
-    if (c->spec.kind == ControlKind::kComboBox) {
+    if (c->layout.kind == ControlKind::kEdit) Send(id, in ? ui::EN_SETFOCUS : ui::EN_KILLFOCUS);
+    if (c->layout.kind == ControlKind::kComboBox) {
       Send(id, in ? ui::CBN_SETFOCUS : ui::CBN_KILLFOCUS);
     }
   }

@@ -72,12 +72,13 @@ QtWindow::QtWindow(Kind kind, const DialogTemplate& dialog, DialogProcedure& pro
   top_->installEventFilter(key_filter_);
   DialogUnits units(client_->font());
   std::vector<QWidget*> behind;
-  for (const ControlTemplate& spec : template_.controls) {
+  for (const ControlTemplate& layout : template_.controls) {
     auto control = std::make_unique<Control>();
-    control->spec = spec;
-    control->widget = CreateControlWidget(spec, client_, units);
+    control->layout = layout;
+    control->widget = CreateControlWidget(layout, client_, units);
     control->widget->installEventFilter(key_filter_);
-    if (IsGroupBox(spec) || spec.kind == ControlKind::kStatic) behind.push_back(control->widget);
+    if (IsGroupBox(layout) || layout.kind == ControlKind::kStatic)
+      behind.push_back(control->widget);
     Connect(*control);
     controls_.push_back(std::move(control));
   }
@@ -87,8 +88,8 @@ QtWindow::QtWindow(Kind kind, const DialogTemplate& dialog, DialogProcedure& pro
   // Statics with a mnemonic move the focus to the next control.
   for (std::size_t i = 0; i + 1 < controls_.size(); ++i) {
     auto* label = qobject_cast<QLabel*>(controls_[i]->widget);
-    if (label && controls_[i]->spec.text.find('&') != std::string::npos &&
-        !(controls_[i]->spec.style & SS_NOPREFIX)) {
+    if (label && controls_[i]->layout.text.find('&') != std::string::npos &&
+        !(controls_[i]->layout.style & SS_NOPREFIX)) {
       label->setTextFormat(Qt::PlainText);
       label->setBuddy(controls_[i + 1]->widget);
     }
@@ -98,11 +99,11 @@ QtWindow::QtWindow(Kind kind, const DialogTemplate& dialog, DialogProcedure& pro
 QtWindow::~QtWindow() = default;
 
 void QtWindow::Connect(Control& control) {
-  const ControlTemplate& spec = control.spec;
-  const int id = spec.id;
+  const ControlTemplate& layout = control.layout;
+  const int id = layout.id;
   QWidget* widget = control.widget;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    control.list = std::make_unique<ComboList>(combo, IsSortedList(spec));
+    control.list = std::make_unique<ComboList>(combo, IsSortedList(layout));
     QObject::connect(combo, &QComboBox::activated, combo,
                      [this, id](int) { Deliver(id, CBN_SELCHANGE); });
     if (QLineEdit* edit = combo->lineEdit()) {
@@ -116,9 +117,9 @@ void QtWindow::Connect(Control& control) {
   }
   if (auto* view = qobject_cast<QListView*>(widget)) {
     std::function<void(int)> notify;
-    if (spec.style & LBS_NOTIFY) notify = [this, id](int code) { Deliver(id, code); };
-    control.list = std::make_unique<ListBox>(view, IsSortedList(spec), IsMultipleSelection(spec),
-                                             std::move(notify));
+    if (layout.style & LBS_NOTIFY) notify = [this, id](int code) { Deliver(id, code); };
+    control.list = std::make_unique<ListBox>(view, IsSortedList(layout),
+                                             IsMultipleSelection(layout), std::move(notify));
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -130,8 +131,8 @@ void QtWindow::Connect(Control& control) {
   }
   auto* button = qobject_cast<QAbstractButton*>(widget);
   if (!button) return;
-  const bool automatic = IsAutoButton(spec);
-  const bool checkable = IsCheckBox(spec) || IsRadioButton(spec);
+  const bool automatic = IsAutoButton(layout);
+  const bool checkable = IsCheckBox(layout) || IsRadioButton(layout);
   QObject::connect(button, &QAbstractButton::clicked, button,
                    [this, id, button, automatic, checkable](bool checked) {
                      // A check box or radio button that is not automatic keeps its state:
@@ -144,13 +145,13 @@ void QtWindow::Connect(Control& control) {
 void QtWindow::BuildRadioGroups() {
   std::vector<bool> grouped(controls_.size(), false);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
-    if (grouped[i] || !IsRadioButton(controls_[i]->spec) || !IsAutoButton(controls_[i]->spec)) {
+    if (grouped[i] || !IsRadioButton(controls_[i]->layout) || !IsAutoButton(controls_[i]->layout)) {
       continue;
     }
     auto* group = new QButtonGroup(client_);
     group->setExclusive(true);
     for (int index : RadioGroupOf(template_, static_cast<int>(i))) {
-      if (!IsAutoButton(controls_[static_cast<std::size_t>(index)]->spec)) continue;
+      if (!IsAutoButton(controls_[static_cast<std::size_t>(index)]->layout)) continue;
       grouped[static_cast<std::size_t>(index)] = true;
       group->addButton(qobject_cast<QAbstractButton*>(controls_[index]->widget));
     }
@@ -160,14 +161,14 @@ void QtWindow::BuildRadioGroups() {
 
 QtWindow::Control* QtWindow::Find(int id) {
   for (auto& control : controls_) {
-    if (control->spec.id == id) return control.get();
+    if (control->layout.id == id) return control.get();
   }
   return nullptr;
 }
 
 const QtWindow::Control* QtWindow::Find(int id) const {
   for (const auto& control : controls_) {
-    if (control->spec.id == id) return control.get();
+    if (control->layout.id == id) return control.get();
   }
   return nullptr;
 }
@@ -264,7 +265,7 @@ void QtWindow::SetItemText(int id, std::string_view text) {
   QWidget* widget = control->widget;
   QString value = Text(text);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    if ((control->spec.style & SS_TYPEMASK) != SS_ICON) label->setText(value);
+    if ((control->layout.style & SS_TYPEMASK) != SS_ICON) label->setText(value);
   } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
     box->setTitle(value);
   } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
@@ -372,7 +373,7 @@ void QtWindow::SetFocusItem(int id) {
 int QtWindow::GetFocusItem() const {
   if (!top_->isVisible() && pending_focus_) return pending_focus_;
   const Control* control = ControlOf(top_->focusWidget());
-  return control ? control->spec.id : 0;
+  return control ? control->layout.id : 0;
 }
 
 void QtWindow::LimitText(int id, int limit) {
@@ -471,10 +472,10 @@ int QtWindow::Init() {
 
 void QtWindow::FocusFirstTabStop() {
   for (const auto& control : controls_) {
-    if (IsTabStop(control->spec) && control->widget->isEnabledTo(top_) &&
+    if (IsTabStop(control->layout) && control->widget->isEnabledTo(top_) &&
         control->widget->focusPolicy() != Qt::NoFocus) {
       control->widget->setFocus(Qt::TabFocusReason);
-      if (!top_->isVisible()) pending_focus_ = control->spec.id;
+      if (!top_->isVisible()) pending_focus_ = control->layout.id;
       return;
     }
   }
@@ -493,7 +494,7 @@ void QtWindow::Deliver(int id, int notification) {
 
 int QtWindow::FocusedPushButton() const {
   const Control* control = ControlOf(top_->focusWidget());
-  return control && IsPushButton(control->spec) ? control->spec.id : 0;
+  return control && IsPushButton(control->layout) ? control->layout.id : 0;
 }
 
 bool QtWindow::HandleKey(QKeyEvent* event) {
@@ -522,10 +523,10 @@ void QtWindow::HandleFocus(QWidget* widget, bool in) {
   auto& control = const_cast<Control&>(*found);
   if (control.has_focus == in) return;
   control.has_focus = in;
-  if (control.spec.kind == ControlKind::kEdit) {
-    Deliver(control.spec.id, in ? EN_SETFOCUS : EN_KILLFOCUS);
-  } else if (control.spec.kind == ControlKind::kComboBox) {
-    Deliver(control.spec.id, in ? CBN_SETFOCUS : CBN_KILLFOCUS);
+  if (control.layout.kind == ControlKind::kEdit) {
+    Deliver(control.layout.id, in ? EN_SETFOCUS : EN_KILLFOCUS);
+  } else if (control.layout.kind == ControlKind::kComboBox) {
+    Deliver(control.layout.id, in ? CBN_SETFOCUS : CBN_KILLFOCUS);
   }
 }
 

@@ -100,7 +100,7 @@ class QtWindow final : public Window {
 
  private:
   struct Control {
-    ControlTemplate spec;
+    ControlTemplate layout;
     QWidget* widget = nullptr;
     std::unique_ptr<ListControl> list;
     bool has_focus = false;
