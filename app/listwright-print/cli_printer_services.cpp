@@ -3,6 +3,7 @@
 #include "common/report_message.h"
 #include "platform/device/device_context.h"
 #include "printer/device_faces.h"
+#include "printer/printer_settings_readers.h"
 #include "printer/size_list.h"
 
 namespace lw::cli {
@@ -19,16 +20,20 @@ std::int32_t DefaultHeight(device::DeviceContext& dc, const std::string& face) {
 
 }  // namespace
 
+// The printer's saved font when the printer offers it, else the face asked
+// for, else the printer's first face. Each face is checked by itself, so a
+// listing in the PDF printer's Courier never lists the installed fonts.
 void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) {
   PrintFont& font = settings.font;
-  DeviceFaceTable& table = CurrentDeviceFaces();
-  lw::CheckPrinterFont(settings.current_printer, dc, font, table);
-  const bool saved = !font.font_face.empty();
+  ReadPrinterFont(settings.current_printer.device_name, font);
+  font.font_checked = 1;
+  bool saved = false;
   if (request_.face) {
     font.font_face = *request_.face;
-    ValidateFontFace(font, table);
-  } else if (!saved && !table.faces.empty()) {
-    font.font_face = table.faces.front();
+    if (!DeviceOffersFace(dc, font.font_face)) font.font_face.clear();
+  } else {
+    saved = !font.font_face.empty() && DeviceOffersFace(dc, font.font_face);
+    if (!saved) font.font_face = FirstDeviceFace(dc);
   }
   if (font.font_face.empty()) return;
   if (request_.height) {

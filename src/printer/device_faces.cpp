@@ -28,6 +28,26 @@ int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics&, int fo
   return 1;
 }
 
+int DeviceOffersFace(device::DeviceContext& context, const std::string& face) {
+  DeviceFaceTable table;
+  context.EnumFonts(&face, [&table](const device::LogFont& font, const device::TextMetrics& metrics,
+                                    int font_type) {
+    ENUMFONTFUNC(font, metrics, font_type, table);
+    return table.faces.empty() ? 1 : 0;
+  });
+  return HoldsFace(table, face) ? 1 : 0;
+}
+
+std::string FirstDeviceFace(device::DeviceContext& context) {
+  DeviceFaceTable table;
+  context.EnumFonts(nullptr, [&table](const device::LogFont& font,
+                                      const device::TextMetrics& metrics, int font_type) {
+    ENUMFONTFUNC(font, metrics, font_type, table);
+    return table.faces.empty() ? 1 : 0;
+  });
+  return table.faces.empty() ? std::string() : table.faces.front();
+}
+
 void ListDeviceFaces(device::DeviceContext& context, DeviceFaceTable& table) {
   table.faces.clear();
   context.EnumFonts(

@@ -27,6 +27,15 @@ int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics& metrics
 // Empties `table` and fills it with the faces of `context`.
 void ListDeviceFaces(device::DeviceContext& context, DeviceFaceTable& table);
 
+// 1 when `context` offers `face` (exactly) as a device font of fixed pitch
+// and the modern family. Asks for that face alone, so a device that finds
+// its faces lazily looks no further.
+int DeviceOffersFace(device::DeviceContext& context, const std::string& face);
+
+// The first such face that `context` offers, or empty; the enumeration stops
+// there.
+std::string FirstDeviceFace(device::DeviceContext& context);
+
 // Empties font_face when the table does not hold it (exact comparison).
 void ValidateFontFace(PrintFont& font, const DeviceFaceTable& table);
 

@@ -41,6 +41,23 @@ TEST(ListDeviceFaces, KeepsFixedPitchModernDeviceFacesOnce) {
   EXPECT_EQ(table.faces.size(), 3u);
 }
 
+// One face asked for by itself, and the first face, with the same filter as
+// the whole table; the first face's enumeration stops there.
+TEST(DeviceFaces, OneFaceAndTheFirstFaceByThemselves) {
+  FakeFont raster = DeviceFont("Raster");
+  raster.font_type = device::RASTER_FONTTYPE;
+  FakeFont variable = DeviceFont("Variable");
+  variable.font.lfPitchAndFamily = device::FF_MODERN;
+  FakeDevice device = Device({raster, variable, DeviceFont("Face A"), DeviceFont("Face B")});
+  EXPECT_EQ(FirstDeviceFace(device), "Face A");
+  EXPECT_EQ(DeviceOffersFace(device, "Face B"), 1);
+  EXPECT_EQ(DeviceOffersFace(device, "Raster"), 0);
+  EXPECT_EQ(DeviceOffersFace(device, "Variable"), 0);
+  EXPECT_EQ(DeviceOffersFace(device, "face b"), 0);
+  FakeDevice none = Device({raster});
+  EXPECT_EQ(FirstDeviceFace(none), "");
+}
+
 TEST(ListDeviceFaces, APrinterWithoutFixedPitchModernDeviceFontsOffersNothing) {
   FakeFont raster = DeviceFont("Raster");
   raster.font_type = device::RASTER_FONTTYPE;

@@ -13,6 +13,7 @@
 #include "platform/fonts/font_file_metrics.h"
 
 namespace lw::fonts {
+
 namespace {
 
 // The standard Courier AFM (the metrics PDF readers draw the base font with):
@@ -20,6 +21,8 @@ namespace {
 // gap makes a line one em high, the usual spacing of Courier (six lines an
 // inch at 12 points).
 constexpr FontMetrics kCourierMetrics{1000, 629, 157, 214, 600};
+
+}  // namespace
 
 FixedPitchFace CourierFace() {
   FixedPitchFace face{"Courier", {}};
@@ -37,6 +40,8 @@ FixedPitchFace CourierFace() {
   }
   return face;
 }
+
+namespace {
 
 struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }

@@ -44,6 +44,9 @@ struct FixedPitchFace {
 // Longest face name the program can keep (its font settings hold 31 characters).
 inline constexpr std::size_t kMaxFaceNameLength = 31;
 
+// The PDF base font Courier, which needs no font file.
+FixedPitchFace CourierFace();
+
 // Courier first, then the faces of font files in the order fontconfig lists
 // them.
 // A face without a regular variant, or with a longer name than the program

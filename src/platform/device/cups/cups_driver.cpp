@@ -50,7 +50,7 @@ std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue,
   PdfPageSettings settings = CupsPageSettings(CupsDefaultMedia(opened));
   std::unique_ptr<PdfDestination> destination;
   if (!info_only) destination = std::make_unique<JobDestination>(queue);
-  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces(),
+  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces,
                                             std::move(destination));
 }
 

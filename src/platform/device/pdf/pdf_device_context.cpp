@@ -36,19 +36,34 @@ LogFont EnumeratedFont(const fonts::FixedPitchFont& font, const TextMetrics& met
 
 }  // namespace
 
-PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings,
-                                   std::vector<fonts::FixedPitchFace> faces,
+PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings, FaceDiscovery discover,
                                    std::unique_ptr<PdfDestination> destination)
     : page_size_(PageSize(settings)),
       borders_(Borders(settings)),
-      faces_(std::move(faces)),
+      courier_(fonts::CourierFace()),
+      discover_(std::move(discover)),
       destination_(std::move(destination)) {
-  // Like any device context it starts with a font selected: the first face
-  // (Courier) at 10 points.
-  if (!faces_.empty()) {
-    const fonts::FixedPitchFont& font = faces_.front().variants.front();
-    selected_ = {&font, kDefaultFontSize, MetricsAt(font, kDefaultFontSize)};
+  // Like any device context it starts with a font selected: Courier at 10
+  // points.
+  const fonts::FixedPitchFont& font = courier_.variants.front();
+  selected_ = {&font, kDefaultFontSize, MetricsAt(font, kDefaultFontSize)};
+}
+
+const std::vector<fonts::FixedPitchFace>& PdfDeviceContext::OtherFaces() {
+  if (!other_faces_) {
+    std::vector<fonts::FixedPitchFace> faces =
+        discover_ ? discover_() : std::vector<fonts::FixedPitchFace>{};
+    std::erase_if(faces, [this](const fonts::FixedPitchFace& f) {
+      return f.face_name == courier_.face_name;
+    });
+    other_faces_ = std::move(faces);
   }
+  return *other_faces_;
+}
+
+const fonts::FixedPitchFace* PdfDeviceContext::Face(const std::string& name) {
+  if (name == courier_.face_name) return &courier_;
+  return fonts::FindFace(OtherFaces(), name);
 }
 
 PdfDeviceContext::~PdfDeviceContext() {
@@ -86,7 +101,7 @@ int PdfDeviceContext::GetDeviceCaps(int index) const {
 }
 
 int PdfDeviceContext::SelectFont(const LogFont& font) {
-  const fonts::FixedPitchFace* face = fonts::FindFace(faces_, font.lfFaceName);
+  const fonts::FixedPitchFace* face = Face(font.lfFaceName);
   if (!face) return 0;
   // A device pixel is a twip, so the height is in twips under either mapping.
   std::int32_t size = font.lfHeight == 0 ? kDefaultFontSize : std::abs(font.lfHeight);
@@ -115,13 +130,16 @@ int PdfDeviceContext::EnumFonts(const std::string* face, const FontEnumProc& pro
   };
   int result = 1;
   if (!face) {
-    for (const fonts::FixedPitchFace& f : faces_) {
+    // Courier first; the others only when the caller goes on past it.
+    result = report(courier_.variants.front());
+    if (result == 0) return result;
+    for (const fonts::FixedPitchFace& f : OtherFaces()) {
       result = report(f.variants.front());
       if (result == 0) break;
     }
     return result;
   }
-  const fonts::FixedPitchFace* found = fonts::FindFace(faces_, *face);
+  const fonts::FixedPitchFace* found = Face(*face);
   if (!found) return result;
   for (const fonts::FixedPitchFont& font : found->variants) {
     result = report(font);

@@ -14,7 +14,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/device/device_context.h"
@@ -29,9 +31,13 @@ inline constexpr int kPdfDevicePixelsPerInch = 1440;
 
 class PdfDeviceContext final : public DeviceContext {
  public:
-  // Without a destination it is an information context: it answers about
-  // the page and the fonts, but StartDoc fails.
-  PdfDeviceContext(PdfPageSettings settings, std::vector<fonts::FixedPitchFace> faces,
+  // The faces that `discover` gives (Courier first) are found only when a
+  // face other than Courier is asked for or every face is listed: a listing
+  // in Courier never starts fontconfig. Without a destination it is an
+  // information context: it answers about the page and the fonts, but
+  // StartDoc fails.
+  using FaceDiscovery = std::function<std::vector<fonts::FixedPitchFace>()>;
+  PdfDeviceContext(PdfPageSettings settings, FaceDiscovery discover,
                    std::unique_ptr<PdfDestination> destination);
   ~PdfDeviceContext() override;
 
@@ -56,6 +62,12 @@ class PdfDeviceContext final : public DeviceContext {
   };
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
   bool EnsurePage();
+  // The face of that name, discovering the others once when it is not
+  // Courier; none when no face has it.
+  const fonts::FixedPitchFace* Face(const std::string& name);
+  // The discovered faces other than Courier. Found once and never replaced,
+  // so the fonts selected and drawn with stay where they are.
+  const std::vector<fonts::FixedPitchFace>& OtherFaces();
   // Takes the destination's reason for a failed step (none when it was
   // no step of the destination's) and drops the document; gives `code`.
   int DestinationFailed(int code);
@@ -63,7 +75,9 @@ class PdfDeviceContext final : public DeviceContext {
 
   PageSizePoints page_size_;
   PageBorders borders_;
-  std::vector<fonts::FixedPitchFace> faces_;
+  fonts::FixedPitchFace courier_;
+  FaceDiscovery discover_;
+  std::optional<std::vector<fonts::FixedPitchFace>> other_faces_;
   std::unique_ptr<PdfDestination> destination_;
   RealisedFont selected_;
   AbortProc abort_proc_;

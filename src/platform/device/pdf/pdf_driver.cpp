@@ -29,7 +29,7 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
                                                       PdfPageSettings settings) {
   std::unique_ptr<PdfDestination> destination;
   if (!info_only) destination = std::make_unique<FolderDestination>(folder);
-  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces(),
+  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces,
                                             std::move(destination));
 }
 

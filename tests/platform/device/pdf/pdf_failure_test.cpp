@@ -207,7 +207,7 @@ struct RecordingDestination final : PdfDestination {
 
 TEST(PdfDestinationTest, GetsTheNameAndTheFinishedBytes) {
   RecordingDestination::Calls calls;
-  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
                       std::make_unique<RecordingDestination>(calls));
   ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
   ASSERT_EQ(dc.NewFrame(), 1);
@@ -226,7 +226,7 @@ TEST(PdfDestinationTest, GetsTheNameAndTheFinishedBytes) {
 // taken so far and a margin for its end, never a multiple of the final size.
 TEST(PdfDestinationTest, ReservesWhatWasWrittenAndAMargin) {
   RecordingDestination::Calls calls;
-  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
                       std::make_unique<RecordingDestination>(calls));
   ASSERT_EQ(dc.SelectFont(Font("DejaVu Sans Mono", 200)), 1);
   ASSERT_EQ(dc.StartDoc("MOX - /a/long.c"), 1);
@@ -257,7 +257,7 @@ TEST(PdfDestinationTest, ReservesWhatWasWrittenAndAMargin) {
 TEST(PdfDestinationTest, EndDocFailsWhenTheDeliveryFails) {
   RecordingDestination::Calls calls;
   calls.finish_fails = true;
-  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces(),
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
                       std::make_unique<RecordingDestination>(calls));
   ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
   EXPECT_EQ(dc.EndDoc(), SP_ERROR);

@@ -1,7 +1,11 @@
 // The fonts the PDF device context reports and the metrics it realises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pdf_test_support.h"
+#include "platform/device/pdf/pdf_device_context.h"
+#include "platform/fonts/fixed_pitch_fonts.h"
 
 namespace lw::device::testing {
 namespace {
@@ -42,6 +46,48 @@ TEST_F(PdfFontsTest, ReportsEachFaceOnceAsAFixedPitchModernDeviceFont) {
   EXPECT_NE(std::find(names.begin(), names.end(), "DejaVu Sans Mono"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Liberation Mono"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "Nimbus Mono PS"), names.end());
+}
+
+// The other faces are found only when a face other than Courier is asked
+// for or the caller goes on past Courier, once per context: a listing in
+// Courier never starts fontconfig.
+TEST(PdfFaceDiscovery, OnlyWhenAFaceBeyondCourierIsWanted) {
+  int discoveries = 0;
+  PdfDeviceContext dc(
+      {},
+      [&] {
+        ++discoveries;
+        return fonts::DiscoverFixedPitchFaces();
+      },
+      nullptr);
+  dc.SetMapMode(MM_TWIPS);
+  LogFont courier;
+  courier.lfFaceName = "Courier";
+  courier.lfHeight = 200;
+  EXPECT_EQ(dc.SelectFont(courier), 1);
+  std::string name = "Courier";
+  EXPECT_FALSE(Enumerate(dc, &name).empty());
+  std::string first;
+  dc.EnumFonts(nullptr, [&](const LogFont& f, const TextMetrics&, int) {
+    first = f.lfFaceName;
+    return 0;
+  });
+  EXPECT_EQ(first, "Courier");
+  EXPECT_EQ(discoveries, 0);
+
+  std::vector<Reported> all = Enumerate(dc, nullptr);
+  EXPECT_EQ(discoveries, 1);
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all.front().font.lfFaceName, "Courier");
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const Reported& r) { return r.font.lfFaceName == "Courier"; }),
+            1);
+  LogFont other;
+  other.lfFaceName = "DejaVu Sans Mono";
+  EXPECT_EQ(dc.SelectFont(other), 1);
+  other.lfFaceName = "No Such Face";
+  EXPECT_EQ(dc.SelectFont(other), 0);
+  EXPECT_EQ(discoveries, 1);
 }
 
 TEST_F(PdfFontsTest, StopsWhenTheCallbackSaysSo) {
