@@ -69,6 +69,17 @@ TEST_F(PrinterTest, EveryInstalledPrinterIsOffered) {
   EXPECT_EQ(FindPrinterEntry(list, "p299"), 199);
 }
 
+// Bytes beyond ASCII sort after it, as the list boxes sort them.
+TEST_F(PrinterTest, NamesBeyondAsciiSortAfterIt) {
+  WriteWinIni(
+      "[PrinterPorts]\n\xC3\xA9tage=CUPS,ipp://e\nZebra=CUPS,ipp://z\nalpha=CUPS,ipp://a\n");
+  PrinterList list = FillPrinterList();
+  ASSERT_EQ(list.entries.size(), 3u);
+  EXPECT_EQ(list.entries[0].text, "alpha on ipp://a");
+  EXPECT_EQ(list.entries[1].text, "Zebra on ipp://z");
+  EXPECT_EQ(list.entries[2].text, "\xC3\xA9tage on ipp://e");
+}
+
 TEST_F(PrinterTest, CurrentEntryIsFoundByExactName) {
   WriteWinIni("[PrinterPorts]\nLaser=CUPS,ipp://l\nInk=CUPS,ipp://i\n");
   PrinterList list = FillPrinterList();

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/ascii_case.h"
+
 namespace lw::ui {
 namespace {
 
 unsigned char Fold(char ch) {
-  unsigned char byte = static_cast<unsigned char>(ch);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+  return static_cast<unsigned char>(AsciiLower(ch));
 }
 
 }  // namespace
