@@ -5,30 +5,15 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <memory>
-#include <type_traits>
+
+#include "platform/fonts/freetype_face.h"
 
 namespace lw::fonts {
-namespace {
-
-struct LibraryDeleter {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
-using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
-
-}  // namespace
 
 std::optional<FontDescription> ReadFontDescription(const std::string& path,
                                                    std::span<const char32_t> characters) {
-  FT_Library raw_library = nullptr;
-  if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
-  LibraryPtr library(raw_library);
-  FT_Face raw_face = nullptr;
-  if (FT_New_Face(library.get(), path.c_str(), 0, &raw_face) != 0) return std::nullopt;
-  FacePtr face(raw_face);
+  FreeTypeFace face(path);
+  if (!face.ok()) return std::nullopt;
   if (face->units_per_EM == 0) return std::nullopt;
 
   FontDescription description;

@@ -9,17 +9,10 @@
 
 #include <memory>
 
+#include "platform/fonts/freetype_face.h"
+
 namespace lw::fonts {
 namespace {
-
-struct LibraryDeleter {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
-using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 bool HasTable(FT_Face face, FT_ULong tag) {
   FT_ULong length = 0;
@@ -69,12 +62,8 @@ bool IsFixedPitch(FT_Face face, FT_Pos advance) {
 }  // namespace
 
 std::optional<FontMetrics> ReadFontFileMetrics(const std::string& path, FontFormat format) {
-  FT_Library raw_library = nullptr;
-  if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
-  LibraryPtr library(raw_library);
-  FT_Face raw_face = nullptr;
-  if (FT_New_Face(library.get(), path.c_str(), 0, &raw_face) != 0) return std::nullopt;
-  FacePtr face(raw_face);
+  FreeTypeFace face(path);
+  if (!face.ok()) return std::nullopt;
 
   if (!FT_IS_SFNT(face.get()) || !FT_IS_SCALABLE(face.get())) return std::nullopt;
   if (!HasOutlinesOf(face.get(), format) || !HasWindowsUnicodeMap(face.get())) {
