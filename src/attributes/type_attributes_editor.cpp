@@ -5,6 +5,7 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "common/report_message.h"
+#include "common/settings_not_saved.h"
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
 #include "platform/profile/file_paths.h"
@@ -271,9 +272,7 @@ void TypeAttributesProcedure::Save(ui::Window& dialog) {
     table_.formatting_changed = 0;
   } else {
     // The table stays unsaved, so the offer at exit still comes.
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND,
-                  CurrentSettingsFiles().settings_path);
+    ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
   }
   dialog.SetFocusItem(kTypeAttrTypeBox);
 }

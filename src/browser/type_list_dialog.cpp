@@ -7,6 +7,7 @@
 #include "browser/type_filter_settings.h"
 #include "common/control_ids.h"
 #include "common/report_message.h"
+#include "common/settings_not_saved.h"
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
 #include "platform/profile/file_paths.h"
@@ -56,9 +57,7 @@ void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter) {
 
 int SaveTypeFilter(ui::Window&, const TypeFilter& working) {
   if (SaveTypeFilterSettings(working)) return 1;
-  MessageBeep(0);
-  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND,
-                CurrentSettingsFiles().settings_path);
+  ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
   return 0;
 }
 

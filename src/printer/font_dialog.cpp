@@ -4,12 +4,12 @@
 #include "common/message_format.h"
 #include "common/parse_decimal.h"
 #include "common/report_message.h"
+#include "common/settings_not_saved.h"
 #include "platform/device/driver_registry.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
-#include "printer/settings_not_saved.h"
 #include "printer/size_list.h"
 
 namespace lw {

@@ -2,11 +2,11 @@
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "common/settings_not_saved.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
-#include "printer/settings_not_saved.h"
 
 namespace lw {
 

@@ -11,12 +11,12 @@
 #include "common/control_ids.h"
 #include "common/message_format.h"
 #include "common/report_message.h"
+#include "common/settings_not_saved.h"
 #include "platform/device/pdf/pdf_device_settings.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/run_dialog.h"
-#include "printer/settings_not_saved.h"
 
 namespace lw {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "common/settings_not_saved.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/driver_setup.h"
 #include "printer/printer_settings_writers.h"
-#include "printer/settings_not_saved.h"
 
 namespace lw {
 namespace {

@@ -3,6 +3,7 @@
 #include "attributes/type_attributes_settings.h"
 #include "common/message_ids.h"
 #include "common/report_message.h"
+#include "common/settings_not_saved.h"
 #include "platform/profile/file_paths.h"
 #include "platform/resources/string_table.h"
 #include "shell/general_settings.h"
@@ -19,9 +20,7 @@ int OfferSaveFormatting(ui::Window&) {
   int answer = ReportMessage(nullptr, kMsgSaveFormatting, caption.c_str(),
                              MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO);
   if (answer != IDYES || SaveTypeAttributes(table)) return 1;
-  MessageBeep(0);
-  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND,
-                CurrentSettingsFiles().settings_path);
+  ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
   return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "printer/settings_not_saved.h"
+#include "common/settings_not_saved.h"
 
 #include "common/report_message.h"
 
