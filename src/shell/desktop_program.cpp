@@ -12,18 +12,24 @@
 
 namespace lw {
 
+ui::Window* OpenMainWindow(WindowProcedure& procedure) {
+  ui::Window* window =
+      ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators, procedure);
+  if (!window) return nullptr;
+  CurrentMainWindowState().main_window = window;
+  window->SetTitle(LoadString(kMsgProductName).value_or(""));
+  ui::ShowMainWindow(*window);
+  return window;
+}
+
 int RunDesktopProgram() {
   device::RegisterBuiltInDrivers();
   InstallSubsystemHooks(CurrentShellHooks());
   InstallHelpWindowTexts();
   // The procedure outlives the window, which goes after the loop.
   static WindowProcedure procedure;
-  ui::Window* window =
-      ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators, procedure);
+  ui::Window* window = OpenMainWindow(procedure);
   if (!window) return 1;
-  CurrentMainWindowState().main_window = window;
-  window->SetTitle(LoadString(kMsgProductName).value_or(""));
-  ui::ShowMainWindow(*window);
   if (!InitMainWindow(*window)) ui::PostQuitMessage(0);
   return ui::RunMessageLoop();
 }

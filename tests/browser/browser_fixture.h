@@ -135,12 +135,8 @@ class BrowserTest : public testing::SettingsTest {
   }
   // The program started with the settings file as it is.
   void Open() {
-    window_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
-                                   procedure_);
+    window_ = OpenMainWindow(procedure_);
     ASSERT_NE(window_, nullptr);
-    CurrentMainWindowState().main_window = window_;
-    window_->SetTitle("Listwright");
-    ui::ShowMainWindow(*window_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
     ASSERT_EQ(InitMainWindow(*window_), 1);
   }

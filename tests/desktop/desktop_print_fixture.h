@@ -82,12 +82,8 @@ class DesktopPrintTest : public PrinterTest {
   // The entry function's steps: the main window made, shown and
   // initialised.
   void Start() {
-    window_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
-                                   procedure_);
+    window_ = OpenMainWindow(procedure_);
     ASSERT_NE(window_, nullptr);
-    CurrentMainWindowState().main_window = window_;
-    window_->SetTitle("Listwright");
-    ui::ShowMainWindow(*window_);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top(*window_)));
     ASSERT_EQ(InitMainWindow(*window_), 1);
     events.clear();
