@@ -35,6 +35,7 @@
 #include "shell/settings_fixture.h"
 #include "shell/shell_hooks.h"
 #include "shell/start_up.h"
+#include "support/program_state.h"
 #include "support/qt_application.h"
 #include "support/recording_sink.h"
 
@@ -101,14 +102,7 @@ class BrowserTest : public testing::SettingsTest {
     base_ = std::filesystem::canonical(folder_.path() / "src").string();
     start_directory_ = base_;
     world_ = std::make_unique<files::ScopedMountWorld>(StickWorld(base_));
-    CurrentTypeFilter() = TypeFilter{};
-    CurrentPrintSettings() = PrintSettings{};
-    CurrentTypeAttributesTable() = TypeAttributesTable{};
-    CurrentFileAttributesTable() = FileAttributesTable{};
-    CurrentGeneralSettings() = GeneralSettings{};
-    CurrentBrowserState() = BrowserState{};
-    CurrentMainWindowState() = MainWindowState{};
-    CurrentShellHooks() = ShellHooks{};
+    testing::ResetProgramState();
     InstallSubsystemHooks(CurrentShellHooks());
   }
   ~BrowserTest() override {

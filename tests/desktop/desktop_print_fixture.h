@@ -32,6 +32,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/start_up.h"
 #include "support/dialog_actions.h"
+#include "support/program_state.h"
 #include "support/qt_application.h"
 #include "support/recording_sink.h"
 
@@ -49,15 +50,8 @@ inline ui::qt::DialogWidget* ProgressWindow() {
 class DesktopPrintTest : public PrinterTest {
  protected:
   DesktopPrintTest() {
-    CurrentTypeFilter() = TypeFilter{};
+    testing::ResetProgramState();
     CurrentTypeFilter().show_all = 1;
-    CurrentPrintSettings() = PrintSettings{};
-    CurrentTypeAttributesTable() = TypeAttributesTable{};
-    CurrentFileAttributesTable() = FileAttributesTable{};
-    CurrentDeviceFaces() = DeviceFaceTable{};
-    CurrentGeneralSettings() = GeneralSettings{};
-    CurrentMainWindowState() = MainWindowState{};
-    CurrentShellHooks() = ShellHooks{};
     device::RegisterBuiltInDrivers();
     InstallSubsystemHooks(CurrentShellHooks());
     previous_cursor_ = SetWaitCursor(&cursor_);

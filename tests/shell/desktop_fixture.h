@@ -26,6 +26,7 @@
 #include "shell/main_window_state.h"
 #include "shell/shell_hooks.h"
 #include "shell/start_up.h"
+#include "support/program_state.h"
 #include "support/qt_application.h"
 #include "support/qt_driver.h"
 #include "support/recording_sink.h"
@@ -45,11 +46,7 @@ class RecordingCursor final : public WaitCursor {
 class DesktopTest : public SettingsTest {
  protected:
   DesktopTest() {
-    CurrentTypeFilter() = TypeFilter{};
-    CurrentPrintSettings() = PrintSettings{};
-    CurrentTypeAttributesTable() = TypeAttributesTable{};
-    CurrentGeneralSettings() = GeneralSettings{};
-    CurrentMainWindowState() = MainWindowState{};
+    testing::ResetProgramState();
     RecordHooks();
     previous_cursor_ = SetWaitCursor(&cursor_);
   }
