@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace lw {
 namespace {
 
@@ -12,32 +14,12 @@ struct Character {
   std::string_view bytes;
 };
 
-// The length of the UTF-8 sequence that `lead` begins, 0 when it begins none.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// The characters of `name` when it is valid UTF-8 (shortest forms, no
-// surrogates, nothing beyond U+10FFFF); false otherwise.
+// The characters of `name` when it is valid UTF-8; false otherwise.
 bool DecodeUtf8(std::string_view name, std::vector<Character>& characters) {
-  constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
   for (std::size_t i = 0; i < name.size();) {
-    const auto lead = static_cast<unsigned char>(name[i]);
-    const std::size_t length = SequenceLength(lead);
-    if (length == 0 || i + length > name.size()) return false;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(name[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      return false;
-    }
+    char32_t code = 0;
+    const std::size_t length = lw::DecodeUtf8(name.substr(i), code);
+    if (length == 0) return false;
     characters.push_back({code, name.substr(i, length)});
     i += length;
   }

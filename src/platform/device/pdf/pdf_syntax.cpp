@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/utf8.h"
+
 namespace lw::device {
 namespace {
 
@@ -12,20 +14,9 @@ std::u32string NonAsciiUtf8(std::string_view text) {
   std::u32string points;
   bool non_ascii = false;
   for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    std::size_t length = c < 0x80           ? 1
-                         : (c >> 5) == 0x6  ? 2
-                         : (c >> 4) == 0xE  ? 3
-                         : (c >> 3) == 0x1E ? 4
-                                            : 0;
-    if (length == 0 || (length > 1 && c < 0xC2) || i + length > text.size()) return {};
-    char32_t point = length == 1 ? c : c & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return {};
-      point = (point << 6) | (next & 0x3F);
-    }
-    if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return {};
+    char32_t point = 0;
+    const std::size_t length = DecodeUtf8(text.substr(i), point);
+    if (length == 0) return {};
     non_ascii = non_ascii || length > 1;
     points.push_back(point);
     i += length;
