@@ -6,6 +6,7 @@
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "platform/resources/resources.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/run_dialog.h"
 #include "qt_fixture.h"
@@ -91,6 +92,21 @@ TEST_F(DialogManager, EnterWithoutDefaultSendsCommandOne) {
   ui::Window& dialog = Show(kNoDefault, procedure);
   Key(dialog, Qt::Key_Return);
   EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{ui::IDOK_COMMAND, ui::BN_CLICKED}}));
+}
+
+// Tab walks the tab stops in template order and comes round again, as the
+// margins dialog lists them: the four sides, then OK, Cancel and Save.
+TEST_F(DialogManager, TabFollowsTheTemplateOrder) {
+  ScriptedProcedure procedure;
+  std::optional<std::string_view> text = FindResource("dialogs/MARGINS_DLG.dlg");
+  ASSERT_TRUE(text.has_value());
+  ui::Window& dialog = Show(*text, procedure);
+  std::vector<int> order{dialog.GetFocusItem()};
+  for (int i = 0; i < 7; ++i) {
+    Key(dialog, Qt::Key_Tab);
+    order.push_back(dialog.GetFocusItem());
+  }
+  EXPECT_EQ(order, (std::vector<int>{4602, 4600, 4603, 4601, 902, 903, 904, 4602}));
 }
 
 TEST_F(DialogManager, EscapeAndTheWindowManagersCloseSendCommandTwo) {
