@@ -1,5 +1,7 @@
 #include "platform/device/device_context.h"
 
+#include "platform/utf8.h"
+
 namespace lw::device {
 namespace {
 
@@ -13,6 +15,29 @@ std::int32_t DivRound(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+int DeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                                std::span<const std::uint8_t> cells) {
+  std::string bytes;
+  std::size_t index = 0;
+  while (!utf8.empty()) {
+    char32_t code = 0;
+    std::size_t length = DecodeUtf8(utf8, code);
+    if (length == 0) {
+      code = U'?';
+      length = 1;
+    }
+    const std::uint8_t width = index < cells.size() ? cells[index] : 1;
+    if (code <= 0xFF && width == 1) {
+      bytes.push_back(static_cast<char>(code));
+    } else {
+      bytes.append(width, '?');
+    }
+    utf8.remove_prefix(length);
+    ++index;
+  }
+  return TextOut(x, y, bytes);
+}
 
 int DeviceContext::SetMapMode(int mode) {
   if (mode != MM_TEXT && mode != MM_TWIPS) return 0;

@@ -108,6 +108,15 @@ class DeviceContext {
   // Draws `text` with the top of the character cell at (x, y), in logical
   // units; at most what fits on the page lands.
   virtual int TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+  // Draws UTF-8 text whose code points take `cells[i]` character cells each
+  // (0, 1 or 2) of the selected font's advance, the first cell's top left at
+  // (x, y). A code point of 0 cells (a combining mark) is drawn over the
+  // cell before it. The engine has measured every character, so a driver
+  // never measures or reflows; `cells` holds one entry per code point. This
+  // default draws code points up to U+00FF through TextOut and a '?' per
+  // cell for the others; drivers that have the characters override it.
+  virtual int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                           std::span<const std::uint8_t> cells);
 
   virtual int SetAbortProc(AbortProc proc) = 0;
   // The escapes; each gives a value above 0 on success, else an SP_ code.
