@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Queues, CupsDriverQueueTest,
                          ::testing::Values(QueueCase{kA4Queue, "595 x 842 pts (A4)"},
                                            QueueCase{kLetterQueue, "612 x 792 pts (letter)"}));
 
-// An abandoned document: dropped by AbortDoc, or by the abort procedure at
-// a page end.
-TEST_F(CupsDriverTest, AbandonedDocumentCancelsItsJobAndPrintsNothing) {
+// An abandoned document, dropped by AbortDoc or by the abort procedure at
+// a page end, prints nothing and leaves no job: the job is only made for a
+// complete document.
+TEST_F(CupsDriverTest, AbandonedDocumentLeavesNoJobAndPrintsNothing) {
   for (bool abort_proc : {false, true}) {
     SCOPED_TRACE(abort_proc ? "abort procedure" : "AbortDoc");
     int before = testing::LatestJobId(kA4Queue);
@@ -128,27 +129,25 @@ TEST_F(CupsDriverTest, AbandonedDocumentCancelsItsJobAndPrintsNothing) {
     } else {
       EXPECT_EQ(dc->AbortDoc(), 1);
     }
-    std::optional<testing::JobRecord> job = EndedJobAfter(kA4Queue, before);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(testing::LatestJobId(kA4Queue), before);
     EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
   }
 }
 
-// A job cancelled on the server while its pages are made fails the print:
-// at a page end once the job has been asked after, or at ENDDOC for a
-// document that ends sooner.
-TEST_F(CupsDriverTest, JobCancelledOnTheServerFailsThePrint) {
+// A queue that stops taking jobs while the pages are made fails the print:
+// at a page end once the queue has been asked after, or at ENDDOC for a
+// document that ends sooner. No job is left behind.
+TEST_F(CupsDriverTest, QueueThatStopsTakingJobsMidDocumentFailsThePrint) {
   for (bool long_document : {true, false}) {
     SCOPED_TRACE(long_document ? "failed page end" : "failed ENDDOC");
+    int before = testing::LatestJobId(kA4Queue);
     auto dc = CreateDC("CUPS", kA4Queue, "");
     ASSERT_NE(dc, nullptr);
     dc->SetMapMode(MM_TWIPS);
     ASSERT_EQ(dc->StartDoc(kDocumentName), 1);
-    const int id = testing::LatestJobId(kA4Queue);
     ASSERT_EQ(dc->TextOut(0, 0, "page one"), 1);
     ASSERT_EQ(dc->NewFrame(), 1);
-    ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, id, 0), IPP_STATUS_OK);
+    testing::RejectingQueue rejecting(kA4Queue);
     int result = 1;
     if (long_document) {
       auto give_up = std::chrono::steady_clock::now() + 3 * kJobCheckInterval;
@@ -160,9 +159,8 @@ TEST_F(CupsDriverTest, JobCancelledOnTheServerFailsThePrint) {
       result = dc->EndDoc();
     }
     EXPECT_LT(result, 0);
-    std::optional<testing::JobRecord> job = testing::WaitForJobEnd(kA4Queue, id);
-    ASSERT_TRUE(job.has_value());
-    EXPECT_EQ(job->state, IPP_JSTATE_CANCELED);
+    EXPECT_EQ(dc->failure_reason(), "refused by the queue");
+    EXPECT_EQ(testing::LatestJobId(kA4Queue), before);
     EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
   }
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cups/cups_server.h"
-#include "platform/device/cups/job_destination.h"
 
 namespace lw::device::cups {
 namespace {
@@ -101,13 +100,30 @@ TEST_F(CupsJobs, JobCancelledOnTheServerIsNoticed) {
 // The server takes a document for a job cancelled on it: only asking after
 // the job shows that nothing will print.
 TEST_F(CupsJobs, DocumentOfAJobCancelledOnTheServerIsNotDelivered) {
-  JobDestination destination(kA4Queue);
-  ASSERT_TRUE(destination.Begin(kTitle));
-  ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, destination.job_id(), 0), IPP_STATUS_OK);
-  ASSERT_TRUE(destination.Write(SamplePdf()));
-  EXPECT_FALSE(destination.Finish());
-  EXPECT_EQ(destination.failure_reason(), "the job was cancelled on the print server");
+  CupsJob job;
+  ASSERT_EQ(job.Create(kA4Queue, kTitle), 1);
+  ASSERT_EQ(cupsCancelJob2(CUPS_HTTP_DEFAULT, kA4Queue, job.job_id(), 0), IPP_STATUS_OK);
+  job.Send(SamplePdf());
+  EXPECT_EQ(job.ConfirmJob(), 0);
+  EXPECT_EQ(job.failure_reason(), "the job was cancelled on the print server");
   EXPECT_EQ(testing::ReadFile(testing::OutputFile(kA4Queue)), "");
+}
+
+// Until the job is created its queue is asked after: a queue that stops
+// taking jobs is noticed at the next check, and no job is made on it.
+TEST_F(CupsJobs, QueueThatStopsTakingJobsBeforeTheJobIsCreatedIsNoticed) {
+  const int before = testing::LatestJobId(kA4Queue);
+  CupsJob job;
+  ASSERT_EQ(job.Open(kA4Queue, kTitle), 1);
+  EXPECT_EQ(testing::LatestJobId(kA4Queue), before);
+  {
+    testing::RejectingQueue rejecting(kA4Queue);
+    std::this_thread::sleep_for(kJobCheckInterval);
+    EXPECT_EQ(job.CheckJob(), 0);
+    EXPECT_EQ(job.failure_reason(), "refused by the queue");
+    EXPECT_EQ(job.Create(), 0);
+  }
+  EXPECT_EQ(testing::LatestJobId(kA4Queue), before);
 }
 
 // Between two checks the job is not asked after: a page end costs no round

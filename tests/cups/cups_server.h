@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace lw::device::cups::testing {
 
@@ -71,6 +72,33 @@ class StalledServer {
 
  private:
   pid_t pid_;
+};
+
+// Makes `queue` refuse new jobs for its lifetime (as cupsreject does), and
+// take them again at the end.
+class RejectingQueue {
+ public:
+  explicit RejectingQueue(std::string queue) : queue_(std::move(queue)) {
+    Ask(IPP_OP_CUPS_REJECT_JOBS);
+  }
+  ~RejectingQueue() { Ask(IPP_OP_CUPS_ACCEPT_JOBS); }
+  RejectingQueue(const RejectingQueue&) = delete;
+  RejectingQueue& operator=(const RejectingQueue&) = delete;
+
+ private:
+  void Ask(ipp_op_t operation) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue_.c_str());
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    EXPECT_EQ(cupsLastError(), IPP_STATUS_OK) << cupsLastErrorString();
+  }
+
+  std::string queue_;
 };
 
 struct JobRecord {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,7 @@ CupsJob& CupsJob::operator=(CupsJob&& other) noexcept {
     job_id_ = std::exchange(other.job_id_, 0);
     num_options_ = std::exchange(other.num_options_, 0);
     options_ = std::exchange(other.options_, nullptr);
+    opened_ = std::exchange(other.opened_, false);
     pending_ = std::exchange(other.pending_, false);
     connection_lost_ = std::exchange(other.connection_lost_, false);
     last_asked_ = other.last_asked_;
@@ -86,7 +88,7 @@ int CupsJob::Fail(const char* reason) {
   return 0;
 }
 
-int CupsJob::Create(const std::string& queue, const std::string& title) {
+int CupsJob::Open(const std::string& queue, const std::string& title) {
   *this = CupsJob();
   if (!queue_.Open(queue)) return Fail(queue_.reached_server() ? kNoSuchQueue : kServerUnreachable);
   title_ = title;
@@ -96,6 +98,21 @@ int CupsJob::Create(const std::string& queue, const std::string& title) {
       num_options_ = cupsAddOption(option, value, num_options_, &options_);
     }
   }
+  const char* accepting =
+      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  if (accepting != nullptr && std::string_view(accepting) == "false") return Fail(kRefused);
+  opened_ = true;
+  last_asked_ = std::chrono::steady_clock::now();
+  return 1;
+}
+
+int CupsJob::Create(const std::string& queue, const std::string& title) {
+  return Open(queue, title) == 1 ? Create() : 0;
+}
+
+int CupsJob::Create() {
+  if (!opened_) return 0;
+  opened_ = false;
   int id = 0;
   ipp_status_t status = cupsCreateDestJob(queue_.http(), queue_.dest(), queue_.info(), &id,
                                           title_.c_str(), num_options_, options_);
@@ -112,9 +129,9 @@ int CupsJob::Create(const std::string& queue, const std::string& title) {
 }
 
 int CupsJob::CheckJob() {
-  if (!pending_) return 0;
+  if (!pending_ && !opened_) return 0;
   if (std::chrono::steady_clock::now() - last_asked_ < kJobCheckInterval) return 1;
-  return AskJobState();
+  return pending_ ? AskJobState() : AskQueueState();
 }
 
 int CupsJob::ConfirmJob() {
@@ -141,6 +158,36 @@ int CupsJob::AskJobState() {
   if (job_state == IPP_JSTATE_CANCELED) return Fail(kJobCancelled);
   if (job_state == IPP_JSTATE_ABORTED) return Fail(kJobAborted);
   return 1;
+}
+
+int CupsJob::AskQueueState() {
+  last_asked_ = std::chrono::steady_clock::now();
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  const cups_dest_t& dest = *queue_.dest();
+  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+  char queue_uri[HTTP_MAX_URI];
+  if (uri == nullptr) {
+    httpAssembleURIf(HTTP_URI_CODING_ALL, queue_uri, sizeof queue_uri, "ipp", nullptr, "localhost",
+                     ippPort(), "/printers/%s", dest.name);
+    uri = queue_uri;
+  }
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-is-accepting-jobs");
+  ipp_t* response = cupsDoRequest(queue_.http(), request, "/");
+  if (response == nullptr) {
+    connection_lost_ = true;
+    opened_ = false;
+    return Fail(kServerSilent);
+  }
+  const ipp_status_t status = ippGetStatusCode(response);
+  ipp_attribute_t* accepting =
+      ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  const bool refuses = accepting != nullptr && !ippGetBoolean(accepting, 0);
+  ippDelete(response);
+  if (Succeeded(status) && !refuses) return 1;
+  opened_ = false;
+  return Fail(Succeeded(status) ? kRefused : kNoSuchQueue);
 }
 
 bool CupsJob::StartDocument() {

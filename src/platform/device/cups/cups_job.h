@@ -1,8 +1,10 @@
-// One CUPS job per document: created when the document starts, so that a
-// queue that refuses jobs is known at once; watched while the pages are
-// made, since a job can be cancelled or aborted on the server meanwhile;
-// sent the finished PDF as its only document when the document ends;
-// cancelled when it is abandoned.
+// One CUPS job per document. Its queue is looked up when the document
+// starts, so that a queue that refuses jobs is known at once, and asked
+// after while the pages are made; the job itself is created only when the
+// document is complete and sent its PDF at once, so that a program that
+// dies mid-document leaves nothing on the server. A job that was created
+// is asked after once more when sent (it can be cancelled or aborted on
+// the server meanwhile) and cancelled when it is abandoned.
 #pragma once
 
 #include <chrono>
@@ -33,13 +35,20 @@ class CupsJob {
   CupsJob(const CupsJob&) = delete;
   CupsJob& operator=(const CupsJob&) = delete;
 
-  // Creates a job titled `title` on `queue`, with the user's media and sides;
-  // 0 when there is no server, no such queue, or the queue refuses the job.
+  // Looks up `queue` for a job titled `title`, with the user's media and
+  // sides; 0 when there is no server, no such queue, or the queue refuses
+  // jobs.
+  int Open(const std::string& queue, const std::string& title);
+  // Creates the job on the queue opened; 0 when the queue refuses it.
+  int Create();
+  // Both at once.
   int Create(const std::string& queue, const std::string& title);
 
-  // At a page end: 1 while the job lives on the server; 0 once it has been
-  // cancelled or aborted there, or the server has stopped answering. The
-  // server is asked at most once per kJobCheckInterval.
+  // At a page end: 1 while the job lives on the server, or before it is
+  // created, while its queue takes jobs; 0 once the job has been cancelled
+  // or aborted there, the queue refuses jobs or is gone, or the server has
+  // stopped answering. The server is asked at most once per
+  // kJobCheckInterval.
   int CheckJob();
 
   // Sends `pdf` as the job's document and closes the job; 1 when the server
@@ -72,8 +81,10 @@ class CupsJob {
   bool StartDocument();
   bool WriteData(const char* data, std::size_t size);
   int FinishDocument(bool written);
-  // Asks the server for the job's state; gives 0 with the reason.
+  // Asks the server for the job's state, or for the queue's before the job
+  // is created; gives 0 with the reason.
   int AskJobState();
+  int AskQueueState();
   int Fail(const char* reason);
 
   CupsQueue queue_;
@@ -81,6 +92,7 @@ class CupsJob {
   int job_id_ = 0;
   int num_options_ = 0;
   cups_option_t* options_ = nullptr;
+  bool opened_ = false;           // the queue opened, the job not yet created
   bool pending_ = false;          // created, not yet sent or cancelled
   bool connection_lost_ = false;  // an exchange on the job's connection failed
   std::chrono::steady_clock::time_point last_asked_;

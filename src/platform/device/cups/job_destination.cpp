@@ -13,12 +13,16 @@
 namespace lw::device::cups {
 namespace {
 
-// An unnamed file in the temporary folder, gone with its last descriptor,
-// so that nothing of a document is ever left there; -1 with errno set.
-int OpenUnnamedFile() {
+// The folder for temporary files: TMPDIR where it names a folder, else /tmp.
+std::string TemporaryFolder() {
   std::error_code error;
   std::string folder = std::filesystem::temp_directory_path(error).string();
-  if (error) folder = "/tmp";
+  return error ? "/tmp" : folder;
+}
+
+// An unnamed file in `folder`, gone with its last descriptor, so that
+// nothing of a document is ever left there; -1 with errno set.
+int OpenUnnamedFile(const std::string& folder) {
   int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
   // File systems without unnamed files: a named one, unlinked at once.
@@ -35,15 +39,18 @@ int OpenUnnamedFile() {
 bool JobDestination::Begin(std::string_view document_name) {
   Abandon();
   set_failure_reason(std::string());
-  int fd = OpenUnnamedFile();
+  folder_ = TemporaryFolder();
+  int fd = OpenUnnamedFile(folder_);
   if (fd < 0) return Fail(errno);
   file_ = DocumentFile(fd);
-  if (job_.Create(queue_, std::string(document_name)) != 1) return Fail(0);
+  if (job_.Open(queue_, std::string(document_name)) != 1) return Fail(0);
   return true;
 }
 
 bool JobDestination::Fail(int error_number) {
-  set_failure_reason(error_number != 0 ? SystemErrorReason(error_number) : job_.failure_reason());
+  set_failure_reason(error_number != 0
+                         ? "cannot write " + folder_ + ": " + SystemErrorReason(error_number)
+                         : job_.failure_reason());
   Abandon();
   return false;
 }
@@ -63,6 +70,7 @@ bool JobDestination::Reserve(std::uint64_t bytes) {
 
 bool JobDestination::Finish() {
   if (!file_.is_open()) return false;
+  if (job_.Create() != 1) return Fail(0);
   const bool sent = job_.SendFile(file_.fd(), file_.size()) == 1;
   file_.Close();
   // A job cancelled on the server while the document went to it has not

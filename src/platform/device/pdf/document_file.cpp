@@ -54,6 +54,12 @@ int DocumentFile::Reserve(std::uint64_t bytes) {
   if (bytes <= reserved_) return 0;
   std::uint64_t wanted = (bytes / kReserveStep + 1) * kReserveStep;
   int result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
+  // A step is only ahead of need: where it finds no room, what is asked
+  // for may still fit.
+  if (result == ENOSPC) {
+    wanted = bytes;
+    result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
+  }
   if (result == 0) {
     reserved_ = wanted;
     return 0;
