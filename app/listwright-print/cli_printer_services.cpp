@@ -44,7 +44,7 @@ void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::Devic
 }
 
 void CliPrinterServices::RunFontDialog(PrintSettings&) {
-  ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, 0);
+  ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, TaskModal(MessageIcon::kInformation));
 }
 
 }  // namespace lw::cli

@@ -2,15 +2,17 @@
 
 namespace lw::cli {
 
-int ConsoleMessageSink::ShowMessage(const std::string& text, const std::optional<std::string>&,
-                                    unsigned style) {
+MessageAnswer ConsoleMessageSink::ShowMessage(const std::string& text,
+                                              const std::optional<std::string>&,
+                                              MessageStyle style) {
   stream_.Message(text);
   return DefaultAnswer(style);
 }
 
-int ConsoleMessageSink::ShowMessageWithReason(const std::string& text, const std::string& reason,
-                                              const std::optional<std::string>& caption,
-                                              unsigned style) {
+MessageAnswer ConsoleMessageSink::ShowMessageWithReason(const std::string& text,
+                                                        const std::string& reason,
+                                                        const std::optional<std::string>& caption,
+                                                        MessageStyle style) {
   return ShowMessage(text + ": " + reason, caption, style);
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "console_stream.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw::cli {
 
@@ -13,11 +13,12 @@ class ConsoleMessageSink final : public MessageSink {
  public:
   explicit ConsoleMessageSink(ConsoleStream& stream) : stream_(stream) {}
 
-  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
-                  unsigned style) override;
-  int ShowMessageWithReason(const std::string& text, const std::string& reason,
-                            const std::optional<std::string>& caption, unsigned style) override;
-  void Beep(unsigned) override {}
+  MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                            MessageStyle style) override;
+  MessageAnswer ShowMessageWithReason(const std::string& text, const std::string& reason,
+                                      const std::optional<std::string>& caption,
+                                      MessageStyle style) override;
+  void Beep() override {}
 
  private:
   ConsoleStream& stream_;

@@ -53,7 +53,7 @@ int ReadFontRequest(const CliOptions& options, FontRequest& request) {
     const std::optional<std::uint64_t> points =
         ParseUnsigned(*options.size_points, 10, std::numeric_limits<std::int16_t>::max());
     if (!points || *points == 0) {
-      ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, 0);
+      ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, TaskModal(MessageIcon::kInformation));
       return 0;
     }
     request.height = static_cast<std::int32_t>(*points) * device::kTwipsPerPoint;
@@ -161,7 +161,7 @@ int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
   std::unique_ptr<device::DeviceContext> ic =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return kExitFailed;
   }
   ic->SetMapMode(device::MM_TWIPS);

@@ -4,7 +4,7 @@
 
 #include "attributes/table_growth.h"
 #include "common/report_message.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 namespace {
@@ -27,7 +27,7 @@ FileAttributesTable& CurrentFileAttributesTable() {
 int FindFreeFileSlot(FileAttributesTable& table) {
   if (table.slots.empty()) {
     if (!GrowTable(table.slots, kFileTableGrowth)) {
-      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, 0);
+      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
       return -1;
     }
     table.used_count = 0;
@@ -39,12 +39,12 @@ int FindFreeFileSlot(FileAttributesTable& table) {
     // At the tag's limit the table cannot grow any more.
     std::size_t new_size = std::min(table.slots.size() + kFileTableGrowth, kMaxFileSlots);
     if (new_size > table.slots.size() && !GrowTable(table.slots, new_size)) {
-      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, 0);
+      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
       return -1;
     }
   }
-  MessageBeep(0);
-  ReportMessage(nullptr, kMsgNoFreeFileAttrEntry, nullptr, MB_TASKMODAL | MB_ICONHAND);
+  MessageBeep();
+  ReportMessage(nullptr, kMsgNoFreeFileAttrEntry, nullptr, TaskModal(MessageIcon::kError));
   return -1;
 }
 

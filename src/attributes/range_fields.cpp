@@ -7,18 +7,18 @@
 #include "common/parse_unsigned.h"
 #include "common/report_message.h"
 #include "platform/ascii_case.h"
+#include "platform/messages/message_sink.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/message_box.h"
 
 namespace lw {
 namespace {
 
-constexpr unsigned kInvalidStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
+constexpr MessageStyle kInvalidStyle = TaskModal(MessageIcon::kWarning);
 constexpr std::uint64_t kMaxAddress = std::numeric_limits<std::int64_t>::max();
 constexpr std::uint64_t kMaxLine = std::numeric_limits<std::int32_t>::max();
 
 void Complain(MessageId id) {
-  MessageBeep(0);
+  MessageBeep();
   ReportMessage(nullptr, id, nullptr, kInvalidStyle);
 }
 

@@ -84,7 +84,7 @@ int TypeAttributesProcedure::command(ui::Window& dialog, int id, int notificatio
       if (state_.type_box_focused) {
         state_.values_changed = ShowTypeAttributes(dialog) ? 0 : 1;
       } else {
-        MessageBeep(0);
+        MessageBeep();
       }
       return 1;
     case kIdClose:
@@ -166,7 +166,7 @@ int TypeAttributesProcedure::ShowTypeAttributes(ui::Window& dialog) {
   FillTypeControls(dialog, attributes);
   if (!found) {
     ReportMessage(nullptr, kMsgNoFormattingForType, Caption(kStrWarningCaption).c_str(),
-                  MB_ICONEXCLAMATION, state_.current_type);
+                  MessageStyle{MessageIcon::kWarning}, state_.current_type);
   }
   return found;
 }
@@ -200,8 +200,9 @@ int TypeAttributesProcedure::ReadTypeKey(ui::Window& dialog, bool complain) {
   state_.current_type = AsciiLowerCase(dialog.GetItemText(kTypeAttrTypeBox));
   if (!state_.current_type.empty()) state_.type_valid = IsStorableTypeKey(state_.current_type);
   if (!state_.type_valid && complain) {
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgInvalidFileType, nullptr, 0, state_.current_type);
+    MessageBeep();
+    ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kInformation),
+                  state_.current_type);
     dialog.SetFocusItem(kTypeAttrTypeBox);
   }
   return state_.type_valid;
@@ -228,13 +229,13 @@ int TypeAttributesProcedure::ReadTypeControls(ui::Window& dialog, ListingAttribu
 
 void TypeAttributesProcedure::OfferToUseValues(ui::Window& dialog) {
   if (!state_.type_valid || !state_.values_changed) return;
-  MessageBeep(0);
-  const int answer =
+  MessageBeep();
+  const MessageAnswer answer =
       ReportMessage(nullptr, kMsgUseNewTypeValues, Caption(kStrAttributesCaption).c_str(),
-                    MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO, state_.current_type);
+                    TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), state_.current_type);
   // The values go to the type the question names, not to what the box
   // holds by now.
-  if (answer == IDYES) UseTypeValues(dialog, false);
+  if (answer == MessageAnswer::kYes) UseTypeValues(dialog, false);
   state_.values_changed = 0;
 }
 

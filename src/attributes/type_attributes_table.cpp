@@ -42,7 +42,7 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
 TypeEntry* GrowTypeTable(TypeAttributesTable& table) {
   std::size_t first_new = table.entries.size();
   if (!GrowTable(table.entries, first_new + kTypeTableGrowth)) {
-    ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, 0);
+    ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
   return &table.entries[first_new];

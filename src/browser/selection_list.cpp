@@ -44,7 +44,8 @@ int AddSelectionEntry(ui::Window& window, std::string_view name) {
   std::string text = files::DisplayName(path);
   const int index = window.List(kSelectionList).AddItem(ui::ListItem{text, path, 0});
   if (index == ui::LB_ERR || index == ui::LB_ERRSPACE) {
-    ReportMessage(nullptr, kMsgCannotAddToList, nullptr, 0, text);
+    ReportMessage(nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
+                  text);
     return 0;
   }
   return 1;
@@ -66,7 +67,7 @@ void RemoveSelectionEntry(ui::Window& window, int index) {
   ui::ListControl& selection = window.List(kSelectionList);
   const std::uint32_t tag = selection.GetItemData(index).value_or(0);
   if (selection.DeleteString(index) == ui::LB_ERR) {
-    ReportMessage(nullptr, kMsgCannotDeleteFromList, nullptr, 0);
+    ReportMessage(nullptr, kMsgCannotDeleteFromList, nullptr, TaskModal(MessageIcon::kInformation));
     return;
   }
   // Only once the entry is gone: a slot released under a surviving entry

@@ -34,7 +34,7 @@ int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working) {
     entry.key = AsciiLowerCase(dialog.GetItemText(field));
     if (entry.key.empty()) continue;
     if (!IsStorableTypeKey(entry.key)) {
-      ReportMessage(nullptr, kMsgInvalidFileType, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+      ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kWarning),
                     entry.key);
       dialog.SetFocusItem(field);
       return 0;

@@ -1,7 +1,7 @@
 #include "common/local_heap.h"
 
 #include "common/report_message.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 namespace {
@@ -12,8 +12,8 @@ long allocations_before_failure = -1;
 namespace local_heap_detail {
 
 void ReportAllocFailure(std::size_t bytes) {
-  MessageBeep(0);
-  ReportMessage(nullptr, kMsgNoLocalHeap, nullptr, MB_TASKMODAL | MB_ICONHAND, bytes);
+  MessageBeep();
+  ReportMessage(nullptr, kMsgNoLocalHeap, nullptr, TaskModal(MessageIcon::kError), bytes);
 }
 
 int AdmitAllocation(std::size_t bytes) {

@@ -10,9 +10,9 @@ std::string MessageText(const char* text, MessageId id, std::span<const FormatAr
   return FormatMessageText("Message %d", static_cast<int>(id));
 }
 
-int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
-                      std::span<const FormatArg> args, const std::string& reason) {
-  if (style == 0) style = MB_TASKMODAL | MB_ICONASTERISK;
+MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
+                                MessageStyle style, std::span<const FormatArg> args,
+                                const std::string& reason) {
   std::optional<std::string> shown_caption;
   if (caption) shown_caption = caption;
   MessageSink& sink = CurrentMessageSink();

@@ -6,7 +6,7 @@
 
 #include "common/message_format.h"
 #include "common/message_ids.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 
@@ -15,16 +15,16 @@ namespace lw {
 std::string MessageText(const char* text, MessageId id, std::span<const FormatArg> args);
 
 // Shows the message through the sink with `caption` (none: the default
-// title) and `style` (0: MB_TASKMODAL | MB_ICONASTERISK) and gives the
-// answer. Never beeps; callers that want a sound call MessageBeep(0) first.
-// With a `reason` that is not empty, the sink is told why it happened too
-// (MessageSink::ShowMessageWithReason).
-int ReportMessageArgs(const char* text, MessageId id, const char* caption, unsigned style,
-                      std::span<const FormatArg> args, const std::string& reason = {});
+// title) in `style` and gives the answer. Never beeps; callers that want a
+// sound call MessageBeep first. With a `reason` that is not empty, the sink is told why it happened
+// too (MessageSink::ShowMessageWithReason).
+MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
+                                MessageStyle style, std::span<const FormatArg> args,
+                                const std::string& reason = {});
 
 template <class... Args>
-int ReportMessage(const char* text, MessageId id, const char* caption, unsigned style,
-                  const Args&... args) {
+MessageAnswer ReportMessage(const char* text, MessageId id, const char* caption, MessageStyle style,
+                            const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(text, id, caption, style,
                            std::span<const FormatArg>(list, sizeof...(Args)));
@@ -33,8 +33,9 @@ int ReportMessage(const char* text, MessageId id, const char* caption, unsigned 
 // ReportMessage with the reason the failure reported happened (empty when
 // unknown), as a device context gives it.
 template <class... Args>
-int ReportMessageWithReason(const std::string& reason, const char* text, MessageId id,
-                            const char* caption, unsigned style, const Args&... args) {
+MessageAnswer ReportMessageWithReason(const std::string& reason, const char* text, MessageId id,
+                                      const char* caption, MessageStyle style,
+                                      const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(text, id, caption, style,
                            std::span<const FormatArg>(list, sizeof...(Args)), reason);

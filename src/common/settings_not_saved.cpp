@@ -5,8 +5,8 @@
 namespace lw {
 
 void ReportSettingsNotSaved(const std::string& file) {
-  MessageBeep(0);
-  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, MB_TASKMODAL | MB_ICONHAND, file);
+  MessageBeep();
+  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, TaskModal(MessageIcon::kError), file);
 }
 
 }  // namespace lw

@@ -48,7 +48,7 @@ void DumpLines(PrintJob& job, std::int64_t address, std::int64_t bytes) {
 // front end with room for it can say why.
 void ReportPrintFailed(const PrintJob& job) {
   ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
-                          MB_TASKMODAL | MB_ICONEXCLAMATION);
+                          TaskModal(MessageIcon::kWarning));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ int SetHexDumpEnd(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a) && a.end_address != -1) {
     if (a.end_address >= job.file_size) {
-      MessageBeep(0);
-      ReportMessage(nullptr, kMsgDumpEndPastFile, nullptr, MB_TASKMODAL | MB_ICONHAND);
+      MessageBeep();
+      ReportMessage(nullptr, kMsgDumpEndPastFile, nullptr, TaskModal(MessageIcon::kError));
       return 0;
     }
     job.dump_end = a.end_address;
@@ -103,8 +103,9 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
   if (job.file_size == -1) return 0;
   if (job.file_size == 0) {
     CloseSource();
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, job.full_path);
+    MessageBeep();
+    ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
+                  job.full_path);
     return 0;
   }
   ShortenPath(job.full_path, job.short_path, job.file_name);
@@ -145,7 +146,8 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
     // whether or not dealt-with entries leave it.
     FileOutcome& file = outcome.files[static_cast<std::size_t>(reverse ? n - 1 - done : done)];
     if (!services.selection.GetText(index, job.full_path)) {
-      ReportMessage(nullptr, kMsgCannotReadListName, nullptr, 0, index);
+      ReportMessage(nullptr, kMsgCannotReadListName, nullptr, TaskModal(MessageIcon::kInformation),
+                    index);
       file = FileOutcome::kFailed;
       break;
     }
@@ -187,7 +189,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   std::unique_ptr<device::DeviceContext> dc =
       device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
   if (!dc) {
-    ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MessageStyle{MessageIcon::kError});
     return outcome;
   }
   job->dc = dc.get();
@@ -198,15 +200,15 @@ PrintOutcome PrintSelection(const PrintServices& services) {
 
   job->font = PrintingFont(settings.font);
   if (!dc->SelectFont(job->font)) {
-    ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, 0);
+    ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, TaskModal(MessageIcon::kInformation));
     return outcome;
   }
   if (!ComputePageGeometry(*job)) {
-    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, 0);
+    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
     return outcome;
   }
   if (!AllocWorkBuffers(*job)) {
-    ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, MB_TASKMODAL | MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
     return outcome;
   }
 

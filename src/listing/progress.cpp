@@ -18,7 +18,7 @@ void SetText(PrintJob& job, int control, const std::string& text, const char* mi
     job.host->SetProgressText(control, text);
   } else if (!job.null_handle_reported) {
     job.null_handle_reported = 1;
-    ReportMessage(missing, kNoMessageId, nullptr, 0);
+    ReportMessage(missing, kNoMessageId, nullptr, TaskModal(MessageIcon::kInformation));
   }
 }
 

@@ -58,7 +58,7 @@ void ReportReadFailure() {
   reader.read_failed = 1;
   if (reader.read_reported) return;
   reader.read_reported = 1;
-  ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION,
+  ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, TaskModal(MessageIcon::kWarning),
                 reader.source_name);
 }
 
@@ -106,13 +106,13 @@ std::int64_t OpenSource(const std::string& path) {
   reader.source_handle = files::OpenSourceFile(path, reader.open_failure);
   if (!reader.source_handle) {
     ReportMessageWithReason(FailureText(reader.open_failure), nullptr, kMsgCannotOpen, nullptr,
-                            MB_TASKMODAL | MB_ICONEXCLAMATION, reader.source_name);
+                            TaskModal(MessageIcon::kWarning), reader.source_name);
     return -1;
   }
   std::int64_t size = 0;
   std::time_t modified = 0;
   if (!reader.source_handle->Status(size, modified)) {
-    ReportMessage(nullptr, kMsgNoFileStatus, nullptr, MB_TASKMODAL | MB_ICONHAND,
+    ReportMessage(nullptr, kMsgNoFileStatus, nullptr, TaskModal(MessageIcon::kError),
                   reader.source_name);
     reader.source_handle.reset();
     return -1;
@@ -176,7 +176,7 @@ int SeekSource(std::int64_t offset) {
   std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
   if (position != offset) {
     reader.read_failed = 1;
-    ReportMessage(nullptr, kMsgSeekFailed, nullptr, MB_TASKMODAL | MB_ICONHAND, offset);
+    ReportMessage(nullptr, kMsgSeekFailed, nullptr, TaskModal(MessageIcon::kError), offset);
     return 0;
   }
   reader.buffer_remaining = 0;
@@ -211,15 +211,15 @@ int ApplyRange(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a)) {
     if (job.file_size > a.start_address) return SeekSource(a.start_address);
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgStartAddressPastEnd, nullptr, MB_TASKMODAL | MB_ICONHAND,
+    MessageBeep();
+    ReportMessage(nullptr, kMsgStartAddressPastEnd, nullptr, TaskModal(MessageIcon::kError),
                   a.start_address);
     return 0;
   }
   if (HasLineRange(a)) {
     if (SkipToLine(a.start_line) == 1) return 1;
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgStartLineNotInFile, nullptr, MB_TASKMODAL | MB_ICONHAND,
+    MessageBeep();
+    ReportMessage(nullptr, kMsgStartLineNotInFile, nullptr, TaskModal(MessageIcon::kError),
                   a.start_line);
     return 0;
   }

@@ -110,18 +110,19 @@ int EditCupsSetup(ui::Window* owner, const std::string& queue, CupsSetup& setup)
 }
 
 void ReportCupsSetupFailure(CupsSetupFailure failure, const std::string& queue) {
-  MessageBeep(0);
+  MessageBeep();
   switch (failure) {
     case CupsSetupFailure::kNoServer:
-      ReportMessage(nullptr, kMsgPrintServerUnreachable, nullptr, MB_TASKMODAL | MB_ICONHAND,
+      ReportMessage(nullptr, kMsgPrintServerUnreachable, nullptr, TaskModal(MessageIcon::kError),
                     device::cups::CupsServerName());
       return;
     case CupsSetupFailure::kNoQueue:
-      ReportMessage(nullptr, kMsgPrinterUnknownToServer, nullptr, MB_TASKMODAL | MB_ICONHAND,
+      ReportMessage(nullptr, kMsgPrinterUnknownToServer, nullptr, TaskModal(MessageIcon::kError),
                     queue);
       return;
     case CupsSetupFailure::kNotSaved:
-      ReportMessage(nullptr, kMsgPrinterSetupNotSaved, nullptr, MB_TASKMODAL | MB_ICONHAND, queue);
+      ReportMessage(nullptr, kMsgPrinterSetupNotSaved, nullptr, TaskModal(MessageIcon::kError),
+                    queue);
       return;
   }
 }

@@ -10,12 +10,12 @@ int RunDriverSetup(void* owner, const PrinterRecord& printer) {
   int error_code = 0;
   const device::Driver* driver = device::LoadDriver(printer.driver_name, error_code);
   if (!driver) {
-    ReportMessage(nullptr, kMsgCannotLoadDriver, nullptr, MB_TASKMODAL | MB_ICONHAND, library,
+    ReportMessage(nullptr, kMsgCannotLoadDriver, nullptr, TaskModal(MessageIcon::kError), library,
                   error_code);
     return 0;
   }
   if (!driver->device_mode) {
-    ReportMessage(nullptr, kMsgTextPrinterNoSetup, nullptr, 0);
+    ReportMessage(nullptr, kMsgTextPrinterNoSetup, nullptr, TaskModal(MessageIcon::kInformation));
     return 0;
   }
   return driver->device_mode(owner, printer.device_name, printer.port_name);

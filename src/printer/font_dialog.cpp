@@ -82,8 +82,8 @@ int FontDialogProcedure::Ok(ui::Window& dialog) {
   font.font_face = dialog.GetItemText(kFontFaceBox);
   const std::int16_t points = ParseDecimal(dialog.GetItemText(kFontSizeBox));
   if (points <= 0) {
-    MessageBeep(0);
-    ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, 0);
+    MessageBeep();
+    ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, TaskModal(MessageIcon::kInformation));
     dialog.SetFocusItem(kFontSizeBox);
     return 1;
   }
@@ -101,7 +101,7 @@ void RunFontDialog(ui::Window* owner, PrintSettings& settings) {
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!context) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;
   }
   context->SetMapMode(device::MM_TWIPS);

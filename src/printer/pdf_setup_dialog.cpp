@@ -63,7 +63,7 @@ std::optional<std::string> UsableFolder(const std::string& typed) {
   return folder.string();
 }
 
-constexpr unsigned kInvalidInput = MB_TASKMODAL | MB_ICONEXCLAMATION;
+constexpr MessageStyle kInvalidInput = TaskModal(MessageIcon::kWarning);
 
 }  // namespace
 
@@ -109,7 +109,7 @@ int PdfSetupProcedure::command(ui::Window& dialog, int id, int) {
 int PdfSetupProcedure::Ok(ui::Window& dialog) {
   std::optional<std::int32_t> border = BorderTwips(dialog.GetItemText(kPdfBorder));
   if (!border) {
-    MessageBeep(0);
+    MessageBeep();
     ReportMessage(nullptr, kMsgPdfBorderInvalid, nullptr, kInvalidInput);
     dialog.SetFocusItem(kPdfBorder);
     return 1;
@@ -117,7 +117,7 @@ int PdfSetupProcedure::Ok(ui::Window& dialog) {
   const std::string typed = dialog.GetItemText(kPdfFolder);
   std::optional<std::string> folder = UsableFolder(typed);
   if (!folder) {
-    MessageBeep(0);
+    MessageBeep();
     ReportMessage(nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, typed);
     dialog.SetFocusItem(kPdfFolder);
     return 1;

@@ -12,7 +12,7 @@ void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area) {
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!context) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MB_ICONHAND);
+    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;
   }
   context->SetMapMode(device::MM_TWIPS);

@@ -17,9 +17,9 @@ int OfferSaveFormatting(ui::Window&) {
   TypeAttributesTable& table = CurrentTypeAttributesTable();
   if (!table.formatting_changed) return 1;
   std::string caption = LoadString(kMsgProductName).value_or("");
-  int answer = ReportMessage(nullptr, kMsgSaveFormatting, caption.c_str(),
-                             MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO);
-  if (answer != IDYES || SaveTypeAttributes(table)) return 1;
+  MessageAnswer answer = ReportMessage(nullptr, kMsgSaveFormatting, caption.c_str(),
+                                       TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo));
+  if (answer != MessageAnswer::kYes || SaveTypeAttributes(table)) return 1;
   ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
   return 0;
 }

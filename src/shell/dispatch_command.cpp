@@ -3,7 +3,7 @@
 #include "browser/type_filter.h"
 #include "common/control_ids.h"
 #include "listing/print_run.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 #include "shell/about_box.h"
 #include "shell/control_panel.h"
 #include "shell/help_commands.h"
@@ -17,7 +17,7 @@ namespace {
 // the file list.
 int GuardedButton(ui::Window& window, const ShellHooks::Command& action) {
   if (IsPrinting()) {
-    MessageBeep(0);
+    MessageBeep();
     return 1;
   }
   {

@@ -13,7 +13,7 @@
 namespace lw::testing {
 namespace {
 
-constexpr unsigned kInvalidStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
+constexpr MessageStyle kInvalidStyle = TaskModal(MessageIcon::kWarning);
 
 ListingAttributes Defaults() {
   ListingAttributes a;

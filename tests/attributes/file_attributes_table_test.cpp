@@ -90,7 +90,7 @@ TEST(FileAttributesTable, NoMemoryShowsMessageThirtyOne) {
   for (const auto& m : sink.messages) {
     EXPECT_EQ(m.text, "Cannot allocate memory for\nFile Attributes Table");
     EXPECT_EQ(m.caption, std::nullopt);
-    EXPECT_EQ(m.style, 0x2040u);
+    EXPECT_EQ(m.style, TaskModal(MessageIcon::kInformation));
   }
   EXPECT_TRUE(sink.beeps.empty());
 }
@@ -106,7 +106,7 @@ TEST(FileAttributesTable, AFullTableAtTheTagLimitShowsMessageThirty) {
   EXPECT_EQ(sink.events,
             (std::vector<std::string>{
                 "beep", "message:System error : No free FA Table entry\nafter expansion"}));
-  EXPECT_EQ(sink.messages[0].style, 0x2010u);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 TEST(OverrideTag, HighHalfOneLowHalfSlot) {

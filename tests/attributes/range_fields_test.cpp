@@ -61,7 +61,7 @@ TEST(ReadAddressText, Cases) {
       EXPECT_EQ(sink.events,
                 (std::vector<std::string>{"beep", "message:Invalid address specified"}))
           << c.text;
-      EXPECT_EQ(sink.messages.at(0).style, 0x2030u);
+      EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kWarning));
     } else {
       EXPECT_TRUE(sink.events.empty()) << c.text;
     }
@@ -100,7 +100,7 @@ TEST(ReadLineText, Cases) {
       EXPECT_EQ(sink.events,
                 (std::vector<std::string>{"beep", "message:Invalid line number specified"}))
           << c.text;
-      EXPECT_EQ(sink.messages.at(0).style, 0x2030u);
+      EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kWarning));
     } else {
       EXPECT_TRUE(sink.events.empty()) << c.text;
     }

@@ -16,7 +16,7 @@
 namespace lw::testing {
 namespace {
 
-constexpr unsigned kQuestionStyle = MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO;
+constexpr MessageStyle kQuestionStyle = TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo);
 constexpr char kTabSizeMessage[] = "Tab size must be numeric,\nin the range 4 to 16";
 
 ListingAttributes Type(std::int16_t numbers, std::int16_t headers, std::int16_t wrap,
@@ -146,7 +146,7 @@ TEST_F(TypeAttributesEditor, ChoosingATypeShowsItsValues) {
 TEST_F(TypeAttributesEditor, NewTypeByEnterThenCloseAndYes) {
   Store(".c", Type(1, 0, 1, 4));
   Shown shown;
-  sink_.answers = {IDOK, IDYES};  // message 9, then message 25
+  sink_.answers = {MessageAnswer::kOk, MessageAnswer::kYes};  // message 9, then message 25
   Edit([&](ui::Window& d) {
     TypeInto(d, kTypeAttrTypeBox, ".pas");
     Key(d, Qt::Key_Return);
@@ -161,7 +161,7 @@ TEST_F(TypeAttributesEditor, NewTypeByEnterThenCloseAndYes) {
   ASSERT_EQ(sink_.messages.size(), 2u);
   EXPECT_EQ(sink_.messages[0].text, "No formatting defined\nfor file type '.pas'");
   EXPECT_EQ(sink_.messages[0].caption, "Warning");
-  EXPECT_EQ(sink_.messages[0].style, MB_ICONEXCLAMATION);
+  EXPECT_EQ(sink_.messages[0].style, MessageStyle{MessageIcon::kWarning});
   EXPECT_EQ(sink_.messages[1].text, "Use new values defined\nfor file type '.pas'?");
   EXPECT_EQ(sink_.messages[1].caption, "Attributes");
   EXPECT_EQ(sink_.messages[1].style, kQuestionStyle);
@@ -225,7 +225,7 @@ TEST_F(TypeAttributesEditor, KeysThatAreNoTypeAreRefused) {
                                         "beep", "message:" + message}))
         << key;
     EXPECT_EQ(sink_.messages.at(0).caption, std::nullopt);
-    EXPECT_EQ(sink_.messages.at(0).style, MB_TASKMODAL | MB_ICONASTERISK);
+    EXPECT_EQ(sink_.messages.at(0).style, TaskModal(MessageIcon::kInformation));
     EXPECT_EQ(focus, kTypeAttrTypeBox) << key;
     EXPECT_TRUE(Keys().empty()) << key;
     EXPECT_EQ(table().formatting_changed, 0) << key;
@@ -255,7 +255,7 @@ TEST_F(TypeAttributesEditor, EnterElsewhereOnlyBeeps) {
 TEST_F(TypeAttributesEditor, EscapeDoesNothingAndTheWindowManagersCloseAsksNothing) {
   Store(".c", Type(1, 0, 1, 4));
   bool open_after_escape = false;
-  sink_.answers = {IDYES};
+  sink_.answers = {MessageAnswer::kYes};
   ModalSteps steps;
   steps.Then([&](ui::Window& d) {
     Click(d, kTypeAttrLineWrap);
@@ -325,7 +325,7 @@ TEST_F(TypeAttributesEditor, UseRefusesTabSizesOutsideTwoToSixteen) {
     EXPECT_EQ(sink_.events[0], "beep");
     EXPECT_EQ(sink_.events[1], std::string("message:") + kTabSizeMessage);
     // The same message as in the file dialog.
-    EXPECT_EQ(sink_.messages.at(0).style, MB_TASKMODAL | MB_ICONEXCLAMATION);
+    EXPECT_EQ(sink_.messages.at(0).style, TaskModal(MessageIcon::kWarning));
     EXPECT_EQ(sink_.messages.at(0).caption, std::nullopt);
     EXPECT_EQ(focus, kTypeAttrTabSize) << tab;
     EXPECT_EQ(Entry(".c")->tab_size, 8) << tab;
@@ -404,7 +404,7 @@ TEST_F(TypeAttributesEditor, DeleteOfATypeWithoutEntryOnlyMarksTheTableChanged) 
 
 TEST_F(TypeAttributesEditor, TypingOnAfterAChangeOffersTheOldType) {
   Store(".c", Type(1, 1, 0, 8));
-  sink_.answers = {IDYES};
+  sink_.answers = {MessageAnswer::kYes};
   Shown after;
   Edit([&](ui::Window& d) {
     Choose(d, kTypeAttrTypeBox, ".c");
@@ -447,7 +447,7 @@ TEST_F(TypeAttributesEditor, LeavingTheTypeBoxKeepsTheValuesShown) {
 TEST_F(TypeAttributesEditor, ChoosingAnotherTypeOffersTheChangedOne) {
   Store(".c", Type(1, 1, 0, 8));
   Store(".h", Type(1, 1, 0, 8));
-  sink_.answers = {IDYES};
+  sink_.answers = {MessageAnswer::kYes};
   Shown h;
   Edit([&](ui::Window& d) {
     TypeInto(d, kTypeAttrTabSize, "4");
@@ -493,7 +493,7 @@ TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
   WriteSettings(before);
   Store(".h", Type(1, 1, 0, 8));
   Store(".asm", Type(0, 1, 1, 4));
-  sink_.answers = {IDOK, IDYES};
+  sink_.answers = {MessageAnswer::kOk, MessageAnswer::kYes};
   Edit([&](ui::Window& d) {
     TypeInto(d, kTypeAttrTypeBox, ".dat");
     Key(d, Qt::Key_Return);
@@ -552,7 +552,7 @@ TEST_F(TypeAttributesEditor, AFailedSaveIsReportedNamingTheSettingsFile) {
   EXPECT_EQ(sink_.events.at(0), "beep");
   EXPECT_EQ(sink_.messages[0].text,
             "Cannot save the settings to\n" + blocker + "/settings/mox.ini");
-  EXPECT_EQ(sink_.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink_.messages[0].style, TaskModal(MessageIcon::kError));
   EXPECT_EQ(table().formatting_changed, 1);
   EXPECT_EQ(ReadFile(blocker), "not a folder");
   ScopedEnvironment restore("LISTWRIGHT_CONFIG_DIR", folder_.path().string());

@@ -89,7 +89,7 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot get memory\nfor formatting data");
   EXPECT_EQ(sink.messages[0].caption, std::nullopt);
-  EXPECT_EQ(sink.messages[0].style, 0x2040u);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));
   EXPECT_TRUE(sink.beeps.empty());
 
   for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));

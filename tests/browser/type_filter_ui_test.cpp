@@ -5,7 +5,7 @@
 #include "browser/type_filter.h"
 #include "browser_fixture.h"
 #include "common/control_ids.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw::browser_test {
 namespace {
@@ -121,7 +121,7 @@ TEST_F(TypeFilterUi, InvalidKeyGivesMessage8AndKeepsTheDialogOpen) {
       ClickControl(dialog, kIdOk);
       ASSERT_EQ(sink.messages.size(), 1u);
       EXPECT_EQ(sink.messages[0].text, std::string("'") + typed + "' is not a valid\nfile type");
-      EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONEXCLAMATION);
+      EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kWarning));
       EXPECT_TRUE(dialog.top()->isVisible());
       EXPECT_EQ(dialog.GetFocusItem(), 4303);
       // Save refuses it too, and writes nothing.
@@ -210,7 +210,7 @@ TEST_F(TypeFilterUi, FailedSaveIsReportedAndTheDialogStaysOpen) {
     ClickControl(dialog, kIdSave);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
-    EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+    EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
     EXPECT_TRUE(dialog.top()->isVisible());
     ClickControl(dialog, kIdCancel);
   });

@@ -50,8 +50,12 @@ TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
   ScopedMessageSink scoped(sink);
-  EXPECT_EQ(ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, "/tmp/x.c"), IDOK);
-  EXPECT_EQ(ReportMessage("Save?", kNoMessageId, "Listwright", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
+                          "/tmp/x.c"),
+            MessageAnswer::kOk);
+  EXPECT_EQ(ReportMessage("Save?", kNoMessageId, "Listwright",
+                          MessageStyle{MessageIcon::kQuestion, MessageButtons::kYesNo}),
+            MessageAnswer::kNo);
   EXPECT_EQ(memory.text(), "listwright-print: File /tmp/x.c is empty\nlistwright-print: Save?\n");
 }
 
@@ -61,8 +65,8 @@ TEST(ConsoleSink, AReasonFollowsTheMessage) {
   ConsoleMessageSink sink(stream);
   ScopedMessageSink scoped(sink);
   ReportMessageWithReason("file too large", nullptr, kMsgPrintFailed, nullptr,
-                          MB_TASKMODAL | MB_ICONEXCLAMATION);
-  ReportMessageWithReason("", nullptr, kMsgPrintFailed, nullptr, MB_TASKMODAL | MB_ICONEXCLAMATION);
+                          TaskModal(MessageIcon::kWarning));
+  ReportMessageWithReason("", nullptr, kMsgPrintFailed, nullptr, TaskModal(MessageIcon::kWarning));
   EXPECT_EQ(memory.text(),
             "listwright-print: Print failed: file too large\nlistwright-print: Print failed\n");
 }
@@ -89,8 +93,10 @@ TEST(ConsoleSink, CannotOpenNamesThePathThenTheReason) {
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
   ScopedMessageSink scoped(sink);
-  ReportMessageWithReason("is a directory", nullptr, kMsgCannotOpen, nullptr, 0, "/tmp");
-  ReportMessageWithReason("", nullptr, kMsgCannotOpen, nullptr, 0, "/x\ny");
+  ReportMessageWithReason("is a directory", nullptr, kMsgCannotOpen, nullptr,
+                          TaskModal(MessageIcon::kInformation), "/tmp");
+  ReportMessageWithReason("", nullptr, kMsgCannotOpen, nullptr,
+                          TaskModal(MessageIcon::kInformation), "/x\ny");
   EXPECT_EQ(memory.text(),
             "listwright-print: Cannot open /tmp: is a directory\n"
             "listwright-print: Cannot open /x y\n");

@@ -63,36 +63,39 @@ TEST(FormatMessage, Placeholders) {
 
 TEST(ReportMessage, StringFromTableFilledInWithCaptionAndStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, kMsgCannotOpen, "Warning", MB_TASKMODAL | MB_ICONEXCLAMATION,
-                "/tmp/a b.c");
+  ReportMessage(nullptr, kMsgCannotOpen, "Warning", TaskModal(MessageIcon::kWarning), "/tmp/a b.c");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot open /tmp/a b.c");
   EXPECT_EQ(sink.messages[0].caption, "Warning");
-  EXPECT_EQ(sink.messages[0].style, 0x2030u);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kWarning));
   EXPECT_TRUE(sink.beeps.empty());
 }
 
 TEST(ReportMessage, MissingStringGivesMessageNumberWithDefaultStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, static_cast<MessageId>(99), nullptr, 0);
+  ReportMessage(nullptr, static_cast<MessageId>(99), nullptr, TaskModal(MessageIcon::kInformation));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Message 99");
   EXPECT_FALSE(sink.messages[0].caption.has_value());
-  EXPECT_EQ(sink.messages[0].style, 0x2040u);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));
 }
 
 TEST(ReportMessage, GivenTextIsTheFormatAndAnswerIsReturned) {
   RecordingSink sink;
-  sink.answers.push_back(IDYES);
-  EXPECT_EQ(ReportMessage("Save %s?", kNoMessageId, "Listwright", 0x2024, "x"), IDYES);
-  EXPECT_EQ(ReportMessage("Again?", kNoMessageId, nullptr, 0x2024), IDNO);
+  sink.answers.push_back(MessageAnswer::kYes);
+  EXPECT_EQ(ReportMessage("Save %s?", kNoMessageId, "Listwright",
+                          TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), "x"),
+            MessageAnswer::kYes);
+  EXPECT_EQ(ReportMessage("Again?", kNoMessageId, nullptr,
+                          TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo)),
+            MessageAnswer::kNo);
   EXPECT_EQ(sink.texts(), (std::vector<std::string>{"Save x?", "Again?"}));
 }
 
 TEST(ReportMessage, LongMessagesAreNotCut) {
   RecordingSink sink;
   std::string path = "/" + std::string(300, 'd') + "/main.c";
-  ReportMessage(nullptr, kMsgFileEmpty, nullptr, 0, path);
+  ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation), path);
   EXPECT_EQ(sink.messages.at(0).text, "File " + path + "\nis empty");
 }
 
@@ -123,8 +126,8 @@ TEST(AllocLocal, InjectedFailureBeepsAndReportsMessage26) {
   EXPECT_EQ(sink.events, (std::vector<std::string>{
                              "beep", "message:Cannot allocate 1234 bytes of\nlocal heap memory",
                              "beep", "message:Cannot allocate 4 bytes of\nlocal heap memory"}));
-  EXPECT_EQ(sink.messages[0].style, 0x2010u);
-  EXPECT_EQ(sink.beeps, (std::vector<unsigned>{0, 0}));
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
+  EXPECT_EQ(sink.beeps.size(), 2u);
 }
 
 }  // namespace

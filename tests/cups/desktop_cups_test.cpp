@@ -120,7 +120,7 @@ TEST_F(DesktopCups, AServerThatCannotBeReachedIsNamed) {
   ThroughPrinterSetup(nullptr);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot reach the print server\n" + gone);
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(AttributeDialogsPrint, ATypeChangeReachesEveryFileOfTheType) {
   AddEntry(Source("main.c", 3));
   AddEntry(Source("UTIL.C", 3));
   AddEntry(Source("notes.txt", 3));
-  sink_.answers = {IDOK};  // message 9: .c has no entry yet
+  sink_.answers = {MessageAnswer::kOk};  // message 9: .c has no entry yet
   {
     ModalSteps steps;
     steps.Then([](ui::Window& d) {

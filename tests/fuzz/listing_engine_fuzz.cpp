@@ -27,7 +27,7 @@
 #include "listing/selection_source.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/text/text_device.h"
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace {
 
@@ -194,12 +194,12 @@ class FixedAttributes final : public lw::AttributesSource {
 // Keeps the messages of a run.
 class KeptMessages final : public lw::MessageSink {
  public:
-  int ShowMessage(const std::string& text, const std::optional<std::string>&,
-                  unsigned style) override {
+  lw::MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>&,
+                                lw::MessageStyle style) override {
     texts.push_back(text);
     return lw::DefaultAnswer(style);
   }
-  void Beep(unsigned) override {}
+  void Beep() override {}
   std::vector<std::string> texts;
 };
 

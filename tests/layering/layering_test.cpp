@@ -30,8 +30,8 @@ const std::vector<Rule>& LayerRules() {
   static const std::vector<Rule> rules = {
       {"platform/ui/qt", {"platform", "platform/ui"}},
       {"platform/ui", {"platform"}},
-      {"platform", {"platform/ui"}},
-      {"common", {"platform", "platform/ui"}},
+      {"platform", {}},
+      {"common", {"platform"}},
       {"attributes", {"platform", "platform/ui", "common"}},
       // The printer's services implement the engine's PrinterServices.
       {"printer", {"platform", "platform/ui", "common", "listing"}},

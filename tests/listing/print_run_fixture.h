@@ -31,9 +31,9 @@ inline std::vector<std::string> Remaining(const FakeSelection& selection) {
   return paths;
 }
 
-inline constexpr unsigned kNote = MB_TASKMODAL | MB_ICONASTERISK;
-inline constexpr unsigned kError = MB_TASKMODAL | MB_ICONHAND;
-inline constexpr unsigned kInvalid = MB_TASKMODAL | MB_ICONEXCLAMATION;
+inline constexpr MessageStyle kNote = TaskModal(MessageIcon::kInformation);
+inline constexpr MessageStyle kError = TaskModal(MessageIcon::kError);
+inline constexpr MessageStyle kInvalid = TaskModal(MessageIcon::kWarning);
 
 class PrintRunTest : public ListingTest {
  protected:

@@ -26,7 +26,7 @@ struct SkipCase {
   const char* name;
   std::function<void(PrintRunTest&)> setup;
   std::string message;
-  unsigned style;
+  MessageStyle style;
   bool beep;
 };
 
@@ -384,7 +384,7 @@ TEST_F(PrintRunTest, AsksForAPrinterAndAFontWhenNoneIsChosen) {
   EXPECT_EQ(Print(), "");
   EXPECT_THAT(printer.calls, ElementsAre("setup", "area"));
   EXPECT_THAT(sink.texts(), ElementsAre("Cannot obtain printer\ndevice context"));
-  EXPECT_EQ(sink.messages[0].style, static_cast<unsigned>(MB_ICONHAND));
+  EXPECT_EQ(sink.messages[0].style, MessageStyle{MessageIcon::kError});
 
   settings.current_printer = {"Preview", "TEXT", "-", 0};
   settings.font = {};

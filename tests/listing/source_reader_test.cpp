@@ -64,7 +64,7 @@ TEST_F(SourceReaderTest, StatusFailureIsReported) {
   EXPECT_EQ(OpenSource("/dev/thing"), -1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot get file status information\nfor /dev/thing");
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 struct SkipCase {

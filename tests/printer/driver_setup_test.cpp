@@ -16,7 +16,7 @@ TEST(RunDriverSetup, MissingDriverReportsItsLibraryAndCode) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Cannot load print driver\nlibrary 'NOSUCH.DRV'\n(Error code 2)");
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
   EXPECT_TRUE(sink.beeps.empty());
 }
 
@@ -45,7 +45,7 @@ TEST(RunDriverSetup, DriverWithoutSetupSaysItHasNoSettings) {
   EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "PLAIN", "x", 0}), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "The text printer has no settings\nto set up");
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONASTERISK);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(FontDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndATypedOneTaken) {
       Click(dialog, kIdOk);
       EXPECT_TRUE(Visible(dialog)) << bad;
       EXPECT_EQ(sink.texts(), std::vector<std::string>{"Font size is invalid"}) << bad;
-      EXPECT_EQ(sink.messages.at(0).style, MB_TASKMODAL | MB_ICONASTERISK);
+      EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kInformation));
       EXPECT_EQ(sink.beeps.size(), 1u);
       EXPECT_EQ(dialog.GetFocusItem(), kFontSizeBox) << bad;
     }
@@ -168,7 +168,7 @@ TEST_F(FontDialogTest, WithoutAnInformationContextThereIsNoDialog) {
   RunFontDialog(nullptr, settings);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot obtain printer\ninformation context");
-  EXPECT_EQ(sink.messages[0].style, MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, MessageStyle{MessageIcon::kError});
 }
 
 }  // namespace

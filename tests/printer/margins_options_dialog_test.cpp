@@ -79,7 +79,7 @@ TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
   RunMarginsDialog(nullptr, margins);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 class OptionsDialogTest : public DialogTest {

@@ -79,7 +79,7 @@ TEST_F(PdfSetupTest, ABorderThatIsNoNumberOfUpToTwoInchesIsRefused) {
       EXPECT_EQ(sink.texts(),
                 std::vector<std::string>{"The border must be a number of\ninches from 0 to 2"})
           << bad;
-      EXPECT_EQ(sink.messages.at(0).style, MB_TASKMODAL | MB_ICONEXCLAMATION);
+      EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kWarning));
       EXPECT_EQ(sink.beeps.size(), 1u);
       EXPECT_EQ(dialog.GetFocusItem(), kPdfBorder) << bad;
     }
@@ -143,7 +143,7 @@ TEST_F(PdfSetupTest, AFailedWriteIsReportedNamingDevicesIniAndTheDialogStays) {
   EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + devices_ini());
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(PrinterTest, NoInformationContextReportsAndKeepsTheArea) {
   EXPECT_EQ(area.printable_height, 6);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot obtain printer\ninformation context");
-  EXPECT_EQ(sink.messages[0].style, MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, MessageStyle{MessageIcon::kError});
   EXPECT_FALSE(sink.messages[0].caption);
 }
 

@@ -146,7 +146,7 @@ TEST_F(PrinterSetupTest, AFailedSaveIsReportedAndTheDialogStays) {
   EXPECT_TRUE(open_after);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
   EXPECT_EQ(sink.beeps.size(), 1u);
 }
 

@@ -18,7 +18,7 @@
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/menu_template.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/window_styles.h"
+#include "platform/resources/window_styles.h"
 #include "shell/dispatch_command.h"
 #include "support/fake_window_system.h"
 #include "support/qt_application.h"
@@ -61,7 +61,7 @@ bool IsSetAtRunTime(const std::string& dialog, int id) {
 bool HasFixedText(const std::string& dialog, const ControlTemplate& control) {
   if (control.text.empty() || IsSetAtRunTime(dialog, control.id)) return false;
   if (control.kind == ControlKind::kButton) return true;
-  return control.kind == ControlKind::kStatic && (control.style & ui::SS_TYPEMASK) != ui::SS_ICON;
+  return control.kind == ControlKind::kStatic && (control.style & SS_TYPEMASK) != SS_ICON;
 }
 
 bool Contains(const std::string& text, const std::string& part) {

@@ -181,7 +181,7 @@ TEST_F(DispatchTest, MissingHelpFileIsReported) {
   Key(*window_, Qt::Key_F1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot open the help file\n" + folder_.file("none.hlp"));
-  EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
   EXPECT_EQ(system_.help_window(), nullptr);
 }
 

@@ -214,7 +214,7 @@ TEST_F(SettingsReaders, NoMemoryForAKeyListSkipsThatSection) {
   EXPECT_EQ(sink.events, (std::vector<std::string>{
                              "beep", "message:Cannot allocate 1024 bytes of\nlocal heap memory",
                              "beep", "message:Cannot allocate 1024 bytes of\nlocal heap memory"}));
-  EXPECT_EQ(sink.messages[0].style, 0x2010u);
+  EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
 TEST_F(SettingsReaders, ReadSettingFieldsLeavesFieldsAloneWhenMissing) {

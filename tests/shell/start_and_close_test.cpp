@@ -85,8 +85,8 @@ TEST_F(StartAndClose, CloseOnARemovableVolumeKeepsTheSavedDirectory) {
 }
 
 TEST_F(StartAndClose, ChangedFormattingYesWritesItNoDoesNot) {
-  for (int answer : {IDNO, IDYES}) {
-    SCOPED_TRACE(answer);
+  for (MessageAnswer answer : {MessageAnswer::kNo, MessageAnswer::kYes}) {
+    SCOPED_TRACE(answer == MessageAnswer::kYes ? "Yes" : "No");
     WriteSettings("");
     Start();
     ChangeFormatting();
@@ -96,10 +96,10 @@ TEST_F(StartAndClose, ChangedFormattingYesWritesItNoDoesNot) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, "Save changes to default\nformatting data?");
     EXPECT_EQ(sink.messages[0].caption, "Listwright");
-    EXPECT_EQ(sink.messages[0].style, MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO);
+    EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo));
     EXPECT_TRUE(Closed());
     bool written = Settings().find("[formatting]\n.pas=y,y,n,4,n") != std::string::npos;
-    EXPECT_EQ(written, answer == IDYES) << Settings();
+    EXPECT_EQ(written, answer == MessageAnswer::kYes) << Settings();
     window_ = nullptr;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -112,11 +112,11 @@ TEST_F(StartAndClose, FailedSaveIsReportedAndTheProgramStaysOpen) {
   ChangeFormatting();
   // A folder where the settings file should be: no write can replace it.
   std::filesystem::create_directories(ini() + "/blocked");
-  sink.answers = {IDYES};
+  sink.answers = {MessageAnswer::kYes};
   Top(*window_)->close();
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(sink.messages[1].text, "Cannot save the settings to\n" + ini());
-  EXPECT_EQ(sink.messages[1].style, MB_TASKMODAL | MB_ICONHAND);
+  EXPECT_EQ(sink.messages[1].style, TaskModal(MessageIcon::kError));
   EXPECT_EQ(sink.beeps.size(), 1u);
   EXPECT_FALSE(Closed());
   EXPECT_TRUE(Top(*window_)->isVisible());
@@ -128,7 +128,7 @@ TEST_F(StartAndClose, FailedSaveIsReportedAndTheProgramStaysOpen) {
 TEST_F(StartAndClose, SessionEndOffersTheSave) {
   Start();
   ChangeFormatting();
-  sink.answers = {IDYES};
+  sink.answers = {MessageAnswer::kYes};
   procedure_.query_end_session(*window_);
   EXPECT_EQ(sink.texts(), (Calls{"Save changes to default\nformatting data?"}));
   EXPECT_NE(Settings().find(".pas=y,y,n,4,n"), std::string::npos);

@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/resources/window_styles.h"
 #include "platform/ui/control_traits.h"
 #include "platform/ui/list_order.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/null_list.h"
-#include "platform/ui/window_styles.h"
 #include "platform/ui/window_system.h"
 
 namespace lw::testing {
@@ -156,7 +156,7 @@ class FakeWindow final : public ui::Window {
       auto control = std::make_unique<FakeControl>();
       control->layout = layout;
       control->text = layout.kind == ControlKind::kEdit ? "" : layout.text;
-      control->enabled = (layout.style & ui::WS_DISABLED) == 0;
+      control->enabled = (layout.style & WS_DISABLED) == 0;
       lists_.push_back(std::make_unique<FakeList>(*control));
       controls_.push_back(std::move(control));
     }
@@ -262,7 +262,7 @@ class FakeWindow final : public ui::Window {
     ASSERT_NE(c, nullptr) << "no control " << id;
     if (!c->enabled || !enabled_) return;
     if (ui::IsAutoButton(c->layout) && ui::IsCheckBox(c->layout)) {
-      bool three = (c->layout.style & ui::BS_TYPEMASK) == ui::BS_AUTO3STATE;
+      bool three = (c->layout.style & BS_TYPEMASK) == BS_AUTO3STATE;
       c->check = (c->check + 1) % (three ? 3 : 2);
     } else if (ui::IsAutoButton(c->layout) && ui::IsRadioButton(c->layout)) {
       for (int index : ui::RadioGroupOf(template_, IndexOf(id))) controls_[index]->check = 0;
@@ -286,7 +286,7 @@ class FakeWindow final : public ui::Window {
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
       char ch = text[i];
-      if (c->layout.style & ui::ES_LOWERCASE && c->layout.kind == ControlKind::kEdit) {
+      if (c->layout.style & ES_LOWERCASE && c->layout.kind == ControlKind::kEdit) {
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
       }
       std::string next = (i == 0 ? std::string() : c->text) + ch;
@@ -304,7 +304,7 @@ class FakeWindow final : public ui::Window {
     MoveFocus(id);
     if (c->layout.kind == ControlKind::kComboBox) {
       User(id, ui::CBN_SELCHANGE);
-    } else if (c->layout.style & ui::LBS_NOTIFY) {
+    } else if (c->layout.style & LBS_NOTIFY) {
       User(id, ui::LBN_SELCHANGE);
     }
   }
@@ -315,12 +315,12 @@ class FakeWindow final : public ui::Window {
     c->selected.at(index) = !c->selected.at(index);
     c->current = index;
     MoveFocus(id);
-    if (c->layout.style & ui::LBS_NOTIFY) User(id, ui::LBN_SELCHANGE);
+    if (c->layout.style & LBS_NOTIFY) User(id, ui::LBN_SELCHANGE);
   }
   void DoubleClick(int id, int index) {
     Choose(id, index);
     FakeControl* c = Find(id);
-    if (c->layout.kind == ControlKind::kListBox && c->layout.style & ui::LBS_NOTIFY) {
+    if (c->layout.kind == ControlKind::kListBox && c->layout.style & LBS_NOTIFY) {
       User(id, ui::LBN_DBLCLK);
     }
   }

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw::testing {
 
 struct RecordedMessage {
   std::string text;
   std::optional<std::string> caption;
-  unsigned style = 0;
+  MessageStyle style;
   std::string reason;  // why, where the report gave a reason
 };
 
@@ -27,16 +27,17 @@ class RecordingSink final : public MessageSink {
   RecordingSink(const RecordingSink&) = delete;
   RecordingSink& operator=(const RecordingSink&) = delete;
 
-  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
-                  unsigned style) override {
+  MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                            MessageStyle style) override {
     return Record({text, caption, style, {}});
   }
-  int ShowMessageWithReason(const std::string& text, const std::string& reason,
-                            const std::optional<std::string>& caption, unsigned style) override {
+  MessageAnswer ShowMessageWithReason(const std::string& text, const std::string& reason,
+                                      const std::optional<std::string>& caption,
+                                      MessageStyle style) override {
     return Record({text, caption, style, reason});
   }
-  void Beep(unsigned type) override {
-    beeps.push_back(type);
+  void Beep() override {
+    beeps.push_back(messages.size());
     events.push_back("beep");
   }
 
@@ -53,21 +54,21 @@ class RecordingSink final : public MessageSink {
   }
 
   std::vector<RecordedMessage> messages;
-  std::vector<unsigned> beeps;
-  std::vector<std::string> events;  // "beep" and "message:<text>" in order
-  std::deque<int> answers;          // the next answers to give
+  std::vector<std::size_t> beeps;     // per beep, the messages shown before it
+  std::vector<std::string> events;    // "beep" and "message:<text>" in order
+  std::deque<MessageAnswer> answers;  // the next answers to give
   // Runs while each message is shown, as the user's actions in other
   // windows do while a message box waits.
   std::function<void()> on_message;
 
  private:
-  int Record(RecordedMessage message) {
+  MessageAnswer Record(RecordedMessage message) {
     events.push_back("message:" + message.text);
-    const unsigned style = message.style;
+    const MessageStyle style = message.style;
     messages.push_back(std::move(message));
     if (on_message) on_message();
     if (!answers.empty()) {
-      int answer = answers.front();
+      MessageAnswer answer = answers.front();
       answers.pop_front();
       return answer;
     }

@@ -5,7 +5,7 @@
 
 #include "platform/resources/resource_script.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/window_styles.h"
+#include "platform/resources/window_styles.h"
 
 namespace lw {
 namespace {
@@ -43,7 +43,7 @@ std::optional<std::uint32_t> ParseStyle(std::string_view text) {
     std::string_view part = text.substr(0, bar);
     if (auto number = ScriptNumber(part)) {
       bits |= static_cast<std::uint32_t>(*number);
-    } else if (auto named = ui::StyleBitsByName(part)) {
+    } else if (auto named = StyleBitsByName(part)) {
       bits |= *named;
     } else {
       return std::nullopt;

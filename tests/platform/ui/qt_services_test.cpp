@@ -20,17 +20,19 @@ class Services : public QtTest {};
 TEST_F(Services, MessageBoxFollowsTheStyle) {
   ui::qt::QtMessageSink sink("Error");
   struct Case {
-    unsigned style;
+    MessageStyle style;
     QMessageBox::Icon icon;
     QMessageBox::StandardButton press;
-    int answer;
+    MessageAnswer answer;
   } cases[] = {
-      {MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::Yes, IDYES},
-      {MB_TASKMODAL | MB_ICONQUESTION | MB_YESNO, QMessageBox::Question, QMessageBox::No, IDNO},
-      {MB_TASKMODAL | MB_ICONHAND, QMessageBox::Critical, QMessageBox::Ok, IDOK},
-      {MB_TASKMODAL | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok, IDOK},
-      {MB_TASKMODAL | MB_ICONASTERISK | MB_OKCANCEL, QMessageBox::Information, QMessageBox::Cancel,
-       IDCANCEL},
+      {TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), QMessageBox::Question,
+       QMessageBox::Yes, MessageAnswer::kYes},
+      {TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), QMessageBox::Question,
+       QMessageBox::No, MessageAnswer::kNo},
+      {TaskModal(MessageIcon::kError), QMessageBox::Critical, QMessageBox::Ok, MessageAnswer::kOk},
+      {TaskModal(MessageIcon::kWarning), QMessageBox::Warning, QMessageBox::Ok, MessageAnswer::kOk},
+      {TaskModal(MessageIcon::kInformation, MessageButtons::kOkCancel), QMessageBox::Information,
+       QMessageBox::Cancel, MessageAnswer::kCancel},
   };
   for (const Case& c : cases) {
     QString title, text;
@@ -56,7 +58,7 @@ TEST_F(Services, MessageBoxFollowsTheStyle) {
     caption = modal->windowTitle();
     QTest::keyClick(modal, Qt::Key_Return);
   });
-  sink.ShowMessage("x", std::string("Warning"), 0);
+  sink.ShowMessage("x", std::string("Warning"), MessageStyle{});
   EXPECT_EQ(caption, "Warning");
 }
 

@@ -15,7 +15,7 @@
 #include "platform/resources/resource_script.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/window_styles.h"
+#include "platform/resources/window_styles.h"
 
 namespace lw {
 namespace {
@@ -50,11 +50,11 @@ TEST(DialogTemplate, ReadsHeadClassAndControlsInTabOrder) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->caption, "Cap");
   EXPECT_EQ(dialog->class_name, "MOX_DLG");
-  EXPECT_EQ(dialog->style, ui::WS_POPUP | ui::WS_CAPTION | ui::DS_MODALFRAME);
+  EXPECT_EQ(dialog->style, WS_POPUP | WS_CAPTION | DS_MODALFRAME);
   EXPECT_EQ(dialog->cx, 30);
   ASSERT_EQ(dialog->controls.size(), 2u);
   EXPECT_EQ(dialog->controls[0].kind, ControlKind::kEdit);
-  EXPECT_EQ(dialog->controls[0].style, ui::ES_LOWERCASE | ui::WS_TABSTOP);
+  EXPECT_EQ(dialog->controls[0].style, ES_LOWERCASE | WS_TABSTOP);
   EXPECT_EQ(dialog->controls[1].kind, ControlKind::kComboBox);
   EXPECT_EQ(dialog->controls[1].text, "x");
 }

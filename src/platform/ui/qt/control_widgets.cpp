@@ -12,10 +12,10 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "platform/resources/window_styles.h"
 #include "platform/ui/control_traits.h"
 #include "platform/ui/qt/app_icon.h"
 #include "platform/ui/qt/path_label.h"
-#include "platform/ui/window_styles.h"
 
 namespace lw::ui::qt {
 namespace {

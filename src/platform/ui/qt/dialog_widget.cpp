@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 
+#include "platform/resources/window_styles.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/qt/dialog_units.h"
-#include "platform/ui/window_styles.h"
 
 namespace lw::ui::qt {
 namespace {

@@ -9,58 +9,59 @@
 namespace lw::ui::qt {
 namespace {
 
-constexpr unsigned kAbortRetryIgnore = 0x0002;
-constexpr unsigned kRetryCancel = 0x0005;
-constexpr int kIdAbort = 3;
-constexpr int kIdRetry = 4;
-constexpr int kIdIgnore = 5;
-
-QMessageBox::Icon IconFor(unsigned style) {
-  switch (style & MB_ICONMASK) {
-    case MB_ICONHAND:
+QMessageBox::Icon IconFor(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kError:
       return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case MessageIcon::kQuestion:
       return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
+    case MessageIcon::kWarning:
       return QMessageBox::Warning;
-    case MB_ICONASTERISK:
+    case MessageIcon::kInformation:
       return QMessageBox::Information;
-    default:
-      return QMessageBox::NoIcon;
+    case MessageIcon::kNone:
+      break;
   }
+  return QMessageBox::NoIcon;
 }
 
 // The buttons of the style with the answer each gives.
-std::vector<std::pair<QMessageBox::StandardButton, int>> ButtonsFor(unsigned style) {
-  switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-    case kAbortRetryIgnore:
-      return {{QMessageBox::Abort, kIdAbort},
-              {QMessageBox::Retry, kIdRetry},
-              {QMessageBox::Ignore, kIdIgnore}};
-    case MB_YESNOCANCEL:
-      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO:
-      return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case kRetryCancel:
-      return {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, IDCANCEL}};
-    default:
-      return {{QMessageBox::Ok, IDOK}};
+std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> ButtonsFor(
+    MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::kOkCancel:
+      return {{QMessageBox::Ok, MessageAnswer::kOk}, {QMessageBox::Cancel, MessageAnswer::kCancel}};
+    case MessageButtons::kAbortRetryIgnore:
+      return {{QMessageBox::Abort, MessageAnswer::kAbort},
+              {QMessageBox::Retry, MessageAnswer::kRetry},
+              {QMessageBox::Ignore, MessageAnswer::kIgnore}};
+    case MessageButtons::kYesNoCancel:
+      return {{QMessageBox::Yes, MessageAnswer::kYes},
+              {QMessageBox::No, MessageAnswer::kNo},
+              {QMessageBox::Cancel, MessageAnswer::kCancel}};
+    case MessageButtons::kYesNo:
+      return {{QMessageBox::Yes, MessageAnswer::kYes}, {QMessageBox::No, MessageAnswer::kNo}};
+    case MessageButtons::kRetryCancel:
+      return {{QMessageBox::Retry, MessageAnswer::kRetry},
+              {QMessageBox::Cancel, MessageAnswer::kCancel}};
+    case MessageButtons::kOk:
+      break;
   }
+  return {{QMessageBox::Ok, MessageAnswer::kOk}};
 }
 
 }  // namespace
 
-int QtMessageSink::ShowMessage(const std::string& text, const std::optional<std::string>& caption,
-                               unsigned style) {
+MessageAnswer QtMessageSink::ShowMessage(const std::string& text,
+                                         const std::optional<std::string>& caption,
+                                         MessageStyle style) {
   QMessageBox box(QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
   box.setWindowTitle(QString::fromStdString(caption.value_or(default_caption_)));
-  box.setIcon(IconFor(style));
+  box.setIcon(IconFor(style.icon));
   box.setWindowModality(Qt::ApplicationModal);
-  auto buttons = ButtonsFor(style);
+  auto buttons = ButtonsFor(style.buttons);
   for (const auto& [button, answer] : buttons) box.addButton(button);
   box.exec();
   QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
@@ -70,7 +71,7 @@ int QtMessageSink::ShowMessage(const std::string& text, const std::optional<std:
   return DefaultAnswer(style);
 }
 
-void QtMessageSink::Beep(unsigned) {
+void QtMessageSink::Beep() {
   QApplication::beep();
 }
 

@@ -1,10 +1,10 @@
 // Message boxes and the beep of the desktop program: a modal Qt message
-// box whose icon and buttons follow the style bits, its text plain.
+// box whose icon and buttons follow the style, its text plain.
 #pragma once
 
 #include <string>
 
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw::ui::qt {
 
@@ -14,9 +14,9 @@ class QtMessageSink final : public MessageSink {
   explicit QtMessageSink(std::string default_caption)
       : default_caption_(std::move(default_caption)) {}
 
-  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
-                  unsigned style) override;
-  void Beep(unsigned type) override;
+  MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                            MessageStyle style) override;
+  void Beep() override;
 
  private:
   std::string default_caption_;

@@ -15,13 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/resources/window_styles.h"
 #include "platform/ui/control_traits.h"
 #include "platform/ui/notifications.h"
 #include "platform/ui/qt/combo_list.h"
 #include "platform/ui/qt/control_widgets.h"
 #include "platform/ui/qt/dialog_units.h"
 #include "platform/ui/qt/list_box.h"
-#include "platform/ui/window_styles.h"
 
 namespace lw::ui::qt {
 namespace {

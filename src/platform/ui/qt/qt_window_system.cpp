@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "platform/resources/window_styles.h"
 #include "platform/ui/qt/dialog_widget.h"
-#include "platform/ui/window_styles.h"
 
 namespace lw::ui::qt {
 namespace {

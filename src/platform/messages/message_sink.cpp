@@ -1,4 +1,4 @@
-#include "platform/ui/message_box.h"
+#include "platform/messages/message_sink.h"
 
 #include <cstdio>
 
@@ -7,8 +7,8 @@ namespace {
 
 class StandardErrorSink final : public MessageSink {
  public:
-  int ShowMessage(const std::string& text, const std::optional<std::string>& caption,
-                  unsigned style) override {
+  MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
+                            MessageStyle style) override {
     std::string line = text;
     for (char& ch : line) {
       if (ch == '\n') ch = ' ';
@@ -16,11 +16,12 @@ class StandardErrorSink final : public MessageSink {
     std::fprintf(stderr, "%s: %s\n", caption.value_or("listwright").c_str(), line.c_str());
     return DefaultAnswer(style);
   }
-  int ShowMessageWithReason(const std::string& text, const std::string& reason,
-                            const std::optional<std::string>& caption, unsigned style) override {
+  MessageAnswer ShowMessageWithReason(const std::string& text, const std::string& reason,
+                                      const std::optional<std::string>& caption,
+                                      MessageStyle style) override {
     return ShowMessage(text + ": " + reason, caption, style);
   }
-  void Beep(unsigned) override {}
+  void Beep() override {}
 };
 
 StandardErrorSink standard_error_sink;
@@ -38,20 +39,8 @@ MessageSink* SetMessageSink(MessageSink* sink) {
   return previous;
 }
 
-int DefaultAnswer(unsigned style) {
-  switch (style & MB_TYPEMASK) {
-    case MB_YESNO:
-      return IDNO;
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-      return IDCANCEL;
-    default:
-      return IDOK;
-  }
-}
-
-void MessageBeep(unsigned type) {
-  CurrentMessageSink().Beep(type);
+void MessageBeep() {
+  CurrentMessageSink().Beep();
 }
 
 }  // namespace lw

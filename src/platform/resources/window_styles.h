@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lw::ui {
+namespace lw {
 
 // Windows of every kind.
 inline constexpr std::uint32_t WS_POPUP = 0x80000000;
@@ -94,4 +94,4 @@ inline constexpr std::uint32_t CBS_HASSTRINGS = 0x0200;
 // ...), or none for a name that is not known.
 std::optional<std::uint32_t> StyleBitsByName(std::string_view name);
 
-}  // namespace lw::ui
+}  // namespace lw

@@ -1,9 +1,9 @@
-#include "platform/ui/window_styles.h"
+#include "platform/resources/window_styles.h"
 
 #include <array>
 #include <utility>
 
-namespace lw::ui {
+namespace lw {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 60> kStyleNames = {{
@@ -78,4 +78,4 @@ std::optional<std::uint32_t> StyleBitsByName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace lw::ui
+}  // namespace lw
