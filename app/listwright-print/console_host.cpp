@@ -1,20 +1,19 @@
 #include "console_host.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 namespace lw::cli {
 namespace {
 
 constexpr int kBarWidth = 20;
 
-// "[#####...............] 25%" for a percentage; any other count as it is.
-std::string CountDisplay(const std::string& count) {
-  if (count.empty() || count.back() != '%') return count;
+// "[#####...............] 25%" for a percentage.
+std::string PercentDisplay(std::int64_t value, const std::string& text) {
   // A file that grows while it prints goes past 100%; the bar stays full.
-  const int percent = std::clamp(std::atoi(count.c_str()), 0, 100);
+  const int percent = static_cast<int>(std::clamp<std::int64_t>(value, 0, 100));
   const int filled = percent * kBarWidth / 100;
-  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " + count;
+  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') + "] " + text;
 }
 
 }  // namespace
@@ -24,20 +23,24 @@ int ConsolePrintHost::CreateProgressWindow(std::function<void()> cancel) {
   return 1;
 }
 
-void ConsolePrintHost::SetProgressText(int control, const std::string& text) {
-  switch (control) {
-    case kProgressFile:
-      file_ = text;
+void ConsolePrintHost::ShowProgress(const ProgressEvent& event) {
+  switch (event.kind) {
+    case ProgressEvent::Kind::kFileStarted:
+      file_ = event.text;
       page_.clear();
       count_.clear();
       break;
-    case kProgressPage:
-      page_ = text;
+    case ProgressEvent::Kind::kPage:
+      page_ = event.text;
       break;
-    case kProgressCount:
-      count_ = text;
+    case ProgressEvent::Kind::kPercent:
+      count_ = PercentDisplay(event.value, event.text);
       break;
-    default:
+    case ProgressEvent::Kind::kLine:
+      count_ = event.text;
+      break;
+    case ProgressEvent::Kind::kPrinter:
+    case ProgressEvent::Kind::kFileAttributes:
       return;
   }
   ShowStatus();
@@ -60,7 +63,7 @@ void ConsolePrintHost::CheckInterrupt() {
 void ConsolePrintHost::ShowStatus() {
   std::string line = file_;
   if (!page_.empty()) line += "  " + page_;
-  if (!count_.empty()) line += "  " + CountDisplay(count_);
+  if (!count_.empty()) line += "  " + count_;
   stream_.Status(line);
 }
 

@@ -17,7 +17,7 @@ class ConsolePrintHost final : public QuietPrintHost {
       : stream_(stream), interrupted_(std::move(interrupted)) {}
 
   int CreateProgressWindow(std::function<void()> cancel) override;
-  void SetProgressText(int control, const std::string& text) override;
+  void ShowProgress(const ProgressEvent& event) override;
   void DestroyProgressWindow() override;
   void PumpMessages() override { CheckInterrupt(); }
   void PumpProgressMessage() override { CheckInterrupt(); }

@@ -22,7 +22,6 @@
 #include "attributes/type_attributes_table.h"
 #include "common/control_ids.h"
 #include "common/message_ids.h"
-#include "listing/print_host.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/qt_wait_cursor.h"

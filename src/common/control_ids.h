@@ -84,8 +84,13 @@ inline constexpr int kTypeListFirstKey = 4301;  // to 4308
 inline constexpr int kTypeListFirstBox = 4401;  // to 4408
 inline constexpr int kTypeListAutoRefresh = 4410;
 
-// PRINT_DLG, the progress window (its texts: listing/print_host.h).
+// PRINT_DLG, the progress window.
 inline constexpr int kProgressCancel = kIdCancel;
+inline constexpr int kProgressPrinter = 4700;  // "%s on %s": device and port
+inline constexpr int kProgressStatus = 4701;   // the file's attributes, three lines
+inline constexpr int kProgressPage = 4702;     // "Formatting page %d" / "Printing page %d"
+inline constexpr int kProgressCount = 4703;    // "%d%%" or "Line %d"
+inline constexpr int kProgressFile = 4704;     // the shortened path of the file
 
 // PRT_SETUP_DLG.
 inline constexpr int kPrinterList = 5000;

@@ -37,7 +37,7 @@ void HexDumpLine(PrintJob& job, std::int64_t address) {
   int n = 0;
   while (n < wanted) {
     ++job.bytes_done;
-    int c = NextSourceByte();
+    int c = NextSourceByte(job.reader);
     if (c < 0) break;
     bytes[n++] = c;
   }

@@ -92,7 +92,7 @@ void EndPage(PrintJob& job) {
       RecordPage(job, job.page_number, job.page_start, job.next_line_number, 0, job.continuation);
     }
     PageRecord& page = job.pages[job.page_number];
-    page.length = SourcePosition() - page.start;
+    page.length = SourcePosition(job.reader) - page.start;
     PumpFormattingPass(job);
   }
   if (ReversePrinting(job)) {
@@ -100,7 +100,7 @@ void EndPage(PrintJob& job) {
   } else {
     ++job.page_number;
   }
-  job.page_start = SourcePosition();
+  job.page_start = SourcePosition(job.reader);
   job.page_open = 0;
 }
 

@@ -1,20 +1,29 @@
 // PrintHost: the window effects of a print run. The desktop program
 // implements it with its main window and a "Printing..." progress window,
 // the command-line front end with a terminal; the engine never draws a
-// window itself.
+// window itself, and it tells the host its progress as events.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace lw {
 
-// Texts of the progress window, by control.
-inline constexpr int kProgressPrinter = 4700;  // "%s on %s": device and port
-inline constexpr int kProgressStatus = 4701;   // the file's attributes, three lines
-inline constexpr int kProgressPage = 4702;     // "Formatting page %d" / "Printing page %d"
-inline constexpr int kProgressCount = 4703;    // "%d%%" or "Line %d"
-inline constexpr int kProgressFile = 4704;     // the shortened path of the file
+// One step of a run's progress, with the text that shows it.
+struct ProgressEvent {
+  enum class Kind {
+    kPrinter,         // the run began on a printer: "%s on %s", device and port
+    kFileStarted,     // a file was opened: its shortened path
+    kFileAttributes,  // the file's listing attributes, three lines
+    kPage,            // a page began: "Formatting page %d" / "Printing page %d"
+    kPercent,         // the share of the file listed: "%d%%"
+    kLine,            // the next line of a line range: "Line %d"
+  };
+  Kind kind;
+  std::string text;
+  std::int64_t value = 0;  // the page number, the percentage or the line number
+};
 
 class PrintHost {
  public:
@@ -28,11 +37,12 @@ class PrintHost {
   virtual void EnableMainWindow() = 0;
 
   // Shows the modeless progress window; gives 1 when it exists. When the
-  // user presses its Cancel, the host calls `cancel` (inside one of the
-  // pumps below) and then closes the window itself; the engine does not
-  // call DestroyProgressWindow after that.
+  // user asks to cancel, the host calls `cancel` (inside one of the pumps
+  // below) and then closes the window itself; the engine does not call
+  // DestroyProgressWindow after that.
   virtual int CreateProgressWindow(std::function<void()> cancel) = 0;
-  virtual void SetProgressText(int control, const std::string& text) = 0;
+  // Shows a step of the progress while the window exists.
+  virtual void ShowProgress(const ProgressEvent& event) = 0;
   virtual void DestroyProgressWindow() = 0;
 
   // Hands on the waiting messages of every window, and returns when none is
@@ -52,7 +62,7 @@ class QuietPrintHost : public PrintHost {
   void DisableMainWindow() override {}
   void EnableMainWindow() override {}
   int CreateProgressWindow(std::function<void()>) override { return 1; }
-  void SetProgressText(int, const std::string&) override {}
+  void ShowProgress(const ProgressEvent&) override {}
   void DestroyProgressWindow() override {}
   void PumpMessages() override {}
   void PumpProgressMessage() override {}

@@ -1,4 +1,5 @@
-// PrintJob: the state of one print run and of the file being listed.
+// PrintJob: the state of one print run and of the file being listed. The
+// print run owns it for its duration.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "attributes/listing_attributes.h"
+#include "listing/hex_dump_plan.h"
 #include "listing/page_record.h"
+#include "listing/source_reader.h"
 #include "platform/device/device_context.h"
 #include "printer/print_settings.h"
 
@@ -57,6 +60,8 @@ struct PrintJob {
   std::string document_name;
   std::string file_name;
   std::string header_name;  // the name header line 1 shows, as drawn
+  SourceReader reader;      // the file being listed
+  HexDumpPlan hex;          // the pages of the current file's hex dump
   // Where the run's window effects and settings come from.
   PrintHost* host;
   const PrintSettings* settings;

@@ -10,16 +10,6 @@
 namespace lw {
 namespace {
 
-// The hex dump of the current file.
-struct HexDumpPlan {
-  std::int64_t hex_page_capacity = 0;  // bytes on one page
-  std::int64_t hex_page_count = 0;
-  std::int64_t hex_last_page_bytes = 0;
-  std::int64_t first_byte = 0;
-};
-
-HexDumpPlan hex;
-
 void StartPass(PrintJob& job) {
   ResetLine(job);
   job.progress_countdown = 10;
@@ -90,13 +80,13 @@ int FormattingPass(PrintJob& job) {
 void ListText(PrintJob& job) {
   job.bytes_done = 0;
   job.bytes_total = job.file_size;
-  job.page_start = SourcePosition();
+  job.page_start = SourcePosition(job.reader);
   if (job.formatting_pass || !ReverseOrder(job)) {
     ListTextFile(job);
     if (job.formatting_pass) {
       if (job.page_open) {
         PageRecord& page = job.pages[job.page_number];
-        page.length = SourcePosition() - page.start;
+        page.length = SourcePosition(job.reader) - page.start;
       } else {
         --job.page_number;
       }
@@ -110,11 +100,11 @@ void PrintTextReverse(PrintJob& job) {
   if (job.page_number <= 0) return;
   for (;;) {
     const PageRecord page = job.pages[job.page_number];
-    if (!SeekSource(page.start)) AbandonPass();
+    if (!SeekSource(job.reader, page.start)) AbandonPass();
     job.next_line_number = page.first_line;
     job.continuation = page.continues;
     for (std::int64_t n = page.length; n > 0;) {
-      if (ByteWasPutBack()) FormatNextByte(job);
+      if (ByteWasPutBack(job.reader)) FormatNextByte(job);
       n -= PlaceTextRun(job, n);
       if (n > 0) {
         FormatNextByte(job);
@@ -123,7 +113,7 @@ void PrintTextReverse(PrintJob& job) {
     }
     // The page's last byte may have been put back by a wrap; forward order
     // read it again onto the continuation line, so it is formatted here too.
-    if (ByteWasPutBack()) FormatNextByte(job);
+    if (ByteWasPutBack(job.reader)) FormatNextByte(job);
     if (job.line_length > 0) EmitLine(job);
     // The first page stays open for PrintingPass to end; one that a form
     // feed ended with nothing on it is ended here, as in forward order.
@@ -135,6 +125,7 @@ void PrintTextReverse(PrintJob& job) {
 
 void ListHexDump(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
+  HexDumpPlan& hex = job.hex;
   hex.hex_page_capacity = a.page_headers ? job.hex_page_bytes_headed : job.hex_page_bytes;
   hex.first_byte = HasAddressRange(a) ? a.start_address : 0;
   job.bytes_total = job.dump_end - hex.first_byte + 1;
@@ -150,6 +141,7 @@ void ListHexDump(PrintJob& job) {
 }
 
 void BuildHexPageTable(PrintJob& job) {
+  const HexDumpPlan& hex = job.hex;
   std::int64_t left = job.bytes_total;
   for (std::int64_t i = 1; i <= hex.hex_page_count; ++i) {
     std::int64_t m = std::min(hex.hex_page_capacity, left);
@@ -160,7 +152,8 @@ void BuildHexPageTable(PrintJob& job) {
 }
 
 void PrintHexForward(PrintJob& job) {
-  SeekSource(hex.first_byte);
+  const HexDumpPlan& hex = job.hex;
+  SeekSource(job.reader, hex.first_byte);
   std::int64_t address = hex.first_byte;
   job.bytes_done = 0;
   job.page_number = 1;
@@ -173,10 +166,10 @@ void PrintHexForward(PrintJob& job) {
 
 void PrintHexReverse(PrintJob& job) {
   job.bytes_done = 0;
-  job.page_number = static_cast<std::int32_t>(hex.hex_page_count);
-  for (std::int64_t p = hex.hex_page_count; p >= 1; --p) {
+  job.page_number = static_cast<std::int32_t>(job.hex.hex_page_count);
+  for (std::int64_t p = job.hex.hex_page_count; p >= 1; --p) {
     const PageRecord page = job.pages[p];
-    SeekSource(page.start);
+    SeekSource(job.reader, page.start);
     DumpLines(job, page.start, page.length);
     if (p != 1) EndPage(job);
   }

@@ -18,8 +18,6 @@
 namespace lw {
 namespace {
 
-int printing = 0;
-
 std::string ProductName() {
   return LoadString(kMsgProductName).value_or("Listwright");
 }
@@ -56,15 +54,11 @@ int SetHexDumpEnd(PrintJob& job) {
 FileOutcome PassOutcome(const PrintJob& job) {
   if (job.cancelled) return FileOutcome::kCancelled;
   if (job.failed) return FileOutcome::kFailed;
-  if (SourceReadFailed()) return FileOutcome::kCutShort;
+  if (SourceReadFailed(job.reader)) return FileOutcome::kCutShort;
   return FileOutcome::kPrinted;
 }
 
 }  // namespace
-
-int IsPrinting() {
-  return printing;
-}
 
 int AllocWorkBuffers(PrintJob& job) {
   const std::size_t line = static_cast<std::size_t>(job.columns) + 1;
@@ -99,26 +93,30 @@ int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
 }
 
 int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
-  job.file_size = OpenSource(job.full_path);
+  job.file_size = OpenSource(job.reader, job.full_path);
   if (job.file_size == -1) return 0;
   if (job.file_size == 0) {
-    CloseSource();
+    CloseSource(job.reader);
     MessageBeep();
     ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
                   job.full_path);
     return 0;
   }
   ShortenPath(job.full_path, job.short_path, job.file_name);
-  if (job.progress_dialog) services.host.SetProgressText(kProgressFile, job.short_path);
+  if (job.progress_dialog) {
+    services.host.ShowProgress({ProgressEvent::Kind::kFileStarted, job.short_path});
+  }
   if (!ChooseAttributes(job, services, index, FileTypeKey(job.full_path))) {
-    CloseSource();
+    CloseSource(job.reader);
     return 0;
   }
   if (IsHexDump(job.attributes) && !SetHexDumpEnd(job)) {
-    CloseSource();
+    CloseSource(job.reader);
     return 0;
   }
-  if (job.progress_dialog) services.host.SetProgressText(kProgressStatus, StatusText(job));
+  if (job.progress_dialog) {
+    services.host.ShowProgress({ProgressEvent::Kind::kFileAttributes, StatusText(job)});
+  }
   services.host.SetMainTitle(FormatMessageText("%s - %s", ProductName(), job.file_name));
   BuildHeaderLines(job);
   return 1;
@@ -132,8 +130,9 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
       static_cast<std::int16_t>(services.host.CreateProgressWindow([&job] { CancelPrint(job); }));
   if (job.progress_dialog) {
     const PrinterRecord& printer = services.settings.current_printer;
-    services.host.SetProgressText(
-        kProgressPrinter, FormatMessageText("%s on %s", printer.device_name, printer.port_name));
+    services.host.ShowProgress(
+        {ProgressEvent::Kind::kPrinter,
+         FormatMessageText("%s on %s", printer.device_name, printer.port_name)});
   }
 
   const int n = services.selection.Count();
@@ -156,7 +155,7 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
       job.page_number = 1;
       if (!reverse || FormattingPass(job)) PrintingPass(job);
       file = PassOutcome(job);
-      CloseSource();
+      CloseSource(job.reader);
       if (job.cancelled || job.failed) break;
     }
     if (services.settings.options.clear_after) {
@@ -212,14 +211,12 @@ PrintOutcome PrintSelection(const PrintServices& services) {
     return outcome;
   }
 
-  printing = 1;
   services.host.DisableMainWindow();
   outcome.started = 1;
   PrintFiles(*job, services, outcome);
   FreeWorkBuffers(*job);
   services.host.SetMainTitle(ProductName());
   services.host.EnableMainWindow();
-  printing = 0;
   return outcome;
 }
 

@@ -8,9 +8,9 @@
 #include "listing/attributes_source.h"
 #include "listing/print_host.h"
 #include "listing/print_outcome.h"
-#include "listing/printer_services.h"
 #include "listing/selection_source.h"
 #include "printer/print_settings.h"
+#include "printer/printer_services.h"
 
 namespace lw {
 
@@ -23,9 +23,6 @@ struct PrintServices {
   AttributesSource& attributes;
   PrintSettings& settings;
 };
-
-// 1 while a print run is under way.
-int IsPrinting();
 
 // The Print button: makes sure of a printer and a font, opens the device
 // and prints the selection. All failures are reported to the user; the

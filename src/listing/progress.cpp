@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::int16_t kProgressInterval = 10;
 
-// Sets a text of the progress window while it exists; otherwise reports
+// Shows a step of the progress while the window exists; otherwise reports
 // `missing`, once per run (a box per page would mean thousands of them),
 // and the listing goes on.
-void SetText(PrintJob& job, int control, const std::string& text, const char* missing) {
+void Show(PrintJob& job, const ProgressEvent& event, const char* missing) {
   if (job.progress_dialog) {
-    job.host->SetProgressText(control, text);
+    job.host->ShowProgress(event);
   } else if (!job.null_handle_reported) {
     job.null_handle_reported = 1;
     ReportMessage(missing, kNoMessageId, nullptr, TaskModal(MessageIcon::kInformation));
@@ -27,13 +27,15 @@ void SetText(PrintJob& job, int control, const std::string& text, const char* mi
 void UpdateProgress(PrintJob& job) {
   if (--job.progress_countdown != 0) return;
   if (HasLineRange(job.attributes)) {
-    SetText(job, kProgressCount, FormatMessageText("Line %d", job.next_line_number),
-            "Null handle for line number");
+    Show(job,
+         {ProgressEvent::Kind::kLine, FormatMessageText("Line %d", job.next_line_number),
+          job.next_line_number},
+         "Null handle for line number");
   } else {
     std::int64_t percent = job.bytes_total > 0 ? job.bytes_done * 100 / job.bytes_total : 0;
     if (percent != job.last_percent) {
-      SetText(job, kProgressCount, FormatMessageText("%d%%", percent),
-              "Null handle for percentage");
+      Show(job, {ProgressEvent::Kind::kPercent, FormatMessageText("%d%%", percent), percent},
+           "Null handle for percentage");
       job.last_percent = static_cast<std::int16_t>(percent);
     }
   }
@@ -42,8 +44,9 @@ void UpdateProgress(PrintJob& job) {
 
 void ShowPageText(PrintJob& job) {
   const char* format = job.formatting_pass ? "Formatting page %d" : "Printing page %d";
-  SetText(job, kProgressPage, FormatMessageText(format, job.page_number),
-          "Null handle for page number");
+  Show(job,
+       {ProgressEvent::Kind::kPage, FormatMessageText(format, job.page_number), job.page_number},
+       "Null handle for page number");
 }
 
 device::AbortProc MakeAbortProc(PrintJob& job) {

@@ -1,35 +1,12 @@
 #include "listing/source_reader.h"
 
-#include <array>
-#include <memory>
-
 #include "common/report_message.h"
 #include "listing/print_job.h"
 #include "platform/device/system_error_reason.h"
-#include "platform/files/source_file.h"
 #include "platform/resources/string_table.h"
 
 namespace lw {
 namespace {
-
-constexpr std::size_t kSourceBufferSize = 4096;
-
-struct SourceReader {
-  std::unique_ptr<files::SourceFile> source_handle;
-  std::string source_name;
-  std::array<unsigned char, kSourceBufferSize> source_buffer{};
-  std::int32_t buffer_remaining = 0;
-  std::int32_t buffer_next = 0;  // index into source_buffer
-  std::int64_t source_position = 0;
-  std::int16_t put_back = 0;
-  std::time_t source_updated = 0;
-  std::int16_t read_failed = 0;     // a read or seek failed since the file was opened
-  std::int16_t read_reported = 0;   // message 0 has been shown for the file
-  std::int64_t reported_size = 0;   // the size the system gave when it was opened
-  files::OpenFailure open_failure;  // why the last file could not be opened
-};
-
-SourceReader reader;
 
 // The reason a file could not be opened, in words; none when not known.
 std::string FailureText(const files::OpenFailure& failure) {
@@ -54,7 +31,7 @@ std::string FailureText(const files::OpenFailure& failure) {
 }
 
 // Message 0, once per file: what is listed of it stops short of its end.
-void ReportReadFailure() {
+void ReportReadFailure(SourceReader& reader) {
   reader.read_failed = 1;
   if (reader.read_reported) return;
   reader.read_reported = 1;
@@ -62,12 +39,12 @@ void ReportReadFailure() {
                 reader.source_name);
 }
 
-void RefillSource() {
+void RefillSource(SourceReader& reader) {
   std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
   // The end of a file before the size it had when it was opened: it shrank
   // under the reader, and the rest of it is lost as after a read error.
   if (count < 0 || (count == 0 && reader.source_position < reader.reported_size)) {
-    ReportReadFailure();
+    ReportReadFailure(reader);
     reader.buffer_remaining = 0;
     return;
   }
@@ -78,30 +55,30 @@ void RefillSource() {
 // The size of a file that the system gives as 0, as it does for files
 // under /proc and /sys whatever they hold: the bytes it can be read for.
 // -1 after message 0 when a read fails (or 40 when the way back fails).
-std::int64_t MeasuredSize() {
+std::int64_t MeasuredSize(SourceReader& reader) {
   std::int64_t size = 0;
   for (;;) {
     std::int64_t count = reader.source_handle->Read(reader.source_buffer);
     if (count < 0) {
-      ReportReadFailure();
+      ReportReadFailure(reader);
       return -1;
     }
     if (count == 0) break;
     size += count;
   }
-  return SeekSource(0) ? size : -1;
+  return SeekSource(reader, 0) ? size : -1;
 }
 
 // 1 when a byte follows the reader's position, 0 at the end of the file;
 // the byte is buffered, not taken.
-int ByteFollows() {
-  if (reader.buffer_remaining == 0) RefillSource();
+int ByteFollows(SourceReader& reader) {
+  if (reader.buffer_remaining == 0) RefillSource(reader);
   return reader.buffer_remaining > 0 ? 1 : 0;
 }
 
 }  // namespace
 
-std::int64_t OpenSource(const std::string& path) {
+std::int64_t OpenSource(SourceReader& reader, const std::string& path) {
   reader.source_name = path;
   reader.source_handle = files::OpenSourceFile(path, reader.open_failure);
   if (!reader.source_handle) {
@@ -125,19 +102,19 @@ std::int64_t OpenSource(const std::string& path) {
   reader.read_failed = 0;
   reader.read_reported = 0;
   reader.reported_size = size;
-  if (size == 0) size = MeasuredSize();
+  if (size == 0) size = MeasuredSize(reader);
   if (size < 0) reader.source_handle.reset();
   return size;
 }
 
-void CloseSource() {
+void CloseSource(SourceReader& reader) {
   reader.source_handle.reset();
 }
 
-int NextSourceByte() {
+int NextSourceByte(SourceReader& reader) {
   reader.put_back = 0;
   if (reader.buffer_remaining == 0) {
-    RefillSource();
+    RefillSource(reader);
     if (reader.buffer_remaining == 0) return -1;
   }
   --reader.buffer_remaining;
@@ -145,34 +122,34 @@ int NextSourceByte() {
   return reader.source_buffer[reader.buffer_next++];
 }
 
-void PutBackSourceByte() {
+void PutBackSourceByte(SourceReader& reader) {
   --reader.buffer_next;
   ++reader.buffer_remaining;
   --reader.source_position;
   reader.put_back = 1;
 }
 
-std::span<const unsigned char> BufferedSourceBytes() {
+std::span<const unsigned char> BufferedSourceBytes(SourceReader& reader) {
   return std::span<const unsigned char>(reader.source_buffer.data() + reader.buffer_next,
                                         reader.buffer_remaining);
 }
 
-void SkipSourceBytes(std::int32_t count) {
+void SkipSourceBytes(SourceReader& reader, std::int32_t count) {
   reader.put_back = 0;
   reader.buffer_next += count;
   reader.buffer_remaining -= count;
   reader.source_position += count;
 }
 
-int SourceReadFailed() {
+int SourceReadFailed(const SourceReader& reader) {
   return reader.read_failed;
 }
 
-int ByteWasPutBack() {
+int ByteWasPutBack(const SourceReader& reader) {
   return reader.put_back;
 }
 
-int SeekSource(std::int64_t offset) {
+int SeekSource(SourceReader& reader, std::int64_t offset) {
   std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
   if (position != offset) {
     reader.read_failed = 1;
@@ -185,39 +162,39 @@ int SeekSource(std::int64_t offset) {
   return 1;
 }
 
-int SkipToLine(std::int32_t line) {
-  SeekSource(0);
+int SkipToLine(SourceReader& reader, std::int32_t line) {
+  SeekSource(reader, 0);
   std::int32_t n = 1;
   for (;;) {
     // A line is in the file when a byte of it is: past the line end of the
     // last line no line begins.
-    if (n == line) return ByteFollows();
-    int c = NextSourceByte();
+    if (n == line) return ByteFollows(reader);
+    int c = NextSourceByte(reader);
     if (c == -1) return 0;
     // Every line feed ends a line, with carriage returns before it or none.
     if (c == 10) ++n;
   }
 }
 
-std::int64_t SourcePosition() {
+std::int64_t SourcePosition(const SourceReader& reader) {
   return reader.source_position;
 }
 
-std::time_t SourceUpdated() {
+std::time_t SourceUpdated(const SourceReader& reader) {
   return reader.source_updated;
 }
 
 int ApplyRange(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a)) {
-    if (job.file_size > a.start_address) return SeekSource(a.start_address);
+    if (job.file_size > a.start_address) return SeekSource(job.reader, a.start_address);
     MessageBeep();
     ReportMessage(nullptr, kMsgStartAddressPastEnd, nullptr, TaskModal(MessageIcon::kError),
                   a.start_address);
     return 0;
   }
   if (HasLineRange(a)) {
-    if (SkipToLine(a.start_line) == 1) return 1;
+    if (SkipToLine(job.reader, a.start_line) == 1) return 1;
     MessageBeep();
     ReportMessage(nullptr, kMsgStartLineNotInFile, nullptr, TaskModal(MessageIcon::kError),
                   a.start_line);

@@ -94,7 +94,7 @@ std::size_t RunLength(const unsigned char* bytes, std::size_t most, Marks marks,
 // it is formatted again at the start of the continuation line, and belongs
 // to the next page when this line ends a page.
 void WrapBeforeByte(PrintJob& job) {
-  PutBackSourceByte();
+  PutBackSourceByte(job.reader);
   --job.bytes_done;
   EmitLine(job);
   job.continuation = 1;
@@ -136,7 +136,7 @@ void ListTextFile(PrintJob& job) {
 }
 
 std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
-  std::span<const unsigned char> bytes = BufferedSourceBytes();
+  std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
   const bool wraps = WrapsText(job);
   // Laid out without wrapping, what a byte shows is never looked at: only
   // line ends and form feeds change the layout.
@@ -157,13 +157,13 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   job.line_length += static_cast<std::int32_t>(placed);
   job.column += static_cast<std::int32_t>(n);
   job.bytes_done += static_cast<std::int64_t>(n);
-  SkipSourceBytes(static_cast<std::int32_t>(n));
+  SkipSourceBytes(job.reader, static_cast<std::int32_t>(n));
   return static_cast<std::int64_t>(n);
 }
 
 int FormatNextByte(PrintJob& job) {
   ++job.bytes_done;
-  int c = NextSourceByte();
+  int c = NextSourceByte(job.reader);
   switch (c) {
     case -1:
       if (job.line_length > 0) EmitLine(job);

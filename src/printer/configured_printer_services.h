@@ -4,7 +4,7 @@
 // settings as they are, so a run without a printer or a font does not start.
 #pragma once
 
-#include "listing/printer_services.h"
+#include "printer/printer_services.h"
 
 namespace lw {
 

@@ -13,6 +13,24 @@ namespace {
 constexpr int kLockedControls[] = {kDirectoryList,      kFileList,      kSelectionList,
                                    kDirectoryListLabel, kFileListLabel, kSelectionListLabel};
 
+// The text of the progress window that shows a step.
+int ProgressControl(ProgressEvent::Kind kind) {
+  switch (kind) {
+    case ProgressEvent::Kind::kPrinter:
+      return kProgressPrinter;
+    case ProgressEvent::Kind::kFileStarted:
+      return kProgressFile;
+    case ProgressEvent::Kind::kFileAttributes:
+      return kProgressStatus;
+    case ProgressEvent::Kind::kPage:
+      return kProgressPage;
+    case ProgressEvent::Kind::kPercent:
+    case ProgressEvent::Kind::kLine:
+      return kProgressCount;
+  }
+  return kProgressCount;
+}
+
 }  // namespace
 
 DesktopPrintHost::DesktopPrintHost(ui::Window& main, PrintWait& wait) : main_(main), wait_(wait) {}
@@ -55,8 +73,8 @@ void DesktopPrintHost::Cancel() {
   DestroyProgressWindow();
 }
 
-void DesktopPrintHost::SetProgressText(int control, const std::string& text) {
-  if (progress_) progress_->SetItemText(control, text);
+void DesktopPrintHost::ShowProgress(const ProgressEvent& event) {
+  if (progress_) progress_->SetItemText(ProgressControl(event.kind), event.text);
 }
 
 void DesktopPrintHost::DestroyProgressWindow() {

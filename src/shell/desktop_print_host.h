@@ -31,7 +31,8 @@ class DesktopPrintHost final : public PrintHost {
   void EnableMainWindow() override;
 
   int CreateProgressWindow(std::function<void()> cancel) override;
-  void SetProgressText(int control, const std::string& text) override;
+  // Each step of the progress in its text of the progress window.
+  void ShowProgress(const ProgressEvent& event) override;
   void DestroyProgressWindow() override;
 
   // Both pumps hand on every waiting message, at most once per 10 ms.

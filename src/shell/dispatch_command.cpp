@@ -2,7 +2,6 @@
 
 #include "browser/type_filter.h"
 #include "common/control_ids.h"
-#include "listing/print_run.h"
 #include "platform/messages/message_sink.h"
 #include "shell/about_box.h"
 #include "shell/control_panel.h"
@@ -16,7 +15,7 @@ namespace {
 // The guard of the three buttons, then the action and the focus back to
 // the file list.
 int GuardedButton(ui::Window& window, const ShellHooks::Command& action) {
-  if (IsPrinting()) {
+  if (CurrentMainWindowState().printing) {
     MessageBeep();
     return 1;
   }
@@ -83,7 +82,10 @@ int DispatchCommand(ui::Window& window, int id, int notification) {
     case kUnselectButton:
       return GuardedButton(window, hooks.remove_selected_files);
     case kPrintButton:
-      return GuardedButton(window, hooks.print_selection);
+      return GuardedButton(window, [&hooks](ui::Window& main) {
+        PrintingScope printing;
+        CallHook(hooks.print_selection, main);
+      });
     case kCmdOptions:
       return Run(window, hooks.run_options_dialog);
     case kCmdFont:

@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "listing/print_run.h"
 #include "platform/fonts/font_configuration.h"
 #include "printer/print_settings.h"
 #include "shell/close_main_window.h"
@@ -24,7 +23,7 @@ void WindowProcedure::activate(ui::Window& window) {
   if (fonts::FontConfigurationChanged()) font_change(window);
   ShellHooks& hooks = CurrentShellHooks();
   bool removable = hooks.on_removable_volume && hooks.on_removable_volume();
-  if (removable || IsPrinting() || window.IsMinimized()) return;
+  if (removable || CurrentMainWindowState().printing || window.IsMinimized()) return;
   if (CurrentMainWindowState().browser_busy) return;
   BrowserBusy busy;
   CallHook(hooks.rescan_directory, window);

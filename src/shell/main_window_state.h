@@ -11,6 +11,9 @@ struct MainWindowState {
   // of the window then rescans nothing, since a message box closing in the
   // middle of one re-activates the window.
   int browser_busy = 0;
+  // The print command is under way: the buttons that change the selection
+  // or print only beep, and an activation rescans nothing.
+  bool printing = false;
 };
 
 MainWindowState& CurrentMainWindowState();
@@ -22,6 +25,15 @@ class BrowserBusy {
   ~BrowserBusy() { --CurrentMainWindowState().browser_busy; }
   BrowserBusy(const BrowserBusy&) = delete;
   BrowserBusy& operator=(const BrowserBusy&) = delete;
+};
+
+// Holds printing for a scope.
+class PrintingScope {
+ public:
+  PrintingScope() { CurrentMainWindowState().printing = true; }
+  ~PrintingScope() { CurrentMainWindowState().printing = false; }
+  PrintingScope(const PrintingScope&) = delete;
+  PrintingScope& operator=(const PrintingScope&) = delete;
 };
 
 }  // namespace lw

@@ -109,14 +109,14 @@ TEST(ConsolePrintHost, AnInterruptCancelsOnceAtAPump) {
   ConsolePrintHost host(stream, [&] { return interrupted; });
   int cancels = 0;
   host.CreateProgressWindow([&] { ++cancels; });
-  host.SetProgressText(kProgressFile, "/.../src/main.c");
-  host.SetProgressText(kProgressPage, "Printing page 3");
-  host.SetProgressText(kProgressCount, "50%");
+  host.ShowProgress({ProgressEvent::Kind::kFileStarted, "/.../src/main.c"});
+  host.ShowProgress({ProgressEvent::Kind::kPage, "Printing page 3", 3});
+  host.ShowProgress({ProgressEvent::Kind::kPercent, "50%", 50});
   EXPECT_NE(memory.text().find("/.../src/main.c  Printing page 3  [##########..........] 50%"),
             std::string::npos)
       << memory.text();
   // A file that grew while it printed: the bar stays full.
-  host.SetProgressText(kProgressCount, "104%");
+  host.ShowProgress({ProgressEvent::Kind::kPercent, "104%", 104});
   EXPECT_TRUE(memory.text().ends_with("[####################] 104%")) << memory.text();
   host.PumpMessages();
   EXPECT_EQ(cancels, 0);

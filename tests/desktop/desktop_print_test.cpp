@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "attributes/listing_attributes.h"
+#include "common/control_ids.h"
 #include "desktop_print_fixture.h"
-#include "listing/print_host.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 

@@ -23,11 +23,11 @@
 #include "listing/present_time.h"
 #include "listing/print_host.h"
 #include "listing/print_run.h"
-#include "listing/printer_services.h"
 #include "listing/selection_source.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/text/text_device.h"
 #include "platform/messages/message_sink.h"
+#include "printer/printer_services.h"
 
 namespace {
 

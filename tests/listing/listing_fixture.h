@@ -19,11 +19,11 @@
 #include "listing/present_time.h"
 #include "listing/print_host.h"
 #include "listing/print_run.h"
-#include "listing/printer_services.h"
 #include "listing/selection_source.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/text/text_device.h"
 #include "platform/files/source_file.h"
+#include "printer/printer_services.h"
 #include "support/recording_sink.h"
 #include "support/temp_folder.h"
 
@@ -32,6 +32,24 @@ namespace lw::testing {
 // 14:05 03 Jan 92 and 09:41 07 Mar 93, UTC.
 inline constexpr std::time_t kUpdatedTime = 694447500;
 inline constexpr std::time_t kPrintedTime = 731497260;
+
+// The line of the progress window that shows a step.
+inline std::string ShownOn(ProgressEvent::Kind kind) {
+  switch (kind) {
+    case ProgressEvent::Kind::kPrinter:
+      return "printer";
+    case ProgressEvent::Kind::kFileStarted:
+      return "file";
+    case ProgressEvent::Kind::kFileAttributes:
+      return "status";
+    case ProgressEvent::Kind::kPage:
+      return "page";
+    case ProgressEvent::Kind::kPercent:
+    case ProgressEvent::Kind::kLine:
+      return "count";
+  }
+  return {};
+}
 
 class RecordingHost final : public PrintHost {
  public:
@@ -43,8 +61,9 @@ class RecordingHost final : public PrintHost {
     cancel_ = std::move(cancel);
     return window_made;
   }
-  void SetProgressText(int control, const std::string& text) override {
-    texts[control].push_back(text);
+  void ShowProgress(const ProgressEvent& event) override {
+    texts[ShownOn(event.kind)].push_back(event.text);
+    if (event.kind == ProgressEvent::Kind::kPercent) percents.push_back(event.value);
   }
   void DestroyProgressWindow() override { events.push_back("destroy"); }
   void PumpMessages() override {
@@ -61,7 +80,9 @@ class RecordingHost final : public PrintHost {
   int cancel_at_progress_pump = 0;
   int progress_pumps = 0;
   std::vector<std::string> events;
-  std::map<int, std::vector<std::string>> texts;
+  // The texts of each line of the progress window, and the percentages.
+  std::map<std::string, std::vector<std::string>> texts;
+  std::vector<std::int64_t> percents;
 
   // The user presses the progress window's Cancel (while a message box is
   // up, say).

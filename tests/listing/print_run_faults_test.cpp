@@ -2,6 +2,7 @@
 // run.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/local_heap.h"
@@ -178,7 +179,10 @@ TEST_F(PrintRunTest, SetUpFailuresStopTheRun) {
     EXPECT_EQ(Print(), "");
     EXPECT_EQ(sink.texts(), c.messages);
     EXPECT_EQ(Remaining(selection).size(), 3u);
-    EXPECT_FALSE(IsPrinting());
+    // The run did not stay under way: the main window was never locked, or
+    // given back.
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(), "disable"),
+              std::count(host.events.begin(), host.events.end(), "enable"));
   }
 }
 

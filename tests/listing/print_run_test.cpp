@@ -306,22 +306,23 @@ TEST_F(PrintRunTest, ProgressTextsAndTitle) {
   AddFile("/home/user/src/main.c", Lines(1, 30));
   Select("/home/user/src/main.c");
   Print();
-  EXPECT_THAT(host.texts[kProgressPrinter], ElementsAre("Preview on -"));
-  EXPECT_THAT(host.texts[kProgressFile], ElementsAre("/.../src/main.c"));
-  EXPECT_THAT(host.texts[kProgressStatus],
+  EXPECT_THAT(host.texts["printer"], ElementsAre("Preview on -"));
+  EXPECT_THAT(host.texts["file"], ElementsAre("/.../src/main.c"));
+  EXPECT_THAT(host.texts["status"],
               ElementsAre("Line numbers on, Page headers on\nLine wrap off, Tab size 8\n"
                           "(Page size 12 x 40)"));
-  EXPECT_THAT(host.texts[kProgressPage], ElementsAre("Printing page 1", "Printing page 2",
-                                                     "Printing page 3", "Printing page 4"));
+  EXPECT_THAT(host.texts["page"], ElementsAre("Printing page 1", "Printing page 2",
+                                              "Printing page 3", "Printing page 4"));
   // Every tenth output line, only when the percentage changed.
-  EXPECT_THAT(host.texts[kProgressCount], ElementsAre("27%", "62%", "96%"));
+  EXPECT_THAT(host.texts["count"], ElementsAre("27%", "62%", "96%"));
+  EXPECT_THAT(host.percents, ElementsAre(27, 62, 96));
   EXPECT_THAT(host.events, ElementsAre("disable", "create", "title:Listwright - main.c", "destroy",
                                        "title:Listwright", "enable"));
 }
 
 TEST_F(PrintRunTest, APassOfFewerThanTenLinesShowsNoProgress) {
   PrintFile("/src/a.c", Lines(1, 9));
-  EXPECT_THAT(host.texts[kProgressCount], IsEmpty());
+  EXPECT_THAT(host.texts["count"], IsEmpty());
 }
 
 TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
@@ -330,10 +331,10 @@ TEST_F(PrintRunTest, ProgressOfALineRangeAndOfAFormattingPass) {
   AddFile("/src/a.c", Lines(1, 25));
   Select("/src/a.c");
   Print();
-  EXPECT_THAT(host.texts[kProgressPage],
+  EXPECT_THAT(host.texts["page"],
               ElementsAre("Formatting page 1", "Formatting page 2", "Formatting page 3",
                           "Printing page 3", "Printing page 2", "Printing page 1"));
-  EXPECT_THAT(host.texts[kProgressCount], ElementsAre("Line 11", "Line 21", "Line 13", "Line 5"));
+  EXPECT_THAT(host.texts["count"], ElementsAre("Line 11", "Line 21", "Line 13", "Line 5"));
 }
 
 TEST_F(PrintRunTest, WithoutAProgressWindowTheListingGoesOnAndSaysSoOnce) {

@@ -10,46 +10,48 @@ namespace {
 
 class SourceReaderTest : public ListingTest {
  protected:
-  ~SourceReaderTest() override { CloseSource(); }
+  ~SourceReaderTest() override { CloseSource(reader); }
   void Open(const std::string& content) {
     AddFile("/f", content);
-    ASSERT_EQ(OpenSource("/f"), static_cast<std::int64_t>(content.size()));
+    ASSERT_EQ(OpenSource(reader, "/f"), static_cast<std::int64_t>(content.size()));
   }
+
+  SourceReader reader;
 };
 
 TEST_F(SourceReaderTest, GivesBytesPutsBackAndEnds) {
   Open("a\xff");
-  EXPECT_EQ(NextSourceByte(), 'a');
-  EXPECT_EQ(NextSourceByte(), 0xFF);
-  PutBackSourceByte();
-  EXPECT_EQ(ByteWasPutBack(), 1);
-  EXPECT_EQ(SourcePosition(), 1);
-  EXPECT_EQ(NextSourceByte(), 0xFF);
-  EXPECT_EQ(ByteWasPutBack(), 0);
-  EXPECT_EQ(NextSourceByte(), -1);
-  EXPECT_EQ(SourceUpdated(), kUpdatedTime);
+  EXPECT_EQ(NextSourceByte(reader), 'a');
+  EXPECT_EQ(NextSourceByte(reader), 0xFF);
+  PutBackSourceByte(reader);
+  EXPECT_EQ(ByteWasPutBack(reader), 1);
+  EXPECT_EQ(SourcePosition(reader), 1);
+  EXPECT_EQ(NextSourceByte(reader), 0xFF);
+  EXPECT_EQ(ByteWasPutBack(reader), 0);
+  EXPECT_EQ(NextSourceByte(reader), -1);
+  EXPECT_EQ(SourceUpdated(reader), kUpdatedTime);
 }
 
 TEST_F(SourceReaderTest, ReadsAcrossBufferRefillsAndSeeks) {
   std::string content;
   for (int i = 0; i < 10000; ++i) content += static_cast<char>('a' + i % 26);
   Open(content);
-  for (int i = 0; i < 5000; ++i) ASSERT_EQ(NextSourceByte(), content[i]);
-  PutBackSourceByte();
-  ASSERT_EQ(SeekSource(9998), 1);
-  EXPECT_EQ(ByteWasPutBack(), 0);  // the seek dropped the byte put back
-  EXPECT_EQ(NextSourceByte(), content[9998]);
-  EXPECT_EQ(NextSourceByte(), content[9999]);
-  EXPECT_EQ(NextSourceByte(), -1);
+  for (int i = 0; i < 5000; ++i) ASSERT_EQ(NextSourceByte(reader), content[i]);
+  PutBackSourceByte(reader);
+  ASSERT_EQ(SeekSource(reader, 9998), 1);
+  EXPECT_EQ(ByteWasPutBack(reader), 0);  // the seek dropped the byte put back
+  EXPECT_EQ(NextSourceByte(reader), content[9998]);
+  EXPECT_EQ(NextSourceByte(reader), content[9999]);
+  EXPECT_EQ(NextSourceByte(reader), -1);
 }
 
 TEST_F(SourceReaderTest, FailedSeekIsReportedAndLeavesTheReader) {
   seam.fail_seek_from = 1;
   Open("abc");
-  NextSourceByte();
-  EXPECT_EQ(SeekSource(2), 0);
+  NextSourceByte(reader);
+  EXPECT_EQ(SeekSource(reader, 2), 0);
   EXPECT_THAT(sink.texts(), ::testing::ElementsAre("File seek to 2 failed"));
-  EXPECT_EQ(NextSourceByte(), 'b');
+  EXPECT_EQ(NextSourceByte(reader), 'b');
 }
 
 TEST_F(SourceReaderTest, StatusFailureIsReported) {
@@ -61,7 +63,7 @@ TEST_F(SourceReaderTest, StatusFailureIsReported) {
     };
     return std::make_unique<NoStatus>();
   });
-  EXPECT_EQ(OpenSource("/dev/thing"), -1);
+  EXPECT_EQ(OpenSource(reader, "/dev/thing"), -1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot get file status information\nfor /dev/thing");
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
@@ -81,9 +83,9 @@ class SkipToLineTest : public SourceReaderTest, public ::testing::WithParamInter
 TEST_P(SkipToLineTest, CountsLinesEndedByLineFeeds) {
   const SkipCase& c = GetParam();
   Open(c.content);
-  EXPECT_EQ(SkipToLine(c.line), c.result);
-  EXPECT_EQ(ByteWasPutBack(), 0);
-  EXPECT_EQ(NextSourceByte(), c.next);
+  EXPECT_EQ(SkipToLine(reader, c.line), c.result);
+  EXPECT_EQ(ByteWasPutBack(reader), 0);
+  EXPECT_EQ(NextSourceByte(reader), c.next);
 }
 
 INSTANTIATE_TEST_SUITE_P(

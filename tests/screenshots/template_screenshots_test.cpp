@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "common/control_ids.h"
-#include "listing/print_host.h"
 #include "platform/resources/resources.h"
 #include "platform/ui/qt/qt_window.h"
 #include "platform/ui/qt/qt_window_system.h"

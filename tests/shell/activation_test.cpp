@@ -112,7 +112,7 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   };
   bool printing_seen = false;
   host.during = [&] {
-    printing_seen = IsPrinting() != 0;
+    printing_seen = CurrentMainWindowState().printing;
     for (int id : {kSelectButton, kUnselectButton, kPrintButton}) Click(*window_, id);
     procedure_.activate(*window_);
   };

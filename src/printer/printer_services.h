@@ -1,4 +1,5 @@
 // PrinterServices: what the print run asks of the printer configuration.
+// It lies with the printer configuration, below the engine that calls it.
 // Each call works on the settings it is given and reports its own failures.
 #pragma once
 
