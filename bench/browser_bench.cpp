@@ -23,6 +23,8 @@
 #include "platform/ui/run_dialog.h"
 #include "shell/desktop_program.h"
 #include "shell/main_window.h"
+#include "shell/program_context.h"
+#include "shell/subsystems.h"
 
 namespace {
 
@@ -75,22 +77,26 @@ class Browser {
     window_ = lw::ui::CreateMainWindow(lw::kStrMainDlg, lw::kStrMainMenu, lw::kStrMainIcon,
                                        lw::kMainAccelerators, procedure_);
     if (!window_) throw std::runtime_error("no main window");
-    lw::TypeFilter& filter = lw::CurrentTypeFilter();
+    lw::TypeFilter& filter = context_.browser.filter;
     filter.entries[0] = {".c", 1, 1};
     filter.entries[1] = {".h", 1, 1};
     lw::ui::ShowMainWindow(*window_);
-    if (!lw::ChangeDirectory(*window_, folder_.path())) throw std::runtime_error("cannot enter");
+    if (!lw::ChangeDirectory(*window_, state(), folder_.path()))
+      throw std::runtime_error("cannot enter");
     QApplication::processEvents();
   }
 
   lw::ui::Window& window() { return *window_; }
+  lw::BrowserState& state() { return context_.browser; }
   const std::string& folder() const { return folder_.path(); }
 
  private:
   BenchFolder folder_;
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<lw::ui::qt::QtWindowSystem> system_;
-  lw::WindowProcedure procedure_;
+  lw::ProgramContext context_;
+  lw::Subsystems subsystems_{context_};
+  lw::WindowProcedure procedure_{subsystems_};
   lw::ui::Window* window_ = nullptr;
 };
 
@@ -101,14 +107,14 @@ Browser& TheBrowser() {
 
 void BM_RescanDirectory(benchmark::State& state) {
   lw::ui::Window& window = TheBrowser().window();
-  for (auto _ : state) lw::RescanDirectory(window);
+  for (auto _ : state) lw::RescanDirectory(window, TheBrowser().state());
   state.counters["files"] = window.List(lw::kFileList).GetCount();
 }
 
 void BM_RescanDirectoryAndDraw(benchmark::State& state) {
   lw::ui::Window& window = TheBrowser().window();
   for (auto _ : state) {
-    lw::RescanDirectory(window);
+    lw::RescanDirectory(window, TheBrowser().state());
     QApplication::processEvents();
   }
   state.counters["files"] = window.List(lw::kFileList).GetCount();
@@ -116,7 +122,7 @@ void BM_RescanDirectoryAndDraw(benchmark::State& state) {
 
 void BM_ChangeDirectory(benchmark::State& state) {
   Browser& browser = TheBrowser();
-  for (auto _ : state) lw::ChangeDirectory(browser.window(), browser.folder());
+  for (auto _ : state) lw::ChangeDirectory(browser.window(), browser.state(), browser.folder());
   state.counters["files"] = browser.window().List(lw::kFileList).GetCount();
 }
 

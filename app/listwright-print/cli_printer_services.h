@@ -19,7 +19,8 @@ struct FontRequest {
 
 class CliPrinterServices final : public ConfiguredPrinterServices {
  public:
-  explicit CliPrinterServices(FontRequest request) : request_(std::move(request)) {}
+  CliPrinterServices(FontRequest request, DeviceFaceTable& faces)
+      : ConfiguredPrinterServices(faces), request_(std::move(request)) {}
 
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) override;
   // Reached only when no face could be chosen: message 19.

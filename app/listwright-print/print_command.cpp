@@ -11,7 +11,6 @@
 #include "attributes/type_attributes_settings.h"
 #include "attributes/type_attributes_table.h"
 #include "browser/type_filter.h"
-#include "cli_attributes.h"
 #include "cli_printer_services.h"
 #include "common/parse_unsigned.h"
 #include "common/report_message.h"
@@ -20,6 +19,7 @@
 #include "file_selection.h"
 #include "interrupt_flag.h"
 #include "listing/print_run.h"
+#include "listing/table_attributes.h"
 #include "listing_override.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/device_context.h"
@@ -131,8 +131,9 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
 
   ConsolePrintHost host(stream, InterruptRequested);
   FileSelection selection(std::move(entries), overrides);
-  CliAttributes attributes(types, overrides);
-  CliPrinterServices printer(font_request);
+  TableAttributes attributes(types, overrides);
+  DeviceFaceTable faces;
+  CliPrinterServices printer(font_request, faces);
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
   const PrintOutcome outcome =

@@ -1,5 +1,5 @@
-// The desktop program: Qt's application object, then the message box, the
-// window system and the hourglass on Qt, then the program itself.
+// The desktop program: its state, Qt's application object, then the message
+// box, the window system and the hourglass on Qt, then the program itself.
 #include <QApplication>
 
 #include "common/message_ids.h"
@@ -11,8 +11,16 @@
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/window_system.h"
 #include "shell/desktop_program.h"
+#include "shell/main_window.h"
+#include "shell/program_context.h"
+#include "shell/subsystems.h"
 
 int main(int argc, char** argv) {
+  // The program's state and the main window's procedure outlive Qt's
+  // application object, which takes the main window with it.
+  lw::ProgramContext context;
+  lw::Subsystems subsystems(context);
+  lw::WindowProcedure procedure(subsystems);
   QApplication application(argc, argv);
   // A file-size limit makes a write fail (reported as any failed print)
   // instead of killing the program.
@@ -23,7 +31,7 @@ int main(int argc, char** argv) {
   lw::ui::InstallWindowSystem(&window_system);
   lw::ui::qt::QtWaitCursor wait_cursor;
   lw::SetWaitCursor(&wait_cursor);
-  int status = lw::RunDesktopProgram();
+  int status = lw::RunDesktopProgram(procedure);
   lw::SetWaitCursor(nullptr);
   lw::ui::InstallWindowSystem(nullptr);
   return status;

@@ -28,12 +28,14 @@
 #include "platform/ui/qt/qt_window_system.h"
 #include "platform/ui/run_dialog.h"
 #include "platform/ui/wait_cursor.h"
+#include "printer/driver_setups.h"
 #include "shell/desktop_program.h"
 #include "shell/dispatch_command.h"
 #include "shell/main_window.h"
 #include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
+#include "shell/program_context.h"
 #include "shell/start_up.h"
+#include "shell/subsystems.h"
 
 namespace {
 
@@ -88,7 +90,8 @@ struct Result {
 
 // One press of Print with the 5 ms timer ticking; with `cancel_at_page`, the
 // progress window's Cancel is pressed once that page is printing.
-Result PrintOnce(lw::ui::Window& main, const std::string& file, int cancel_at_page) {
+Result PrintOnce(lw::Subsystems& subsystems, lw::ui::Window& main, const std::string& file,
+                 int cancel_at_page) {
   main.List(lw::kSelectionList).AddItem({file, {}, 0});
   main.EnableItem(lw::kPrintButton, true);
   std::vector<Clock::time_point> ticks;
@@ -113,7 +116,7 @@ Result PrintOnce(lw::ui::Window& main, const std::string& file, int cancel_at_pa
   });
   ticker.start();
   const Clock::time_point start = Clock::now();
-  lw::DispatchCommand(main, lw::kPrintButton, 0);
+  lw::DispatchCommand(subsystems, main, lw::kPrintButton, 0);
   const Clock::time_point end = Clock::now();
   ticker.stop();
 
@@ -170,18 +173,20 @@ int main(int argc, char** argv) {
   lw::ui::qt::QtWaitCursor wait_cursor;
   lw::SetWaitCursor(&wait_cursor);
   lw::device::RegisterBuiltInDrivers();
-  lw::InstallSubsystemHooks(lw::CurrentShellHooks());
-  static lw::WindowProcedure procedure;
+  lw::InstallDriverSetups();
+  static lw::ProgramContext context;
+  static lw::Subsystems subsystems(context);
+  static lw::WindowProcedure procedure(subsystems);
   lw::ui::Window* main = lw::ui::CreateMainWindow(
       lw::kStrMainDlg, lw::kStrMainMenu, lw::kStrMainIcon, lw::kMainAccelerators, procedure);
   if (!main) return 1;
-  lw::CurrentMainWindowState().main_window = main;
+  context.main_window.main_window = main;
   lw::ui::ShowMainWindow(*main);
-  lw::InitMainWindow(*main);
+  lw::InitMainWindow(subsystems, *main);
   lw::ListingAttributes hex;
   lw::SetDefaultAttributes(hex);
   hex.flags |= lw::ATTR_HEX_DUMP;
-  lw::StoreTypeAttributes(lw::CurrentTypeAttributesTable(), ".bin", hex);
+  lw::StoreTypeAttributes(context.type_attributes, ".bin", hex);
   QApplication::processEvents();
 
   // Each figure over several runs: the fastest print of each program, and
@@ -193,12 +198,12 @@ int main(int argc, char** argv) {
   bool left_nothing = true;
   double cli_seconds = 1e9;
   for (int run = 0; run < kRuns; ++run) {
-    const Result one = PrintOnce(*main, file, 0);
+    const Result one = PrintOnce(subsystems, *main, file, 0);
     whole.seconds = std::min(whole.seconds, one.seconds);
     whole.longest_gap_ms = std::max(whole.longest_gap_ms, one.longest_gap_ms);
     printed = PdfPages(out + "/dump.bin.pdf");
     fs::remove_all(out);
-    const Result stopped = PrintOnce(*main, file, pages / 2);
+    const Result stopped = PrintOnce(subsystems, *main, file, pages / 2);
     cancel.longest_gap_ms = std::max(cancel.longest_gap_ms, stopped.longest_gap_ms);
     cancel.cancel_to_end_ms = std::max(cancel.cancel_to_end_ms, stopped.cancel_to_end_ms);
     left_nothing = left_nothing && (!fs::exists(out) || fs::is_empty(out));

@@ -8,7 +8,8 @@
 
 namespace lw {
 
-void EditSelectedFileAttributes(ui::Window& owner) {
+void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& files,
+                                const TypeAttributesTable& types) {
   std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
   if (!edit) return;
   ui::ListControl& selection = owner.List(kSelectionList);
@@ -22,8 +23,7 @@ void EditSelectedFileAttributes(ui::Window& owner) {
     const std::uint32_t tag = selection.GetItemData(index).value_or(0);
     edit->slot = HasOverride(tag) ? OverrideSlot(tag) : -1;
     edit->list_index = index;
-    FileAttributesProcedure procedure(*edit, selection, CurrentFileAttributesTable(),
-                                      CurrentTypeAttributesTable());
+    FileAttributesProcedure procedure(*edit, selection, files, types);
     ui::RunDialog(kStrFileAttrDlg, &owner, procedure);
   }
 }

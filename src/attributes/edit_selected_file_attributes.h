@@ -3,6 +3,8 @@
 // double-click in the list).
 #pragma once
 
+#include "attributes/file_attributes_table.h"
+#include "attributes/type_attributes_table.h"
 #include "platform/ui/window.h"
 
 namespace lw {
@@ -10,6 +12,7 @@ namespace lw {
 // Runs FILE_ATTR_DLG over `owner` once for each selected entry of its
 // selection list (1202), with the program's tables. Cancel in one run does
 // not stop the next.
-void EditSelectedFileAttributes(ui::Window& owner);
+void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& files,
+                                const TypeAttributesTable& types);
 
 }  // namespace lw

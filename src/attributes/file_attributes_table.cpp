@@ -19,11 +19,6 @@ bool IsSlot(const FileAttributesTable& table, int slot) {
 
 }  // namespace
 
-FileAttributesTable& CurrentFileAttributesTable() {
-  static FileAttributesTable table;
-  return table;
-}
-
 int FindFreeFileSlot(FileAttributesTable& table) {
   if (table.slots.empty()) {
     if (!GrowTable(table.slots, kFileTableGrowth)) {

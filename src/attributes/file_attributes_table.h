@@ -24,9 +24,6 @@ struct FileAttributesTable {
   std::size_t capacity() const { return slots.size(); }
 };
 
-// The program's table, alive for the whole run.
-FileAttributesTable& CurrentFileAttributesTable();
-
 // The override tag of a selection-list entry (its 32-bit item data): high
 // half 1 and low half the slot; 0 for none.
 inline std::uint32_t MakeOverrideTag(int slot) {

@@ -278,8 +278,8 @@ void TypeAttributesProcedure::Save(ui::Window& dialog) {
   dialog.SetFocusItem(kTypeAttrTypeBox);
 }
 
-void EditTypeAttributes(ui::Window& owner) {
-  TypeAttributesProcedure procedure(CurrentTypeAttributesTable());
+void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table) {
+  TypeAttributesProcedure procedure(table);
   ui::RunDialog(kStrTypeAttrDlg, &owner, procedure);
 }
 

@@ -49,8 +49,8 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
   TypeEditorState state_;
 };
 
-// Runs TYPE_ATTR_DLG over `owner` on the program's table; its result is
+// Runs TYPE_ATTR_DLG over `owner` on `table`; its result is
 // not used.
-void EditTypeAttributes(ui::Window& owner);
+void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table);
 
 }  // namespace lw

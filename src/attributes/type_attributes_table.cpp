@@ -18,11 +18,6 @@ TypeEntry* FindEntry(TypeAttributesTable& table, std::string_view key) {
 
 }  // namespace
 
-TypeAttributesTable& CurrentTypeAttributesTable() {
-  static TypeAttributesTable table;
-  return table;
-}
-
 int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
                          ListingAttributes& attributes) {
   if (!key.empty()) {

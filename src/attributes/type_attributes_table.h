@@ -27,9 +27,6 @@ struct TypeAttributesTable {
   std::size_t capacity() const { return entries.size(); }
 };
 
-// The program's table, alive for the whole run.
-TypeAttributesTable& CurrentTypeAttributesTable();
-
 // Copies the attributes of `key` into `attributes` and gives 1; without such
 // an entry gives the defaults and 0.
 int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,

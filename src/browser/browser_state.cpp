@@ -2,13 +2,8 @@
 
 namespace lw {
 
-BrowserState& CurrentBrowserState() {
-  static BrowserState state;
-  return state;
-}
-
-bool OnRemovableVolume() {
-  return CurrentBrowserState().current_drive_type == DRIVE_REMOVABLE;
+bool OnRemovableVolume(const BrowserState& state) {
+  return state.current_drive_type == DRIVE_REMOVABLE;
 }
 
 }  // namespace lw

@@ -1,10 +1,11 @@
-// The file browser's state: the current directory, the type of its volume
-// and the entries behind the directory list.
+// The file browser's state: the current directory, the type of its volume,
+// the entries behind the directory list and the type filter.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "browser/type_filter.h"
 #include "platform/files/directory_entry.h"
 
 namespace lw {
@@ -21,12 +22,10 @@ struct BrowserState {
   // What the directory list's entries stand for: an entry's item data is its
   // index here, so its text is never parsed.
   std::vector<files::DirectoryEntry> directory_entries;
+  TypeFilter filter;  // which files the file list shows
 };
 
-// The program's browser state, alive for the whole run.
-BrowserState& CurrentBrowserState();
-
 // Whether the current directory lies on a removable volume.
-bool OnRemovableVolume();
+bool OnRemovableVolume(const BrowserState& state);
 
 }  // namespace lw

@@ -15,8 +15,7 @@ namespace lw {
 namespace {
 
 // Makes `view` the browser's directory and shows it in both lists.
-void ShowDirectory(ui::Window& window, files::DirectoryView view) {
-  BrowserState& state = CurrentBrowserState();
+void ShowDirectory(ui::Window& window, BrowserState& state, files::DirectoryView view) {
   state.current_directory = std::move(view.directory);
   state.current_drive_type = view.removable ? DRIVE_REMOVABLE : DRIVE_FIXED;
   state.directory_entries = std::move(view.entries);
@@ -27,22 +26,23 @@ void ShowDirectory(ui::Window& window, files::DirectoryView view) {
         files::DirectoryEntryText(state.directory_entries[i]), {}, static_cast<std::uint32_t>(i)});
   }
   window.List(kDirectoryList).Fill(std::move(items));
-  ShowFileList(window, view.files);
+  ShowFileList(window, state, view.files);
 }
 
 }  // namespace
 
-int ChangeDirectory(ui::Window& window, std::string_view path) {
-  const std::string& current = CurrentBrowserState().current_directory;
+int ChangeDirectory(ui::Window& window, BrowserState& state, std::string_view path) {
+  const std::string& current = state.current_directory;
   const std::string base = current.empty() ? files::CurrentDirectory() : current;
   files::DirectoryView view;
   if (!files::EnterDirectory(base, path, view)) return 0;
-  ShowDirectory(window, std::move(view));
+  ShowDirectory(window, state, std::move(view));
   return 1;
 }
 
-void OpenStartDirectory(ui::Window& window, const std::optional<std::string>& saved) {
-  if (saved && !saved->empty() && ChangeDirectory(window, *saved)) return;
+void OpenStartDirectory(ui::Window& window, BrowserState& state,
+                        const std::optional<std::string>& saved) {
+  if (saved && !saved->empty() && ChangeDirectory(window, state, *saved)) return;
   const std::string current = files::CurrentDirectory();
   files::DirectoryView view;
   if (!files::EnterDirectory(current, "", view)) {
@@ -50,18 +50,17 @@ void OpenStartDirectory(ui::Window& window, const std::optional<std::string>& sa
     view.removable = files::IsRemovableFolder(current);
     view.entries = files::DirectoryEntries(current, {}, files::SystemVolumes());
   }
-  ShowDirectory(window, std::move(view));
+  ShowDirectory(window, state, std::move(view));
 }
 
-int OnDirectoryListNotify(ui::Window& window, int code) {
+int OnDirectoryListNotify(ui::Window& window, BrowserState& state, int code) {
   if (code != ui::LBN_DBLCLK) return 0;
   ui::ListControl& list = window.List(kDirectoryList);
   const std::optional<std::uint32_t> data = list.GetItemData(list.GetCurSel());
-  const BrowserState& state = CurrentBrowserState();
   if (data && *data < state.directory_entries.size()) {
     // A copy: the change replaces the entries.
     const std::string target = state.directory_entries[*data].target;
-    ChangeDirectory(window, target);
+    ChangeDirectory(window, state, target);
   }
   return 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "browser/browser_state.h"
 #include "platform/ui/window.h"
 
 namespace lw {
@@ -14,15 +15,16 @@ namespace lw {
 // Changes to `path` (absolute, or relative to the current directory) and
 // refills both lists. 1 on success; 0, with nothing changed (the directory,
 // its volume's type and both lists), when it cannot be entered or read.
-int ChangeDirectory(ui::Window& window, std::string_view path);
+int ChangeDirectory(ui::Window& window, BrowserState& state, std::string_view path);
 
 // The start-up's directory: `saved` when it is given and can be entered,
 // else the process's current directory (its lists empty when it cannot be
 // read, so the user can still move away).
-void OpenStartDirectory(ui::Window& window, const std::optional<std::string>& saved);
+void OpenStartDirectory(ui::Window& window, BrowserState& state,
+                        const std::optional<std::string>& saved);
 
 // A double click on an entry of the directory list changes to the folder it
 // stands for. 1 when the code was handled.
-int OnDirectoryListNotify(ui::Window& window, int code);
+int OnDirectoryListNotify(ui::Window& window, BrowserState& state, int code);
 
 }  // namespace lw

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/browser_state.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/window.h"
 
@@ -18,15 +19,16 @@ void AddFileListEntry(std::vector<ui::ListItem>& entries, std::string_view name)
 // Shows the current directory in its text and fills the file list with
 // those of `names` (raw, in any order) that the type filter passes; nothing
 // is selected afterwards and "&Select" is disabled.
-void ShowFileList(ui::Window& window, const std::vector<std::string>& names);
+void ShowFileList(ui::Window& window, const BrowserState& state,
+                  const std::vector<std::string>& names);
 
 // Reads the current directory again into the file list. A directory that
 // can no longer be read shows an empty list.
-void RescanDirectory(ui::Window& window);
+void RescanDirectory(ui::Window& window, const BrowserState& state);
 
 // Notifications of the file list: a change of selection enables "&Select"
 // while entries are selected; a double click adds the selected files to the
 // selection list. 1 when the code was handled.
-int OnFileListNotify(ui::Window& window, int code);
+int OnFileListNotify(ui::Window& window, const BrowserState& state, int code);
 
 }  // namespace lw

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "attributes/file_attributes_table.h"
-#include "browser/browser_state.h"
 #include "common/control_ids.h"
 #include "common/report_message.h"
 #include "platform/files/directory_path.h"
@@ -20,7 +18,7 @@ void EnableUnselect(ui::Window& window, bool enable) {
 
 }  // namespace
 
-void AddSelectedFiles(ui::Window& window) {
+void AddSelectedFiles(ui::Window& window, const BrowserState& state) {
   ui::ListControl& files = window.List(kFileList);
   ui::ListControl& selection = window.List(kSelectionList);
   const int count = files.GetCount();
@@ -29,7 +27,7 @@ void AddSelectedFiles(ui::Window& window) {
   for (int i = 0; i < count && added_all; ++i) {
     std::string name;
     if (files.GetSel(i) > 0 && files.GetRaw(i, name) >= 0) {
-      added_all = AddSelectionEntry(window, name) == 1;
+      added_all = AddSelectionEntry(window, state, name) == 1;
     }
   }
   selection.SetRedraw(true);
@@ -39,8 +37,8 @@ void AddSelectedFiles(ui::Window& window) {
   window.EnableItem(kPrintButton, true);
 }
 
-int AddSelectionEntry(ui::Window& window, std::string_view name) {
-  const std::string path = files::JoinPath(CurrentBrowserState().current_directory, name);
+int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string_view name) {
+  const std::string path = files::JoinPath(state.current_directory, name);
   std::string text = files::DisplayName(path);
   const int index = window.List(kSelectionList).AddItem(ui::ListItem{text, path, 0});
   if (index == ui::LB_ERR || index == ui::LB_ERRSPACE) {
@@ -51,19 +49,19 @@ int AddSelectionEntry(ui::Window& window, std::string_view name) {
   return 1;
 }
 
-void RemoveSelectedFiles(ui::Window& window) {
+void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides) {
   ui::ListControl& selection = window.List(kSelectionList);
   selection.SetRedraw(false);
   // Downwards, so the entries still to be visited keep their indices.
   for (int index = selection.GetCount() - 1; index >= 0; --index) {
-    if (selection.GetSel(index) > 0) RemoveSelectionEntry(window, index);
+    if (selection.GetSel(index) > 0) RemoveSelectionEntry(window, overrides, index);
   }
   selection.SetRedraw(true);
   EnableUnselect(window, false);
   if (selection.GetCount() == 0) window.EnableItem(kPrintButton, false);
 }
 
-void RemoveSelectionEntry(ui::Window& window, int index) {
+void RemoveSelectionEntry(ui::Window& window, FileAttributesTable& overrides, int index) {
   ui::ListControl& selection = window.List(kSelectionList);
   const std::uint32_t tag = selection.GetItemData(index).value_or(0);
   if (selection.DeleteString(index) == ui::LB_ERR) {
@@ -72,7 +70,7 @@ void RemoveSelectionEntry(ui::Window& window, int index) {
   }
   // Only once the entry is gone: a slot released under a surviving entry
   // would be handed to the next override while this entry still names it.
-  if (HasOverride(tag)) ReleaseFileOverride(CurrentFileAttributesTable(), OverrideSlot(tag));
+  if (HasOverride(tag)) ReleaseFileOverride(overrides, OverrideSlot(tag));
   if (selection.GetCount() == 0) {
     EnableUnselect(window, false);
     window.EnableItem(kPrintButton, false);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string_view>
 
+#include "attributes/file_attributes_table.h"
+#include "browser/browser_state.h"
 #include "platform/ui/window.h"
 
 namespace lw {
@@ -15,20 +17,20 @@ namespace lw {
 // "&Select" and a double click in the file list: appends the selected
 // names of the file list in its order. When every one was added, the file
 // list's selection is cleared, "&Select" disabled and "&Print" enabled.
-void AddSelectedFiles(ui::Window& window);
+void AddSelectedFiles(ui::Window& window, const BrowserState& state);
 
 // Appends the full path of the file named `name` (raw bytes) in the
 // current directory. 1, or 0 after message 17 when the list cannot take it.
-int AddSelectionEntry(ui::Window& window, std::string_view name);
+int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string_view name);
 
 // "&Unselect": removes every selected entry; grays "&Unselect" and the menu
 // item, and "&Print" when the list is empty.
-void RemoveSelectedFiles(ui::Window& window);
+void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides);
 
-// Removes entry `index` and then releases its file attributes slot; a
+// Removes entry `index` and then releases its slot in `overrides`; a
 // deletion that fails is reported (message 18) and keeps the entry and
 // its slot. An empty list grays "&Unselect", "&Print" and the menu item.
-void RemoveSelectionEntry(ui::Window& window, int index);
+void RemoveSelectionEntry(ui::Window& window, FileAttributesTable& overrides, int index);
 
 // Notifications of the selection list: a change of selection enables
 // "&Unselect" and the menu item while entries are selected; a double click

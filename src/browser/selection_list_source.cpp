@@ -24,7 +24,7 @@ std::uint32_t SelectionListSource::GetOverrideTag(int index) const {
 }
 
 void SelectionListSource::RemoveEntry(int index) {
-  RemoveSelectionEntry(window_, index);
+  RemoveSelectionEntry(window_, overrides_, index);
 }
 
 }  // namespace lw

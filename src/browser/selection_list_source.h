@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "attributes/file_attributes_table.h"
 #include "listing/selection_source.h"
 #include "platform/ui/window.h"
 
@@ -12,7 +13,8 @@ namespace lw {
 
 class SelectionListSource final : public SelectionSource {
  public:
-  explicit SelectionListSource(ui::Window& window) : window_(window) {}
+  SelectionListSource(ui::Window& window, FileAttributesTable& overrides)
+      : window_(window), overrides_(overrides) {}
 
   // Also grays the menu item that edits the selected entries' attributes,
   // which has nothing left to work on.
@@ -24,6 +26,7 @@ class SelectionListSource final : public SelectionSource {
 
  private:
   ui::Window& window_;
+  FileAttributesTable& overrides_;
 };
 
 }  // namespace lw

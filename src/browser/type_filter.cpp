@@ -4,11 +4,6 @@
 
 namespace lw {
 
-TypeFilter& CurrentTypeFilter() {
-  static TypeFilter filter;
-  return filter;
-}
-
 int FindTypeFilterEntry(const TypeFilter& filter, std::string_view name) {
   const std::string key = FileTypeKey(name);
   for (int i = 0; i < kTypeFilterEntries; ++i) {

@@ -23,9 +23,6 @@ struct TypeFilter {
   std::int16_t auto_refresh = 1;  // rescan at once when a type box is clicked
 };
 
-// The program's type filter, alive for the whole run.
-TypeFilter& CurrentTypeFilter();
-
 // The index of the first entry whose key equals the type key of `name`
 // (exactly; an empty key never matches), or -1. Names come in lower case.
 int FindTypeFilterEntry(const TypeFilter& filter, std::string_view name);

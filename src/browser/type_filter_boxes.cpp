@@ -1,12 +1,10 @@
 #include "browser/type_filter_boxes.h"
 
-#include "browser/type_filter.h"
 #include "common/control_ids.h"
 
 namespace lw {
 
-void ApplyTypeFilter(ui::Window& window) {
-  TypeFilter& filter = CurrentTypeFilter();
+void ApplyTypeFilter(ui::Window& window, TypeFilter& filter) {
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     TypeFilterEntry& entry = filter.entries[static_cast<std::size_t>(i)];
     const int box = kFirstTypeBox + i;
@@ -20,11 +18,10 @@ void ApplyTypeFilter(ui::Window& window) {
     }
   }
   window.CheckMenuItem(kCmdShowAll, filter.show_all != 0);
-  EnableTypeBoxes(window, filter.show_all == 0);
+  EnableTypeBoxes(window, filter, filter.show_all == 0);
 }
 
-void EnableTypeBoxes(ui::Window& window, bool enable) {
-  const TypeFilter& filter = CurrentTypeFilter();
+void EnableTypeBoxes(ui::Window& window, const TypeFilter& filter, bool enable) {
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     if (!filter.entries[static_cast<std::size_t>(i)].key.empty()) {
       window.EnableItem(kFirstTypeBox + i, enable);

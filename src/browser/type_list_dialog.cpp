@@ -99,11 +99,11 @@ int TypeListProcedure::command(ui::Window& dialog, int id, int notification) {
   }
 }
 
-void RunTypeListDialog(ui::Window& window) {
-  TypeListProcedure procedure(CurrentTypeFilter());
+void RunTypeListDialog(ui::Window& window, BrowserState& state) {
+  TypeListProcedure procedure(state.filter);
   if (ui::RunDialog(kStrTypeListDlg, &window, procedure) > 0) {
-    ApplyTypeFilter(window);
-    RescanDirectory(window);
+    ApplyTypeFilter(window, state.filter);
+    RescanDirectory(window, state);
   }
 }
 

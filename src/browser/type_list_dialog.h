@@ -3,6 +3,7 @@
 // on a working copy that only OK takes over and only Save writes.
 #pragma once
 
+#include "browser/browser_state.h"
 #include "browser/type_filter.h"
 #include "platform/ui/dialog_procedure.h"
 
@@ -38,6 +39,6 @@ class TypeListProcedure final : public ui::DialogProcedure {
 
 // Command 10301: the dialog over `window`; after OK the boxes show their
 // new defaults and the directory is read again.
-void RunTypeListDialog(ui::Window& window);
+void RunTypeListDialog(ui::Window& window, BrowserState& state);
 
 }  // namespace lw

@@ -1,6 +1,5 @@
 #include "printer/configured_printer_services.h"
 
-#include "printer/device_faces.h"
 #include "printer/printable_area.h"
 
 namespace lw {
@@ -11,7 +10,7 @@ void ConfiguredPrinterServices::GetPrintableArea(PrintSettings& settings) {
 
 void ConfiguredPrinterServices::CheckPrinterFont(PrintSettings& settings,
                                                  device::DeviceContext& dc) {
-  lw::CheckPrinterFont(settings.current_printer, dc, settings.font, CurrentDeviceFaces());
+  lw::CheckPrinterFont(settings.current_printer, dc, settings.font, faces_);
 }
 
 }  // namespace lw

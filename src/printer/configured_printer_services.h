@@ -4,16 +4,24 @@
 // settings as they are, so a run without a printer or a font does not start.
 #pragma once
 
+#include "printer/device_faces.h"
 #include "printer/printer_services.h"
 
 namespace lw {
 
 class ConfiguredPrinterServices : public PrinterServices {
  public:
+  // The font check fills `faces`, the device face table kept for the run of
+  // the program.
+  explicit ConfiguredPrinterServices(DeviceFaceTable& faces) : faces_(faces) {}
+
   void RunPrinterSetup(PrintSettings&) override {}
   void GetPrintableArea(PrintSettings& settings) override;
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) override;
   void RunFontDialog(PrintSettings&) override {}
+
+ protected:
+  DeviceFaceTable& faces_;
 };
 
 }  // namespace lw

@@ -15,11 +15,6 @@ bool HoldsFace(const DeviceFaceTable& table, const std::string& face) {
 
 }  // namespace
 
-DeviceFaceTable& CurrentDeviceFaces() {
-  static DeviceFaceTable table;
-  return table;
-}
-
 int ENUMFONTFUNC(const device::LogFont& font, const device::TextMetrics&, int font_type,
                  DeviceFaceTable& table) {
   if (!(font_type & device::DEVICE_FONTTYPE)) return 1;

@@ -15,9 +15,6 @@ struct DeviceFaceTable {
   std::vector<std::string> faces;  // each once, in the order reported
 };
 
-// The program's device face table.
-DeviceFaceTable& CurrentDeviceFaces();
-
 // EnumFonts callback for one face: a device font (DEVICE_FONTTYPE) of
 // fixed pitch and the modern family joins the table unless it is there.
 // Always gives 1.

@@ -96,7 +96,7 @@ int FontDialogProcedure::Ok(ui::Window& dialog) {
   return 1;
 }
 
-void RunFontDialog(ui::Window* owner, PrintSettings& settings) {
+void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces) {
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
@@ -105,7 +105,6 @@ void RunFontDialog(ui::Window* owner, PrintSettings& settings) {
     return;
   }
   context->SetMapMode(device::MM_TWIPS);
-  DeviceFaceTable& faces = CurrentDeviceFaces();
   if (!settings.font.font_checked) CheckPrinterFont(printer, *context, settings.font, faces);
   FontDialogProcedure procedure(settings, *context, faces);
   ui::RunDialog(kStrFontDlg, owner, procedure);

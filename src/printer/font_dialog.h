@@ -37,7 +37,8 @@ class FontDialogProcedure final : public ui::DialogProcedure {
 
 // RunFontDialog: opens an information context on the current printer
 // (message 11 and no dialog when there is none), checks the font against
-// it unless that was done, and runs FONT_DLG over `owner`.
-void RunFontDialog(ui::Window* owner, PrintSettings& settings);
+// it unless that was done, and runs FONT_DLG over `owner`. `faces` is the
+// device face table kept for the run of the program.
+void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces);
 
 }  // namespace lw

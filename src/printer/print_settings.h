@@ -53,7 +53,4 @@ struct PrintSettings {
   PrintOptions options;
 };
 
-// The program's print settings, alive for the whole run of the program.
-PrintSettings& CurrentPrintSettings();
-
 }  // namespace lw

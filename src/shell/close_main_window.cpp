@@ -8,13 +8,10 @@
 #include "platform/resources/string_table.h"
 #include "shell/general_settings.h"
 #include "shell/help_commands.h"
-#include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
 
 namespace lw {
 
-int OfferSaveFormatting(ui::Window&) {
-  TypeAttributesTable& table = CurrentTypeAttributesTable();
+int OfferSaveFormatting(ui::Window&, TypeAttributesTable& table) {
   if (!table.formatting_changed) return 1;
   std::string caption = LoadString(kMsgProductName).value_or("");
   MessageAnswer answer = ReportMessage(nullptr, kMsgSaveFormatting, caption.c_str(),
@@ -24,16 +21,15 @@ int OfferSaveFormatting(ui::Window&) {
   return 0;
 }
 
-void CloseMainWindow(ui::Window& window) {
-  if (!OfferSaveFormatting(window)) return;
-  ShellHooks& hooks = CurrentShellHooks();
-  bool removable = hooks.on_removable_volume && hooks.on_removable_volume();
-  if (!removable && hooks.current_directory) {
-    std::string directory = hooks.current_directory();
+void CloseMainWindow(Subsystems& subsystems, ui::Window& window) {
+  ProgramContext& context = subsystems.context();
+  if (!OfferSaveFormatting(window, context.type_attributes)) return;
+  if (!subsystems.OnRemovableVolume()) {
+    std::string directory = subsystems.BrowsedDirectory();
     if (!directory.empty()) SaveCurrentDirectory(directory);
   }
   RunHelp(&window, ui::HelpCommand::kQuit, 0);
-  CurrentMainWindowState().main_window = nullptr;
+  context.main_window.main_window = nullptr;
   window.Destroy();
 }
 

@@ -2,18 +2,20 @@
 // attributes that comes with it and with the end of the session.
 #pragma once
 
+#include "attributes/type_attributes_table.h"
 #include "platform/ui/window.h"
+#include "shell/subsystems.h"
 
 namespace lw {
 
 // Asks "Save changes to default\nformatting data?" when the type attributes
-// changed, and saves them on Yes. 1 to go on; 0 when the save failed (it is
+// in `table` changed, and saves them on Yes. 1 to go on; 0 when the save failed (it is
 // then reported, naming the settings file).
-int OfferSaveFormatting(ui::Window& window);
+int OfferSaveFormatting(ui::Window& window, TypeAttributesTable& table);
 
 // WM_CLOSE: the offer to save (a failed save keeps the program open); the
 // current directory saved unless its volume is removable; the help window
 // closed; the window destroyed, which ends the program.
-void CloseMainWindow(ui::Window& window);
+void CloseMainWindow(Subsystems& subsystems, ui::Window& window);
 
 }  // namespace lw

@@ -1,11 +1,10 @@
 #include "shell/desktop_print_host.h"
 
-#include "browser/type_filter.h"
+#include "browser/type_filter_boxes.h"
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "platform/ui/message_pump.h"
 #include "platform/ui/run_dialog.h"
-#include "shell/shell_hooks.h"
 
 namespace lw {
 namespace {
@@ -33,7 +32,8 @@ int ProgressControl(ProgressEvent::Kind kind) {
 
 }  // namespace
 
-DesktopPrintHost::DesktopPrintHost(ui::Window& main, PrintWait& wait) : main_(main), wait_(wait) {}
+DesktopPrintHost::DesktopPrintHost(ui::Window& main, PrintWait& wait, const TypeFilter& filter)
+    : main_(main), wait_(wait), filter_(filter) {}
 
 DesktopPrintHost::~DesktopPrintHost() {
   DestroyProgressWindow();
@@ -47,7 +47,7 @@ void DesktopPrintHost::EnableMainWindowParts(bool enable) {
   main_.EnableClose(enable);
   main_.EnableMenuBar(enable);
   for (int id : kLockedControls) main_.EnableItem(id, enable);
-  if (!CurrentTypeFilter().show_all) CallHook(CurrentShellHooks().enable_type_boxes, main_, enable);
+  if (!filter_.show_all) EnableTypeBoxes(main_, filter_, enable);
 }
 
 void DesktopPrintHost::DisableMainWindow() {

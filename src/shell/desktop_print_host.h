@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "browser/type_filter.h"
 #include "listing/print_host.h"
 #include "platform/ui/window.h"
 #include "shell/print_wait.h"
@@ -17,8 +18,8 @@ namespace lw {
 class DesktopPrintHost final : public PrintHost {
  public:
   // `wait` is the run's hourglass, which ends when the progress window
-  // shows.
-  DesktopPrintHost(ui::Window& main, PrintWait& wait);
+  // shows; `filter` tells whether the type boxes are in use.
+  DesktopPrintHost(ui::Window& main, PrintWait& wait, const TypeFilter& filter);
   ~DesktopPrintHost() override;
   DesktopPrintHost(const DesktopPrintHost&) = delete;
   DesktopPrintHost& operator=(const DesktopPrintHost&) = delete;
@@ -48,6 +49,7 @@ class DesktopPrintHost final : public PrintHost {
 
   ui::Window& main_;
   PrintWait& wait_;
+  const TypeFilter& filter_;
   std::function<void()> cancel_;
   // Outlives its window, whose going is deferred.
   std::unique_ptr<ProgressProcedure> procedure_;

@@ -12,7 +12,7 @@ void DesktopPrinterServices::RunPrinterSetup(PrintSettings& settings) {
 
 void DesktopPrinterServices::RunFontDialog(PrintSettings& settings) {
   PrintWait::Pause pause(wait_);
-  lw::RunFontDialog(&main_, settings);
+  lw::RunFontDialog(&main_, settings, faces_);
 }
 
 }  // namespace lw

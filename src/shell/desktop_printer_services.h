@@ -11,7 +11,8 @@ namespace lw {
 
 class DesktopPrinterServices final : public ConfiguredPrinterServices {
  public:
-  DesktopPrinterServices(ui::Window& main, PrintWait& wait) : main_(main), wait_(wait) {}
+  DesktopPrinterServices(ui::Window& main, PrintWait& wait, DeviceFaceTable& faces)
+      : ConfiguredPrinterServices(faces), main_(main), wait_(wait) {}
 
   // Each dialog runs with the run's hourglass lifted.
   void RunPrinterSetup(PrintSettings& settings) override;

@@ -4,33 +4,31 @@
 #include "platform/device/builtin_drivers.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/driver_setups.h"
 #include "shell/help_commands.h"
 #include "shell/main_window.h"
-#include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
 #include "shell/start_up.h"
 
 namespace lw {
 
-ui::Window* OpenMainWindow(WindowProcedure& procedure) {
+ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) {
   ui::Window* window =
       ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators, procedure);
   if (!window) return nullptr;
-  CurrentMainWindowState().main_window = window;
+  context.main_window.main_window = window;
   window->SetTitle(LoadString(kMsgProductName).value_or(""));
   ui::ShowMainWindow(*window);
   return window;
 }
 
-int RunDesktopProgram() {
+int RunDesktopProgram(WindowProcedure& procedure) {
   device::RegisterBuiltInDrivers();
-  InstallSubsystemHooks(CurrentShellHooks());
+  InstallDriverSetups();
   InstallHelpWindowTexts();
-  // The procedure outlives the window, which goes after the loop.
-  static WindowProcedure procedure;
-  ui::Window* window = OpenMainWindow(procedure);
+  Subsystems& subsystems = procedure.subsystems();
+  ui::Window* window = OpenMainWindow(subsystems.context(), procedure);
   if (!window) return 1;
-  if (!InitMainWindow(*window)) ui::PostQuitMessage(0);
+  if (!InitMainWindow(subsystems, *window)) ui::PostQuitMessage(0);
   return ui::RunMessageLoop();
 }
 

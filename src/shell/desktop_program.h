@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/window.h"
+#include "shell/program_context.h"
 
 namespace lw {
 
@@ -13,12 +14,15 @@ inline constexpr char kMainAccelerators[] = "MAIN_ACCEL";
 class WindowProcedure;
 
 // The entry function's first steps: the main window made with `procedure`,
-// kept as the main window, titled with the product name and shown, not yet
-// initialised; none when it cannot be made.
-ui::Window* OpenMainWindow(WindowProcedure& procedure);
+// kept in `context` as the main window, titled with the product name and
+// shown, not yet initialised; none when it cannot be made.
+ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure);
 
-// Needs the window system and the message sink installed. Gives the exit
-// status: 0 after the main window closed, 1 when it could not be made.
-int RunDesktopProgram();
+// Runs the program with the main window's `procedure` over the program's
+// context, made fresh at start; the procedure must outlive the window, which
+// goes after the loop. Needs the window system and the message sink
+// installed. Gives the exit status: 0 after the main window closed, 1 when
+// it could not be made.
+int RunDesktopProgram(WindowProcedure& procedure);
 
 }  // namespace lw

@@ -7,106 +7,109 @@
 #include "shell/control_panel.h"
 #include "shell/help_commands.h"
 #include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
 
 namespace lw {
 namespace {
 
+using Command = void (Subsystems::*)(ui::Window&);
+using Notification = int (Subsystems::*)(ui::Window&, int);
+
 // The guard of the three buttons, then the action and the focus back to
 // the file list.
-int GuardedButton(ui::Window& window, const ShellHooks::Command& action) {
-  if (CurrentMainWindowState().printing) {
+template <class Action>
+int GuardedButton(Subsystems& subsystems, ui::Window& window, Action action) {
+  if (subsystems.context().main_window.printing) {
     MessageBeep();
     return 1;
   }
   {
-    BrowserBusy busy;
-    CallHook(action, window);
+    BrowserBusy busy(subsystems.context().main_window);
+    action();
   }
   window.SetFocusItem(kFileList);
   return 1;
 }
 
-int Notify(ui::Window& window, const ShellHooks::Notify& hook, int notification) {
-  BrowserBusy busy;
-  return hook ? hook(window, notification) : 0;
+int Notify(Subsystems& subsystems, ui::Window& window, Notification notify, int notification) {
+  BrowserBusy busy(subsystems.context().main_window);
+  return (subsystems.*notify)(window, notification);
 }
 
 // A type box clicked: its entry follows the box.
-int ToggleTypeEntry(ui::Window& window, int id) {
-  TypeFilter& filter = CurrentTypeFilter();
+int ToggleTypeEntry(Subsystems& subsystems, ui::Window& window, int id) {
+  TypeFilter& filter = subsystems.context().browser.filter;
   TypeFilterEntry& entry = filter.entries[static_cast<std::size_t>(id - kFirstTypeBox)];
   entry.active = entry.active == 0 ? 1 : 0;
   if (filter.auto_refresh) {
-    BrowserBusy busy;
-    CallHook(CurrentShellHooks().rescan_directory, window);
+    BrowserBusy busy(subsystems.context().main_window);
+    subsystems.RescanDirectory(window);
   }
   return 1;
 }
 
-int ToggleShowAll(ui::Window& window) {
-  TypeFilter& filter = CurrentTypeFilter();
+int ToggleShowAll(Subsystems& subsystems, ui::Window& window) {
+  TypeFilter& filter = subsystems.context().browser.filter;
   filter.show_all = filter.show_all ? 0 : 1;
   window.CheckMenuItem(kCmdShowAll, filter.show_all != 0);
-  ShellHooks& hooks = CurrentShellHooks();
-  BrowserBusy busy;
-  CallHook(hooks.enable_type_boxes, window, filter.show_all == 0);
-  CallHook(hooks.rescan_directory, window);
+  BrowserBusy busy(subsystems.context().main_window);
+  subsystems.EnableTypeBoxes(window, filter.show_all == 0);
+  subsystems.RescanDirectory(window);
   return 1;
 }
 
-int Run(ui::Window& window, const ShellHooks::Command& action) {
-  CallHook(action, window);
+int Run(Subsystems& subsystems, ui::Window& window, Command action) {
+  (subsystems.*action)(window);
   return 1;
 }
 
-int RunBrowser(ui::Window& window, const ShellHooks::Command& action) {
-  BrowserBusy busy;
-  return Run(window, action);
+int RunBrowser(Subsystems& subsystems, ui::Window& window, Command action) {
+  BrowserBusy busy(subsystems.context().main_window);
+  return Run(subsystems, window, action);
 }
 
 }  // namespace
 
-int DispatchCommand(ui::Window& window, int id, int notification) {
-  ShellHooks& hooks = CurrentShellHooks();
-  if (id >= kFirstTypeBox && id <= kLastTypeBox) return ToggleTypeEntry(window, id);
+int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int notification) {
+  Subsystems& s = subsystems;
+  if (id >= kFirstTypeBox && id <= kLastTypeBox) return ToggleTypeEntry(s, window, id);
   switch (id) {
     case kSelectionList:
-      return Notify(window, hooks.on_selection_list_notify, notification);
+      return Notify(s, window, &Subsystems::OnSelectionListNotify, notification);
     case kDirectoryList:
-      return Notify(window, hooks.on_directory_list_notify, notification);
+      return Notify(s, window, &Subsystems::OnDirectoryListNotify, notification);
     case kFileList:
-      return Notify(window, hooks.on_file_list_notify, notification);
+      return Notify(s, window, &Subsystems::OnFileListNotify, notification);
     case kSelectButton:
-      return GuardedButton(window, hooks.add_selected_files);
+      return GuardedButton(s, window, [&] { s.AddSelectedFiles(window); });
     case kUnselectButton:
-      return GuardedButton(window, hooks.remove_selected_files);
+      return GuardedButton(s, window, [&] { s.RemoveSelectedFiles(window); });
     case kPrintButton:
-      return GuardedButton(window, [&hooks](ui::Window& main) {
-        PrintingScope printing;
-        CallHook(hooks.print_selection, main);
+      return GuardedButton(s, window, [&] {
+        PrintingScope printing(s.context().main_window);
+        s.PrintSelection(window);
       });
     case kCmdOptions:
-      return Run(window, hooks.run_options_dialog);
+      return Run(s, window, &Subsystems::RunOptionsDialog);
     case kCmdFont:
-      return Run(window, hooks.run_font_dialog);
+      return Run(s, window, &Subsystems::RunFontDialog);
     case kCmdMargins:
-      return Run(window, hooks.run_margins_dialog);
+      return Run(s, window, &Subsystems::RunMarginsDialog);
     case kCmdPrinterSetup:
-      return Run(window, hooks.run_printer_setup);
+      return Run(s, window, &Subsystems::RunPrinterSetup);
     case kCmdEditTypeList:
-      return RunBrowser(window, hooks.run_type_list_dialog);
+      return RunBrowser(s, window, &Subsystems::RunTypeListDialog);
     case kCmdShowAll:
-      return ToggleShowAll(window);
+      return ToggleShowAll(s, window);
     case kCmdControlPanel:
-      StartControlPanel(hooks.start_program);
+      StartControlPanel(
+          [&s](const std::vector<std::string>& argv) { return s.StartProgram(argv); });
       return 1;
     case kCmdRescan:
-      return RunBrowser(window, hooks.rescan_directory);
+      return RunBrowser(s, window, &Subsystems::RescanDirectory);
     case kCmdTypeAttributes:
-      return Run(window, hooks.edit_type_attributes);
+      return Run(s, window, &Subsystems::EditTypeAttributes);
     case kCmdFileAttributes:
-      return Run(window, hooks.edit_selected_file_attributes);
+      return Run(s, window, &Subsystems::EditSelectedFileAttributes);
     case kCmdExit:
       window.Close();
       return 1;

@@ -7,11 +7,6 @@
 
 namespace lw {
 
-GeneralSettings& CurrentGeneralSettings() {
-  static GeneralSettings settings;
-  return settings;
-}
-
 void LoadGeneralSettings(PrintSettings& settings, TypeFilter& filter, GeneralSettings& general) {
   FieldList fields;
   general.directory.reset();

@@ -16,9 +16,6 @@ struct GeneralSettings {
   std::optional<std::string> directory;  // none: no saved directory
 };
 
-// The program's general settings, alive for the whole run.
-GeneralSettings& CurrentGeneralSettings();
-
 // Section general except printer: the saved directory, the margins, the
 // options clear_after, no_form_feed, reset_dir, and the filter's
 // auto_refresh.

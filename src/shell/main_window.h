@@ -5,11 +5,16 @@
 #pragma once
 
 #include "platform/ui/dialog_procedure.h"
+#include "shell/subsystems.h"
 
 namespace lw {
 
 class WindowProcedure final : public ui::MainWindowProcedure {
  public:
+  explicit WindowProcedure(Subsystems& subsystems) : subsystems_(subsystems) {}
+
+  Subsystems& subsystems() { return subsystems_; }
+
   int command(ui::Window& window, int id, int notification) override;
   int close(ui::Window& window) override;
   // Rescans unless the directory is on a removable volume, a print run is
@@ -19,6 +24,9 @@ class WindowProcedure final : public ui::MainWindowProcedure {
   void query_end_session(ui::Window& window) override;
   void devmode_change(ui::Window& window) override;
   void font_change(ui::Window& window) override;
+
+ private:
+  Subsystems& subsystems_;
 };
 
 }  // namespace lw

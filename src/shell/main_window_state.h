@@ -16,24 +16,28 @@ struct MainWindowState {
   bool printing = false;
 };
 
-MainWindowState& CurrentMainWindowState();
-
 // Holds browser_busy for a scope.
 class BrowserBusy {
  public:
-  BrowserBusy() { ++CurrentMainWindowState().browser_busy; }
-  ~BrowserBusy() { --CurrentMainWindowState().browser_busy; }
+  explicit BrowserBusy(MainWindowState& state) : state_(state) { ++state_.browser_busy; }
+  ~BrowserBusy() { --state_.browser_busy; }
   BrowserBusy(const BrowserBusy&) = delete;
   BrowserBusy& operator=(const BrowserBusy&) = delete;
+
+ private:
+  MainWindowState& state_;
 };
 
 // Holds printing for a scope.
 class PrintingScope {
  public:
-  PrintingScope() { CurrentMainWindowState().printing = true; }
-  ~PrintingScope() { CurrentMainWindowState().printing = false; }
+  explicit PrintingScope(MainWindowState& state) : state_(state) { state_.printing = true; }
+  ~PrintingScope() { state_.printing = false; }
   PrintingScope(const PrintingScope&) = delete;
   PrintingScope& operator=(const PrintingScope&) = delete;
+
+ private:
+  MainWindowState& state_;
 };
 
 }  // namespace lw

@@ -7,24 +7,23 @@
 #include "printer/current_printer.h"
 #include "shell/general_settings.h"
 #include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
 
 namespace lw {
 
-int InitMainWindow(ui::Window& window) {
+int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
+  ProgramContext& context = subsystems.context();
   // No activation rescans the half-read state.
-  BrowserBusy busy;
+  BrowserBusy busy(context.main_window);
   ScopedWait wait;
   BuildFilePaths();
-  ShellHooks& hooks = CurrentShellHooks();
-  TypeFilter& filter = CurrentTypeFilter();
+  TypeFilter& filter = context.browser.filter;
   LoadTypeFilterSettings(filter);
-  CallHook(hooks.apply_type_filter, window);
-  PrintSettings& settings = CurrentPrintSettings();
-  LoadGeneralSettings(settings, filter, CurrentGeneralSettings());
-  CallHook(hooks.open_start_directory, window);
+  subsystems.ApplyTypeFilter(window);
+  PrintSettings& settings = context.print_settings;
+  LoadGeneralSettings(settings, filter, context.general);
+  subsystems.OpenStartDirectory(window);
   LoadCurrentPrinter(settings.current_printer);
-  LoadFormattingSection(CurrentTypeAttributesTable());
+  LoadFormattingSection(context.type_attributes);
   return 1;
 }
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/ui/window.h"
+#include "shell/subsystems.h"
 
 namespace lw {
 
 // The paths of the settings and help files; the type filter and its boxes;
 // the general settings; the start directory and both lists; the current
 // printer; the type attributes table. Gives 1.
-int InitMainWindow(ui::Window& window);
+int InitMainWindow(Subsystems& subsystems, ui::Window& window);
 
 }  // namespace lw

@@ -29,10 +29,12 @@
 #include "platform/ui/qt/qt_window.h"
 #include "platform/ui/qt/qt_window_system.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/driver_setups.h"
 #include "shell/desktop_program.h"
 #include "shell/main_window.h"
+#include "shell/program_context.h"
 #include "shell/settings_fixture.h"
-#include "shell/shell_hooks.h"
+#include "shell/subsystems.h"
 #include "support/qt_application.h"
 #include "support/qt_driver.h"
 #include "support/recording_sink.h"
@@ -142,10 +144,7 @@ inline std::vector<std::string> ListTexts(ui::Window& window, int id) {
 class AttributeDialogTest : public SettingsTest {
  protected:
   AttributeDialogTest() {
-    CurrentTypeAttributesTable() = {};
-    CurrentFileAttributesTable() = {};
-    CurrentShellHooks() = {};
-    InstallSubsystemHooks(CurrentShellHooks());
+    InstallDriverSetups();
     main_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
                                  procedure_);
     EXPECT_NE(main_, nullptr);
@@ -156,9 +155,6 @@ class AttributeDialogTest : public SettingsTest {
     main_->Destroy();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::InstallWindowSystem(previous_);
-    CurrentShellHooks() = {};
-    CurrentTypeAttributesTable() = {};
-    CurrentFileAttributesTable() = {};
   }
 
   ui::ListControl& Selection() { return main_->List(kSelectionList); }
@@ -189,7 +185,9 @@ class AttributeDialogTest : public SettingsTest {
   ui::qt::QtWindowSystem system_;
   ui::WindowSystem* previous_ = ui::InstallWindowSystem(&system_);
   RecordingSink sink_;
-  WindowProcedure procedure_;
+  ProgramContext context_;
+  Subsystems subsystems_{context_};
+  WindowProcedure procedure_{subsystems_};
   ui::Window* main_ = nullptr;
 };
 

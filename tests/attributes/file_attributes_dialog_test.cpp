@@ -81,7 +81,7 @@ class FileAttributesDialog : public AttributeDialogTest {
   ListingAttributes Override(int row) {
     ListingAttributes a{};
     EXPECT_TRUE(HasOverride(Tag(row))) << "entry " << row << " has no override";
-    GetFileOverride(CurrentFileAttributesTable(), OverrideSlot(Tag(row)), a);
+    GetFileOverride(context_.file_attributes, OverrideSlot(Tag(row)), a);
     return a;
   }
 };
@@ -89,7 +89,7 @@ class FileAttributesDialog : public AttributeDialogTest {
 TEST_F(FileAttributesDialog, NothingSelectedShowsNothing) {
   AddEntry("/src/main.c");
   ModalSteps steps;
-  EditSelectedFileAttributes(*main_);
+  EditSelectedFileAttributes(*main_, context_.file_attributes, context_.type_attributes);
   EXPECT_EQ(steps.shown(), 0);
   // The menu item is gray while nothing is selected: its key does nothing.
   MenuKey(Qt::Key_S);
@@ -157,7 +157,7 @@ TEST_F(FileAttributesDialog, UnknownTypeOpensAsTheDefaults) {
   EXPECT_FALSE(shown.range_enabled);
   EXPECT_EQ(shown.range_title, "Line Range      ");
   EXPECT_EQ(Tag(0), 0u);
-  EXPECT_TRUE(CurrentFileAttributesTable().slots.empty());
+  EXPECT_TRUE(context_.file_attributes.slots.empty());
 }
 
 // A path wider than the dialog gives up the middle of its folders, so the
@@ -186,7 +186,7 @@ TEST_F(FileAttributesDialog, ALongPathKeepsItsFileNameInSight) {
 
 TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
   // The type of MAIN.C is .c, from the lower-cased name.
-  StoreTypeAttributes(CurrentTypeAttributesTable(), ".c", TextType(0, 1, 1, 4));
+  StoreTypeAttributes(context_.type_attributes, ".c", TextType(0, 1, 1, 4));
   Shown shown;
   EditOne("/src/MAIN.C", [&](ui::Window& d) {
     shown = Read(d);
@@ -199,7 +199,7 @@ TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
 // A name that is not UTF-8 shows as the list shows it, and its type comes
 // from its bytes, as the print run takes it.
 TEST_F(FileAttributesDialog, ANameThatIsNotUtf8TakesItsTypeFromItsBytes) {
-  StoreTypeAttributes(CurrentTypeAttributesTable(), ".\xe9", TextType(1, 1, 0, 3));
+  StoreTypeAttributes(context_.type_attributes, ".\xe9", TextType(1, 1, 0, 3));
   Selection().AddItem(ui::ListItem{"/src/x.\xef\xbf\xbd", "/src/x.\xe9", 0});
   SelectRows({0});
   Shown shown;
@@ -238,7 +238,7 @@ TEST_F(FileAttributesDialog, OkStoresTheEditedRecordAndTagsTheEntry) {
   EXPECT_EQ(a.tab_size, 4);
   EXPECT_EQ(a.start_line, 10);
   EXPECT_EQ(a.end_line, 20);
-  EXPECT_EQ(CurrentFileAttributesTable().used_count, 1);
+  EXPECT_EQ(context_.file_attributes.used_count, 1);
 
   // Editing again rewrites the same slot.
   EditAgain([&](ui::Window& d) {
@@ -251,7 +251,7 @@ TEST_F(FileAttributesDialog, OkStoresTheEditedRecordAndTagsTheEntry) {
   });
   EXPECT_EQ(Tag(0), 0x10000u);
   EXPECT_EQ(Override(0).end_line, -1);
-  EXPECT_EQ(CurrentFileAttributesTable().used_count, 1);
+  EXPECT_EQ(context_.file_attributes.used_count, 1);
 }
 
 TEST_F(FileAttributesDialog, SwitchingToHexDumpClearsAndDisablesTheTextOptions) {
@@ -328,7 +328,7 @@ TEST_F(FileAttributesDialog, AddressesReadInEveryForm) {
       {"x80000000", "end", 0x80000000LL, -1},
   };
   for (const Case& c : cases) {
-    CurrentFileAttributesTable() = {};
+    context_.file_attributes = {};
     Selection().ResetContent();
     EditOne("/src/image.bin", [&](ui::Window& d) {
       Click(d, kFileAttrHexDump);
@@ -386,7 +386,7 @@ TEST_F(FileAttributesDialog, RefusalsNameTheFaultAndMoveTheFocus) {
       {false, "20", "10", "The end line must be after\nthe start line", 0},
   };
   for (const Case& c : cases) {
-    CurrentFileAttributesTable() = {};
+    context_.file_attributes = {};
     Selection().ResetContent();
     sink_.clear();
     int focus = -1;
@@ -487,7 +487,7 @@ TEST_F(FileAttributesDialog, EscapeDoesNothing) {
 }
 
 TEST_F(FileAttributesDialog, UseDefaultKeepsTheSlotWithTheTypesValues) {
-  StoreTypeAttributes(CurrentTypeAttributesTable(), ".c", TextType(0, 0, 1, 4));
+  StoreTypeAttributes(context_.type_attributes, ".c", TextType(0, 0, 1, 4));
   AddEntry("/src/other.c");
   EditOne("/src/main.c", [&](ui::Window& d) {
     Click(d, kFileAttrHexDump);
@@ -518,7 +518,7 @@ TEST_F(FileAttributesDialog, UseDefaultKeepsTheSlotWithTheTypesValues) {
   EXPECT_EQ(a.flags, ATTR_IN_USE);
   EXPECT_EQ(a.line_wrap, 1);
   EXPECT_EQ(a.tab_size, 4);
-  EXPECT_EQ(CurrentFileAttributesTable().used_count, 1);
+  EXPECT_EQ(context_.file_attributes.used_count, 1);
 }
 
 TEST_F(FileAttributesDialog, EntriesTakeTheLowestFreeSlot) {
@@ -530,7 +530,7 @@ TEST_F(FileAttributesDialog, EntriesTakeTheLowestFreeSlot) {
   EXPECT_EQ(Tag(0), MakeOverrideTag(0));
   EXPECT_EQ(Tag(1), MakeOverrideTag(1));
   EXPECT_EQ(Tag(2), MakeOverrideTag(2));
-  EXPECT_EQ(CurrentFileAttributesTable().capacity(), 32u);
+  EXPECT_EQ(context_.file_attributes.capacity(), 32u);
 }
 
 TEST_F(FileAttributesDialog, NoSlotStillEndsTheDialogAndKeepsTheEntry) {
@@ -542,7 +542,7 @@ TEST_F(FileAttributesDialog, NoSlotStillEndsTheDialogAndKeepsTheEntry) {
   EXPECT_EQ(sink_.texts(),
             std::vector<std::string>{"Cannot allocate memory for\nFile Attributes Table"});
   EXPECT_EQ(Tag(0), 0u);
-  EXPECT_TRUE(CurrentFileAttributesTable().slots.empty());
+  EXPECT_TRUE(context_.file_attributes.slots.empty());
 }
 
 TEST_F(FileAttributesDialog, NoMemoryForTheWorkingRecordShowsNoDialog) {

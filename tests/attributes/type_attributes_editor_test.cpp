@@ -59,7 +59,7 @@ bool IsOpen(ui::Window& d) {
 
 class TypeAttributesEditor : public AttributeDialogTest {
  protected:
-  TypeAttributesTable& table() { return CurrentTypeAttributesTable(); }
+  TypeAttributesTable& table() { return context_.type_attributes; }
   void Store(const std::string& key, const ListingAttributes& a) {
     StoreTypeAttributes(table(), key, a);
   }

@@ -27,15 +27,16 @@
 #include "platform/ui/qt/qt_window.h"
 #include "platform/ui/qt/qt_window_system.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/driver_setups.h"
 #include "printer/print_settings.h"
 #include "shell/desktop_program.h"
 #include "shell/general_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_state.h"
+#include "shell/program_context.h"
 #include "shell/settings_fixture.h"
-#include "shell/shell_hooks.h"
 #include "shell/start_up.h"
-#include "support/program_state.h"
+#include "shell/subsystems.h"
 #include "support/qt_application.h"
 #include "support/recording_sink.h"
 
@@ -95,6 +96,20 @@ inline void TypeInto(ui::qt::QtWindow& window, int id, const QString& text) {
   QTest::keyClicks(widget, text);
 }
 
+// The program's subsystems, with the file attributes dialog replaceable.
+class TestSubsystems final : public Subsystems {
+ public:
+  using Subsystems::Subsystems;
+  void EditSelectedFileAttributes(ui::Window& window) override {
+    if (edit_selected_file_attributes) {
+      edit_selected_file_attributes(window);
+    } else {
+      Subsystems::EditSelectedFileAttributes(window);
+    }
+  }
+  std::function<void(ui::Window&)> edit_selected_file_attributes;
+};
+
 class BrowserTest : public testing::SettingsTest {
  protected:
   BrowserTest() {
@@ -102,16 +117,12 @@ class BrowserTest : public testing::SettingsTest {
     base_ = std::filesystem::canonical(folder_.path() / "src").string();
     start_directory_ = base_;
     world_ = std::make_unique<files::ScopedMountWorld>(StickWorld(base_));
-    testing::ResetProgramState();
-    InstallSubsystemHooks(CurrentShellHooks());
+    InstallDriverSetups();
   }
   ~BrowserTest() override {
-    if (window_ && CurrentMainWindowState().main_window) window_->Destroy();
+    if (window_ && context_.main_window.main_window) window_->Destroy();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::InstallWindowSystem(previous_system_);
-    CurrentShellHooks() = ShellHooks{};
-    CurrentMainWindowState() = MainWindowState{};
-    CurrentBrowserState() = BrowserState{};
   }
 
   std::string Path(const std::string& name) const { return base_ + "/" + name; }
@@ -129,10 +140,10 @@ class BrowserTest : public testing::SettingsTest {
   }
   // The program started with the settings file as it is.
   void Open() {
-    window_ = OpenMainWindow(procedure_);
+    window_ = OpenMainWindow(context_, procedure_);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
-    ASSERT_EQ(InitMainWindow(*window_), 1);
+    ASSERT_EQ(InitMainWindow(subsystems_, *window_), 1);
   }
 
   ui::Window& window() { return *window_; }
@@ -213,7 +224,9 @@ class BrowserTest : public testing::SettingsTest {
   QApplication& application_ = testing::TestApplication();
   ui::qt::QtWindowSystem system_;
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
-  WindowProcedure procedure_;
+  ProgramContext context_;
+  TestSubsystems subsystems_{context_};
+  WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;
 };
 

@@ -71,14 +71,14 @@ TEST_F(DirectoryLists, DoubleClicksChangeDirectoryByWhatTheEntryStandsFor) {
   Start();
 
   DoubleClickEntry(kDirectoryList, "[-x-]");
-  EXPECT_EQ(CurrentBrowserState().current_directory, Path("-x-"));
+  EXPECT_EQ(context_.browser.current_directory, Path("-x-"));
   EXPECT_EQ(ListTexts(kFileList), Texts{"x.c"});
   DoubleClickEntry(kDirectoryList, "[in]side]");
   EXPECT_EQ(window().GetItemText(kCurrentDirectoryText), Path("-x-/in]side"));
   EXPECT_EQ(ListTexts(kFileList), Texts{"deep.c"});
   DoubleClickEntry(kDirectoryList, "[..]");
   DoubleClickEntry(kDirectoryList, "[..]");
-  EXPECT_EQ(CurrentBrowserState().current_directory, base_);
+  EXPECT_EQ(context_.browser.current_directory, base_);
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -100,11 +100,11 @@ TEST_F(DirectoryLists, RemovableVolumeStopsRescansAndTheSavedDirectory) {
   Source("my stick/a.c");
   Start();
   EXPECT_EQ(Row(kDirectoryList, "[-/media/MY DISK-]"), 1);
-  EXPECT_FALSE(OnRemovableVolume());
+  EXPECT_FALSE(OnRemovableVolume(context_.browser));
 
   DoubleClickEntry(kDirectoryList, "[my stick]");
-  EXPECT_EQ(CurrentBrowserState().current_directory, Path("my stick"));
-  EXPECT_TRUE(OnRemovableVolume());
+  EXPECT_EQ(context_.browser.current_directory, Path("my stick"));
+  EXPECT_TRUE(OnRemovableVolume(context_.browser));
   EXPECT_EQ(ListTexts(kFileList), Texts{"a.c"});
 
   Source("my stick/b.c");
@@ -128,8 +128,8 @@ TEST_F(DirectoryLists, FailedChangeChangesNothing) {
   fs::remove(Path("my stick"));
 
   DoubleClickEntry(kDirectoryList, "[my stick]");
-  EXPECT_EQ(CurrentBrowserState().current_directory, base_);
-  EXPECT_FALSE(OnRemovableVolume());
+  EXPECT_EQ(context_.browser.current_directory, base_);
+  EXPECT_FALSE(OnRemovableVolume(context_.browser));
   EXPECT_EQ(ListTexts(kDirectoryList),
             (Texts{"[-/-]", "[-/media/MY DISK-]", "[..]", "[my stick]"}));
   EXPECT_EQ(ListTexts(kFileList), Texts{"main.c"});
@@ -182,9 +182,9 @@ TEST_F(DirectoryLists, StartsInTheSavedDirectoryOrElseTheCurrentOne) {
     SCOPED_TRACE(saved);
     start_directory_ = saved;
     Start();
-    EXPECT_EQ(CurrentBrowserState().current_directory, saved == base_ ? base_ : Path("sub"));
+    EXPECT_EQ(context_.browser.current_directory, saved == base_ ? base_ : Path("sub"));
     EXPECT_EQ(ListTexts(kFileList), saved == base_ ? Texts{} : Texts{"x.c"});
-    EXPECT_EQ(window().GetItemText(kCurrentDirectoryText), CurrentBrowserState().current_directory);
+    EXPECT_EQ(window().GetItemText(kCurrentDirectoryText), context_.browser.current_directory);
     Restart();
   }
   fs::current_path(previous);

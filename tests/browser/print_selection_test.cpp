@@ -44,12 +44,13 @@ class PrintFromTheBrowser : public BrowserTest {
 
   // "&Print" as the desktop program runs it, on the main window's list.
   void Print() {
-    PrintSettings& settings = CurrentPrintSettings();
+    PrintSettings& settings = context_.print_settings;
     LoadCurrentPrinter(settings.current_printer);
     QuietPrintHost host;
-    SelectionListSource selection(window());
+    SelectionListSource selection(window(), context_.file_attributes);
     DefaultAttributes attributes;
-    ConfiguredPrinterServices printer;
+    DeviceFaceTable faces;
+    ConfiguredPrinterServices printer(faces);
     PrintSelection({host, selection, printer, attributes, settings});
   }
 

@@ -38,12 +38,12 @@ class SelectionList : public BrowserTest {
   int GiveOverride(int index) {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
-    const int slot = PutFileOverride(CurrentFileAttributesTable(), -1, attributes);
+    const int slot = PutFileOverride(context_.file_attributes, -1, attributes);
     window().List(kSelectionList).SetItemData(index, MakeOverrideTag(slot));
     return slot;
   }
   bool SlotInUse(int slot) {
-    const FileAttributesTable& table = CurrentFileAttributesTable();
+    const FileAttributesTable& table = context_.file_attributes;
     return static_cast<std::size_t>(slot) < table.slots.size() &&
            (table.slots[static_cast<std::size_t>(slot)].flags & ATTR_IN_USE) != 0;
   }
@@ -124,12 +124,12 @@ TEST_F(SelectionList, RemovingAnEntryReleasesOnlyTheSlotItOwns) {
   EXPECT_EQ(ListTexts(kSelectionList), Texts{Path("a.c")});
   EXPECT_TRUE(SlotInUse(first));
   EXPECT_FALSE(SlotInUse(last));
-  EXPECT_EQ(CurrentFileAttributesTable().used_count, 1);
+  EXPECT_EQ(context_.file_attributes.used_count, 1);
 
   Highlight(0, 0);
   Click(kUnselectButton);
-  EXPECT_EQ(CurrentFileAttributesTable().used_count, 0);
-  EXPECT_EQ(CurrentFileAttributesTable().capacity(), 0u);
+  EXPECT_EQ(context_.file_attributes.used_count, 0);
+  EXPECT_EQ(context_.file_attributes.capacity(), 0u);
 }
 
 // A deletion the list refuses: reported, the entry keeps its slot, and the
@@ -140,14 +140,14 @@ TEST_F(SelectionList, FailedDeletionKeepsTheEntryItsSlotAndTheCount) {
   const int slot = GiveOverride(2);
   Highlight(1, 2);
   FaultyListWindow faulty(window());
-  RemoveSelectedFiles(faulty);
+  RemoveSelectedFiles(faulty, context_.file_attributes);
   EXPECT_EQ(sink.texts(),
             (Texts{"Failed to delete item\nfrom list", "Failed to delete item\nfrom list"}));
   EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c"), Path("c.c")}));
   EXPECT_TRUE(SlotInUse(slot));
   EXPECT_TRUE(Enabled(kPrintButton));
 
-  SelectionListSource source(window());
+  SelectionListSource source(window(), context_.file_attributes);
   EXPECT_EQ(source.Count(), 3);
   std::string text;
   ASSERT_EQ(source.GetText(2, text), 1);
@@ -158,7 +158,7 @@ TEST_F(SelectionList, FailedDeletionKeepsTheEntryItsSlotAndTheCount) {
 
 TEST_F(SelectionList, DoubleClickEditsTheAttributesOfTheSelectedEntries) {
   std::vector<Texts> edited;
-  CurrentShellHooks().edit_selected_file_attributes = [&](ui::Window& window) {
+  subsystems_.edit_selected_file_attributes = [&](ui::Window& window) {
     Texts paths;
     for (int index : window.List(kSelectionList).GetSelItems()) {
       std::string path;
@@ -182,7 +182,7 @@ TEST_F(SelectionList, ClearingTheHighlightGraysTheMenuItemWithUnselect) {
   Start();
   AddThree();
   Highlight(0, 1);
-  SelectionListSource source(window());
+  SelectionListSource source(window(), context_.file_attributes);
   source.ClearHighlight();
   EXPECT_EQ(window().List(kSelectionList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kUnselectButton));

@@ -84,7 +84,7 @@ TEST_F(TypeFilterUi, ClickingABoxRescansOnlyWithAutomaticRescan) {
     Start(".c=y\n.h=n\n", automatic ? "" : "auto_refresh=n\n");
     Click(1002);
     EXPECT_TRUE(Checked(1002));
-    EXPECT_EQ(CurrentTypeFilter().entries[1].active, 1);
+    EXPECT_EQ(context_.browser.filter.entries[1].active, 1);
     EXPECT_EQ(ListTexts(kFileList), automatic ? (Texts{"main.c", "main.h"}) : Texts{"main.c"});
     Key(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(ListTexts(kFileList), (Texts{"main.c", "main.h"}));
@@ -144,7 +144,7 @@ TEST_F(TypeFilterUi, KeysTypedInUpperCaseAreKeptInLowerCase) {
   });
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(Caption(1002), ".txt");
-  EXPECT_EQ(CurrentTypeFilter().entries[1].key, ".txt");
+  EXPECT_EQ(context_.browser.filter.entries[1].key, ".txt");
   EXPECT_EQ(ListTexts(kFileList), (Texts{"main.c", "notes.txt"}));
 }
 
@@ -190,7 +190,7 @@ TEST_F(TypeFilterUi, SaveThenCancelWritesTheFileAndLeavesTheMainWindow) {
   EXPECT_EQ(Caption(1003), "");
   EXPECT_TRUE(Checked(1001));
   EXPECT_FALSE(window().IsMenuItemChecked(kCmdShowAll));
-  EXPECT_EQ(CurrentTypeFilter().auto_refresh, 1);
+  EXPECT_EQ(context_.browser.filter.auto_refresh, 1);
   EXPECT_EQ(ListTexts(kFileList), Texts{"main.c"});
 
   // The next start-up uses what was saved.
@@ -198,7 +198,7 @@ TEST_F(TypeFilterUi, SaveThenCancelWritesTheFileAndLeavesTheMainWindow) {
   Open();
   EXPECT_TRUE(window().IsMenuItemChecked(kCmdShowAll));
   EXPECT_EQ(Caption(1003), ".txt");
-  EXPECT_EQ(CurrentTypeFilter().auto_refresh, 0);
+  EXPECT_EQ(context_.browser.filter.auto_refresh, 0);
 }
 
 TEST_F(TypeFilterUi, FailedSaveIsReportedAndTheDialogStaysOpen) {

@@ -23,16 +23,17 @@
 #include "platform/ui/run_dialog.h"
 #include "platform/ui/wait_cursor.h"
 #include "printer/device_faces.h"
+#include "printer/driver_setups.h"
 #include "printer/print_settings.h"
 #include "printer/printer_fixture.h"
 #include "shell/desktop_program.h"
 #include "shell/general_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
+#include "shell/program_context.h"
 #include "shell/start_up.h"
+#include "shell/subsystems.h"
 #include "support/dialog_actions.h"
-#include "support/program_state.h"
 #include "support/qt_application.h"
 #include "support/recording_sink.h"
 
@@ -47,22 +48,33 @@ inline ui::qt::DialogWidget* ProgressWindow() {
   return nullptr;
 }
 
+// The program's subsystems, with the type attributes dialog replaceable.
+class TestSubsystems final : public Subsystems {
+ public:
+  using Subsystems::Subsystems;
+  void EditTypeAttributes(ui::Window& window) override {
+    if (edit_type_attributes) {
+      edit_type_attributes(window);
+    } else {
+      Subsystems::EditTypeAttributes(window);
+    }
+  }
+  std::function<void(ui::Window&)> edit_type_attributes;
+};
+
 class DesktopPrintTest : public PrinterTest {
  protected:
   DesktopPrintTest() {
-    testing::ResetProgramState();
-    CurrentTypeFilter().show_all = 1;
+    context_.browser.filter.show_all = 1;
     device::RegisterBuiltInDrivers();
-    InstallSubsystemHooks(CurrentShellHooks());
+    InstallDriverSetups();
     previous_cursor_ = SetWaitCursor(&cursor_);
   }
   ~DesktopPrintTest() override {
-    if (window_ && CurrentMainWindowState().main_window) window_->Destroy();
+    if (window_ && context_.main_window.main_window) window_->Destroy();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetWaitCursor(previous_cursor_);
     ui::InstallWindowSystem(previous_system_);
-    CurrentShellHooks() = ShellHooks{};
-    CurrentMainWindowState() = MainWindowState{};
   }
 
   // A TEXT printer writing to `text_out_`, and the PDF printer writing to
@@ -76,10 +88,10 @@ class DesktopPrintTest : public PrinterTest {
   // The entry function's steps: the main window made, shown and
   // initialised.
   void Start() {
-    window_ = OpenMainWindow(procedure_);
+    window_ = OpenMainWindow(context_, procedure_);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top(*window_)));
-    ASSERT_EQ(InitMainWindow(*window_), 1);
+    ASSERT_EQ(InitMainWindow(subsystems_, *window_), 1);
     events.clear();
   }
 
@@ -132,7 +144,9 @@ class DesktopPrintTest : public PrinterTest {
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
   RecordingWait cursor_{events, [] { return ProgressWindow() ? " (progress shown)" : ""; }};
   WaitCursor* previous_cursor_ = nullptr;
-  WindowProcedure procedure_;
+  ProgramContext context_;
+  TestSubsystems subsystems_{context_};
+  WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;
 };
 

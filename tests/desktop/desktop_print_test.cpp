@@ -38,7 +38,7 @@ class DesktopPrint : public DesktopPrintTest {
 
   // Makes the PDF printer the current one, without reverse order.
   void UsePdfPrinter() {
-    CurrentPrintSettings().current_printer = {"PDF Printer", "PDF", pdf_folder_, 0};
+    context_.print_settings.current_printer = {"PDF Printer", "PDF", pdf_folder_, 0};
   }
 
   std::string File(const std::string& name, const std::string& bytes) {
@@ -51,8 +51,8 @@ class DesktopPrint : public DesktopPrintTest {
 TEST_F(DesktopPrint, ThreeFilesInReverseOrderComeOutLastFirstAndEmptyTheList) {
   WriteSettings("[general]\nprinter=Text,TEXT," + text_out_ + ",y\n[fonts]\nText=Text Cell,10\n");
   Start();
-  ASSERT_EQ(CurrentPrintSettings().current_printer.reverse_order, 1);
-  ASSERT_EQ(CurrentPrintSettings().options.clear_after, 1);
+  ASSERT_EQ(context_.print_settings.current_printer.reverse_order, 1);
+  ASSERT_EQ(context_.print_settings.options.clear_after, 1);
   Select(File("first.txt", "alpha line\n"));
   Select(File("second.txt", "beta line\n"));
   Select(File("third.txt", "gamma line\n"));
@@ -98,14 +98,14 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   ListingAttributes hex;
   SetDefaultAttributes(hex);
   hex.flags |= ATTR_HEX_DUMP;
-  StoreTypeAttributes(CurrentTypeAttributesTable(), ".bin", hex);
+  StoreTypeAttributes(context_.type_attributes, ".bin", hex);
   std::vector<std::string> attribute_calls;
-  CurrentShellHooks().edit_type_attributes = [&](ui::Window&) {
+  subsystems_.edit_type_attributes = [&](ui::Window&) {
     attribute_calls.push_back("type attributes");
   };
   // The type boxes in use, so that the run must lock them too.
-  CurrentTypeFilter().show_all = 0;
-  CurrentShellHooks().enable_type_boxes(*window_, true);
+  context_.browser.filter.show_all = 0;
+  subsystems_.EnableTypeBoxes(*window_, true);
   ASSERT_TRUE(window_->IsItemEnabled(kTypeBoxGroup));
   // 4,000 pages of 60 lines of 16 bytes, give or take the page headers.
   const std::string big = File("big.bin", std::string(4000 * 60 * 16, 'x'));
@@ -153,7 +153,7 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
     seen.survives_escape = progress->isVisible();
     progress->close();
     seen.survives_close = progress->isVisible();
-    seen.main_alive = CurrentMainWindowState().main_window == window_;
+    seen.main_alive = context_.main_window.main_window == window_;
     cancelled_at = std::chrono::steady_clock::now();
     Click(window, kProgressCancel);
   });
@@ -204,7 +204,7 @@ TEST_F(DesktopPrint, TheHourglassShowsFromPrintUntilTheProgressWindow) {
 TEST_F(DesktopPrint, WithoutAPrinterPrintOpensPrinterSetup) {
   WriteWinIni("[PrinterPorts]\nText=TEXT," + text_out_ + "\n");
   Start();
-  ASSERT_FALSE(HasPrinter(CurrentPrintSettings().current_printer));
+  ASSERT_FALSE(HasPrinter(context_.print_settings.current_printer));
   Select(File("a.txt", "alpha\n"));
   std::string caption;
   InDialog([&](ui::Window& dialog) {
@@ -267,7 +267,7 @@ TEST_F(DesktopPrint, APdfSetUpSendsTheNextListingToItsFolderOnItsPage) {
   });
   ChooseMenuItem(*window_, kCmdPrinterSetup);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(CurrentPrintSettings().current_printer.device_name, "PDF Printer");
+  EXPECT_EQ(context_.print_settings.current_printer.device_name, "PDF Printer");
 
   Select(File("notes.txt", "one\ntwo\n"));
   PressPrint();

@@ -10,11 +10,11 @@
 #include "browser/selection_list_source.h"
 #include "listing/print_host.h"
 #include "listing/print_run.h"
+#include "listing/table_attributes.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/pdf/pdf_device_settings.h"
 #include "printer/configured_printer_services.h"
 #include "printer/current_printer.h"
-#include "shell/program_attributes.h"
 #include "support/run_tool.h"
 
 namespace lw::testing {
@@ -44,9 +44,10 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     PrintSettings settings;
     LoadCurrentPrinter(settings.current_printer);
     QuietPrintHost host;
-    SelectionListSource selection(*main_);
-    lw::ProgramAttributes attributes;
-    ConfiguredPrinterServices printer;
+    SelectionListSource selection(*main_, context_.file_attributes);
+    TableAttributes attributes(context_.type_attributes, context_.file_attributes);
+    DeviceFaceTable faces;
+    ConfiguredPrinterServices printer(faces);
     lw::PrintSelection({host, selection, printer, attributes, settings});
   }
 

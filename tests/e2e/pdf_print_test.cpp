@@ -112,7 +112,8 @@ class PdfPrintTest : public SettingsTest {
     LoadCurrentPrinter(settings.current_printer);
     Selection selection(std::move(paths));
     DefaultAttributes attributes;
-    ConfiguredPrinterServices printer;
+    DeviceFaceTable faces;
+    ConfiguredPrinterServices printer(faces);
     PrintSelection({host, selection, printer, attributes, settings});
   }
   void Print(std::vector<std::string> paths) {

@@ -20,6 +20,8 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/window_styles.h"
 #include "shell/dispatch_command.h"
+#include "shell/program_context.h"
+#include "shell/subsystems.h"
 #include "support/fake_window_system.h"
 #include "support/qt_application.h"
 #include "support/temp_folder.h"
@@ -111,6 +113,8 @@ TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   auto accelerators = LoadAcceleratorTable("MAIN_ACCEL");
   ASSERT_TRUE(client && menu && accelerators);
   Idle procedure;
+  ProgramContext context;
+  Subsystems subsystems(context);
   ui::Window* window =
       system.CreateMainWindow({*client, *menu, *accelerators, "MAIN_ICON"}, procedure);
   ASSERT_NE(window, nullptr);
@@ -120,7 +124,7 @@ TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   });
   ASSERT_NE(help_popup, menu->popups.end());
   for (const MenuItemTemplate& item : help_popup->items) {
-    if (!item.separator) DispatchCommand(*window, item.id, 0);
+    if (!item.separator) DispatchCommand(subsystems, *window, item.id, 0);
   }
   std::set<std::string> topics;
   for (const testing::HelpCall& call : system.help_calls) {

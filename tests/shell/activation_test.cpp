@@ -45,9 +45,9 @@ TEST_F(Activation, SwitchingBackRescans) {
 
 TEST_F(Activation, NoRescanOnARemovableVolumeOrMinimised) {
   Start();
-  removable = true;
+  subsystems_.removable = true;
   SwitchAwayAndBack();
-  removable = false;
+  subsystems_.removable = false;
   window_->EnableItem(kSelectButton, true);
   Top(*window_)->showMinimized();
   procedure_.activate(*window_);
@@ -63,13 +63,13 @@ TEST_F(Activation, NoRescanInsideARescanOrABrowserCommand) {
   Start();
   int depth = 0;
   int deepest = 0;
-  CurrentShellHooks().rescan_directory = [&](ui::Window& window) {
+  subsystems_.replaced["rescan"] = [&](ui::Window& window) {
     calls.push_back("rescan");
     deepest = std::max(deepest, ++depth);
     procedure_.activate(window);
     --depth;
   };
-  CurrentShellHooks().add_selected_files = [&](ui::Window& window) {
+  subsystems_.replaced["add_selected_files"] = [&](ui::Window& window) {
     calls.push_back("add_selected_files");
     procedure_.activate(window);
   };
@@ -102,17 +102,17 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   FixedPrinter printer;
   printer.area = {40 * 144, 12 * 240};
   FixedAttributes attributes;
-  PrintSettings& settings = CurrentPrintSettings();
+  PrintSettings& settings = context_.print_settings;
   settings.current_printer = {"Preview", "TEXT", "-", 0};
   settings.font = {device::kTextScalableFace, 240, 0};
   settings.options.clear_after = 0;
-  CurrentShellHooks().print_selection = [&](ui::Window&) {
+  subsystems_.replaced["print_selection"] = [&](ui::Window&) {
     calls.push_back("print_selection");
     PrintSelection(PrintServices{host, selection, printer, attributes, settings});
   };
   bool printing_seen = false;
   host.during = [&] {
-    printing_seen = CurrentMainWindowState().printing;
+    printing_seen = context_.main_window.printing;
     for (int id : {kSelectButton, kUnselectButton, kPrintButton}) Click(*window_, id);
     procedure_.activate(*window_);
   };

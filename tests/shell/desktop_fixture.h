@@ -1,13 +1,15 @@
 // The desktop program's main window, real and offscreen, with a settings
 // folder of its own, the Qt window system, recorded message boxes and
-// hourglass, and the hooks of the browser, printing and attribute dialogs
-// recorded as the calls they receive.
+// hourglass, and the browser, printing and attribute dialogs recorded as
+// the calls they receive.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,9 @@
 #include "shell/general_settings.h"
 #include "shell/main_window.h"
 #include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
+#include "shell/program_context.h"
 #include "shell/start_up.h"
-#include "support/program_state.h"
+#include "shell/subsystems.h"
 #include "support/qt_application.h"
 #include "support/qt_driver.h"
 #include "support/recording_sink.h"
@@ -43,30 +45,87 @@ class RecordingCursor final : public WaitCursor {
   std::vector<std::string>& calls_;
 };
 
+// The subsystems as the calls they receive; a call with a replacement in
+// `replaced` runs that instead of being recorded.
+class RecordingSubsystems final : public Subsystems {
+ public:
+  RecordingSubsystems(ProgramContext& context, std::vector<std::string>& calls)
+      : Subsystems(context), calls_(calls) {}
+
+  void ApplyTypeFilter(ui::Window& window) override { Record("apply_type_filter", window); }
+  void EnableTypeBoxes(ui::Window&, bool enable) override {
+    calls_.push_back(enable ? "enable_type_boxes" : "disable_type_boxes");
+  }
+  void OpenStartDirectory(ui::Window& window) override { Record("open_start_directory", window); }
+  void RescanDirectory(ui::Window& window) override { Record("rescan", window); }
+  int OnDirectoryListNotify(ui::Window&, int code) override {
+    return Notify("directory_list", code);
+  }
+  int OnFileListNotify(ui::Window&, int code) override { return Notify("file_list", code); }
+  int OnSelectionListNotify(ui::Window&, int code) override {
+    return Notify("selection_list", code);
+  }
+  void AddSelectedFiles(ui::Window& window) override { Record("add_selected_files", window); }
+  void RemoveSelectedFiles(ui::Window& window) override { Record("remove_selected_files", window); }
+  void RunTypeListDialog(ui::Window& window) override { Record("run_type_list_dialog", window); }
+  std::string BrowsedDirectory() override { return current_directory; }
+  bool OnRemovableVolume() override { return removable; }
+  void PrintSelection(ui::Window& window) override { Record("print_selection", window); }
+  void RunOptionsDialog(ui::Window& window) override { Record("run_options_dialog", window); }
+  void RunFontDialog(ui::Window& window) override { Record("run_font_dialog", window); }
+  void RunMarginsDialog(ui::Window& window) override { Record("run_margins_dialog", window); }
+  void RunPrinterSetup(ui::Window& window) override { Record("run_printer_setup", window); }
+  void EditTypeAttributes(ui::Window& window) override { Record("edit_type_attributes", window); }
+  void EditSelectedFileAttributes(ui::Window& window) override {
+    Record("edit_selected_file_attributes", window);
+  }
+  int StartProgram(const std::vector<std::string>& argv) override {
+    std::string line = "start";
+    for (const std::string& arg : argv) line += " " + arg;
+    calls_.push_back(line);
+    return starts_left-- > 0 ? 1 : 0;
+  }
+
+  std::map<std::string, std::function<void(ui::Window&)>> replaced;
+  std::string current_directory = "/srv/src";
+  bool removable = false;
+  int starts_left = 0;  // how many programs start before they fail
+
+ private:
+  void Record(const std::string& name, ui::Window& window) {
+    auto it = replaced.find(name);
+    if (it != replaced.end()) {
+      it->second(window);
+    } else {
+      calls_.push_back(name);
+    }
+  }
+  int Notify(const std::string& name, int code) {
+    calls_.push_back(name + ":" + std::to_string(code));
+    return 1;
+  }
+
+  std::vector<std::string>& calls_;
+};
+
 class DesktopTest : public SettingsTest {
  protected:
-  DesktopTest() {
-    testing::ResetProgramState();
-    RecordHooks();
-    previous_cursor_ = SetWaitCursor(&cursor_);
-  }
+  DesktopTest() { previous_cursor_ = SetWaitCursor(&cursor_); }
   ~DesktopTest() override {
-    if (window_ && !CurrentMainWindowState().main_window) window_ = nullptr;
+    if (window_ && !context_.main_window.main_window) window_ = nullptr;
     if (window_) window_->Destroy();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetWaitCursor(previous_cursor_);
     ui::InstallWindowSystem(previous_system_);
-    CurrentShellHooks() = ShellHooks{};
-    CurrentMainWindowState() = MainWindowState{};
   }
 
   // The entry function's steps: the main window made, titled, shown and
   // initialised.
   void Start() {
-    window_ = OpenMainWindow(procedure_);
+    window_ = OpenMainWindow(context_, procedure_);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top(*window_)));
-    ASSERT_EQ(InitMainWindow(*window_), 1);
+    ASSERT_EQ(InitMainWindow(subsystems_, *window_), 1);
     calls.clear();
   }
 
@@ -81,53 +140,9 @@ class DesktopTest : public SettingsTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Top(*window_)));
   }
 
-  bool Closed() const { return CurrentMainWindowState().main_window == nullptr; }
-
-  void RecordHooks() {
-    ShellHooks& hooks = CurrentShellHooks();
-    hooks = ShellHooks{};
-    auto record = [this](const char* name) {
-      return [this, name](ui::Window&) { calls.push_back(name); };
-    };
-    auto notify = [this](const char* name) {
-      return [this, name](ui::Window&, int code) {
-        calls.push_back(std::string(name) + ":" + std::to_string(code));
-        return 1;
-      };
-    };
-    hooks.apply_type_filter = record("apply_type_filter");
-    hooks.enable_type_boxes = [this](ui::Window&, bool enable) {
-      calls.push_back(enable ? "enable_type_boxes" : "disable_type_boxes");
-    };
-    hooks.open_start_directory = record("open_start_directory");
-    hooks.rescan_directory = record("rescan");
-    hooks.on_directory_list_notify = notify("directory_list");
-    hooks.on_file_list_notify = notify("file_list");
-    hooks.on_selection_list_notify = notify("selection_list");
-    hooks.add_selected_files = record("add_selected_files");
-    hooks.remove_selected_files = record("remove_selected_files");
-    hooks.run_type_list_dialog = record("run_type_list_dialog");
-    hooks.current_directory = [this] { return current_directory; };
-    hooks.on_removable_volume = [this] { return removable; };
-    hooks.print_selection = record("print_selection");
-    hooks.run_options_dialog = record("run_options_dialog");
-    hooks.run_font_dialog = record("run_font_dialog");
-    hooks.run_margins_dialog = record("run_margins_dialog");
-    hooks.run_printer_setup = record("run_printer_setup");
-    hooks.edit_type_attributes = record("edit_type_attributes");
-    hooks.edit_selected_file_attributes = record("edit_selected_file_attributes");
-    hooks.start_program = [this](const std::vector<std::string>& argv) {
-      std::string line = "start";
-      for (const std::string& arg : argv) line += " " + arg;
-      calls.push_back(line);
-      return starts_left-- > 0 ? 1 : 0;
-    };
-  }
+  bool Closed() const { return context_.main_window.main_window == nullptr; }
 
   std::vector<std::string> calls;
-  std::string current_directory = "/srv/src";
-  bool removable = false;
-  int starts_left = 0;  // how many programs start before they fail
 
   RecordingSink sink;
   QApplication& application_ = TestApplication();
@@ -135,7 +150,9 @@ class DesktopTest : public SettingsTest {
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
   RecordingCursor cursor_{calls};
   WaitCursor* previous_cursor_ = nullptr;
-  WindowProcedure procedure_;
+  ProgramContext context_;
+  RecordingSubsystems subsystems_{context_, calls};
+  WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;
 };
 

@@ -15,8 +15,9 @@
 #include "platform/resources/dialog_template.h"
 #include "settings_fixture.h"
 #include "shell/about_box.h"
-#include "shell/main_window_state.h"
-#include "shell/shell_hooks.h"
+#include "shell/main_window.h"
+#include "shell/program_context.h"
+#include "shell/subsystems.h"
 #include "support/fake_window_system.h"
 #include "support/recording_sink.h"
 
@@ -27,10 +28,9 @@ namespace {
 
 class DesktopProgram : public SettingsTest {
  protected:
-  ~DesktopProgram() override {
-    CurrentShellHooks() = ShellHooks{};
-    CurrentMainWindowState() = MainWindowState{};
-  }
+  ProgramContext context;
+  Subsystems subsystems{context};
+  WindowProcedure procedure{subsystems};
   RecordingSink sink;
   FakeWindowSystem system;
 };
@@ -55,7 +55,7 @@ TEST_F(DesktopProgram, RunsFromStartToExit) {
     main.ChooseMenu(kCmdAbout);
     main.PressAccelerator('X', true);
   };
-  EXPECT_EQ(RunDesktopProgram(), 0);
+  EXPECT_EQ(RunDesktopProgram(procedure), 0);
   EXPECT_EQ(seen, (std::vector<std::string>{"Listwright", "shown", "paths", "2.01.009"}));
   EXPECT_EQ(system.dialogs_run, std::vector<std::string>{"ABOUT_DLG"});
   ASSERT_EQ(system.help_calls.size(), 2u);
@@ -64,8 +64,7 @@ TEST_F(DesktopProgram, RunsFromStartToExit) {
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(system.help_texts.contents, "&Contents");
   EXPECT_EQ(system.main_window(), nullptr);
-  EXPECT_EQ(CurrentMainWindowState().main_window, nullptr);
-  EXPECT_TRUE(CurrentShellHooks().start_program);
+  EXPECT_EQ(context.main_window.main_window, nullptr);
 }
 
 class Idle final : public ui::DialogProcedure {

@@ -26,8 +26,8 @@ class DispatchTest : public DesktopTest {
     window_->EnableMenuItem(kCmdFileAttributes, true);
     // Without a saved filter the program starts showing all files; these
     // tests start from a filter in force.
-    ASSERT_EQ(CurrentTypeFilter().show_all, 1);
-    CurrentTypeFilter().show_all = 0;
+    ASSERT_EQ(context_.browser.filter.show_all, 1);
+    context_.browser.filter.show_all = 0;
   }
 
   // The About box's version line, read while it is open, then OK.
@@ -69,7 +69,7 @@ const Case kHookCases[] = {
 };
 
 TEST_F(DispatchTest, EveryMenuItemReachesItsCommand) {
-  starts_left = 100;
+  subsystems_.starts_left = 100;
   for (const Case& c : kHookCases) {
     calls.clear();
     ChooseMenuItem(*window_, c.id);
@@ -97,7 +97,7 @@ TEST_F(DispatchTest, EveryMenuItemReachesItsCommand) {
 
 // The keys work with the focus in a list, whose own Ctrl+A they beat.
 TEST_F(DispatchTest, EveryAcceleratorReachesItsCommand) {
-  starts_left = 100;
+  subsystems_.starts_left = 100;
   window_->List(kFileList).AddString("a.c");
   window_->SetFocusItem(kFileList);
   for (const Case& c : kHookCases) {
@@ -110,7 +110,7 @@ TEST_F(DispatchTest, EveryAcceleratorReachesItsCommand) {
   Key(*window_, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(calls, (Calls{"disable_type_boxes", "rescan"}));
   EXPECT_TRUE(window_->IsMenuItemChecked(kCmdShowAll));
-  EXPECT_EQ(CurrentTypeFilter().show_all, 1);
+  EXPECT_EQ(context_.browser.filter.show_all, 1);
   EXPECT_EQ(window_->List(kFileList).GetSelCount(), 0);
   calls.clear();
   Key(*window_, Qt::Key_A, Qt::ControlModifier);
@@ -125,7 +125,7 @@ TEST_F(DispatchTest, EveryAcceleratorReachesItsCommand) {
 // Show-all rescans even with auto_refresh off; a type box rescans only
 // with it on, and its entry follows the box either way.
 TEST_F(DispatchTest, TypeBoxesAndShowAll) {
-  TypeFilter& filter = CurrentTypeFilter();
+  TypeFilter& filter = context_.browser.filter;
   filter.entries[2].key = ".h";
   filter.entries[2].active = 1;
   window_->SetItemText(1003, ".h");
@@ -167,7 +167,7 @@ TEST_F(DispatchTest, ButtonsAndListsReachTheirHooksAndGiveTheFocusBack) {
 // Control Panel: the printer settings program, else the CUPS web page;
 // neither gives no message.
 TEST_F(DispatchTest, ControlPanelFallsBackToTheWebPage) {
-  starts_left = 0;
+  subsystems_.starts_left = 0;
   ChooseMenuItem(*window_, kCmdControlPanel);
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0], "start system-config-printer");

@@ -19,8 +19,8 @@ class StartAndClose : public DesktopTest {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
     attributes.tab_size = 4;
-    StoreTypeAttributes(CurrentTypeAttributesTable(), ".pas", attributes);
-    CurrentTypeAttributesTable().formatting_changed = 1;
+    StoreTypeAttributes(context_.type_attributes, ".pas", attributes);
+    context_.type_attributes.formatting_changed = 1;
   }
 };
 
@@ -34,33 +34,32 @@ TEST_F(StartAndClose, StartUpInOrderUnderTheHourglass) {
       "[formatting]\n.c=y,y,n,4,n\n");
   std::string expected_ini = ini();
   CurrentSettingsFiles() = SettingsFiles{};
-  ShellHooks& hooks = CurrentShellHooks();
-  hooks.apply_type_filter = [&](ui::Window&) {
+  subsystems_.replaced["apply_type_filter"] = [&](ui::Window&) {
     calls.push_back("apply_type_filter");
     EXPECT_EQ(CurrentSettingsFiles().settings_path, expected_ini);
-    EXPECT_EQ(CurrentTypeFilter().entries[0].key, ".c");
-    EXPECT_EQ(CurrentTypeFilter().show_all, 0);
-    EXPECT_EQ(CurrentTypeFilter().auto_refresh, 1);  // general is not read yet
-    EXPECT_EQ(CurrentPrintSettings().options.reset_dir, 0);
+    EXPECT_EQ(context_.browser.filter.entries[0].key, ".c");
+    EXPECT_EQ(context_.browser.filter.show_all, 0);
+    EXPECT_EQ(context_.browser.filter.auto_refresh, 1);  // general is not read yet
+    EXPECT_EQ(context_.print_settings.options.reset_dir, 0);
   };
-  hooks.open_start_directory = [&](ui::Window&) {
+  subsystems_.replaced["open_start_directory"] = [&](ui::Window&) {
     calls.push_back("open_start_directory");
-    EXPECT_EQ(CurrentGeneralSettings().directory, "/srv/src");
-    EXPECT_EQ(CurrentPrintSettings().options.reset_dir, 1);
-    EXPECT_EQ(CurrentTypeFilter().auto_refresh, 0);
-    EXPECT_FALSE(HasPrinter(CurrentPrintSettings().current_printer));
-    EXPECT_TRUE(CurrentTypeAttributesTable().entries.empty());
+    EXPECT_EQ(context_.general.directory, "/srv/src");
+    EXPECT_EQ(context_.print_settings.options.reset_dir, 1);
+    EXPECT_EQ(context_.browser.filter.auto_refresh, 0);
+    EXPECT_FALSE(HasPrinter(context_.print_settings.current_printer));
+    EXPECT_TRUE(context_.type_attributes.entries.empty());
   };
   window_ =
       ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators, procedure_);
   ASSERT_NE(window_, nullptr);
-  CurrentMainWindowState().main_window = window_;
-  EXPECT_EQ(InitMainWindow(*window_), 1);
+  context_.main_window.main_window = window_;
+  EXPECT_EQ(InitMainWindow(subsystems_, *window_), 1);
   EXPECT_EQ(calls, (Calls{"wait", "apply_type_filter", "open_start_directory", "end wait"}));
-  EXPECT_EQ(CurrentPrintSettings().current_printer.device_name, "Preview");
-  EXPECT_EQ(CurrentPrintSettings().current_printer.reverse_order, 1);
+  EXPECT_EQ(context_.print_settings.current_printer.device_name, "Preview");
+  EXPECT_EQ(context_.print_settings.current_printer.reverse_order, 1);
   ListingAttributes c;
-  EXPECT_EQ(LookupTypeAttributes(CurrentTypeAttributesTable(), ".c", c), 1);
+  EXPECT_EQ(LookupTypeAttributes(context_.type_attributes, ".c", c), 1);
   EXPECT_EQ(c.tab_size, 4);
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -77,8 +76,8 @@ TEST_F(StartAndClose, CloseWithoutChangesSavesTheDirectoryOnly) {
 TEST_F(StartAndClose, CloseOnARemovableVolumeKeepsTheSavedDirectory) {
   WriteSettings("[general]\ndirectory=/srv/old\n");
   Start();
-  removable = true;
-  current_directory = "/media/usb/src";
+  subsystems_.removable = true;
+  subsystems_.current_directory = "/media/usb/src";
   Top(*window_)->close();
   EXPECT_TRUE(Closed());
   EXPECT_NE(Settings().find("directory=/srv/old"), std::string::npos) << Settings();
@@ -121,7 +120,7 @@ TEST_F(StartAndClose, FailedSaveIsReportedAndTheProgramStaysOpen) {
   EXPECT_FALSE(Closed());
   EXPECT_TRUE(Top(*window_)->isVisible());
   // The offer comes again at the next close.
-  EXPECT_EQ(CurrentTypeAttributesTable().formatting_changed, 1);
+  EXPECT_EQ(context_.type_attributes.formatting_changed, 1);
 }
 
 // The end of the session asks and never refuses.
@@ -138,12 +137,12 @@ TEST_F(StartAndClose, SessionEndOffersTheSave) {
 
 TEST_F(StartAndClose, FontAndDriverChangesCheckTheFontAgain) {
   Start();
-  CurrentPrintSettings().font.font_checked = 1;
+  context_.print_settings.font.font_checked = 1;
   ui::SendDevModeChange();
-  EXPECT_EQ(CurrentPrintSettings().font.font_checked, 0);
-  CurrentPrintSettings().font.font_checked = 1;
+  EXPECT_EQ(context_.print_settings.font.font_checked, 0);
+  context_.print_settings.font.font_checked = 1;
   Q_EMIT qApp->fontDatabaseChanged();
-  EXPECT_EQ(CurrentPrintSettings().font.font_checked, 0);
+  EXPECT_EQ(context_.print_settings.font.font_checked, 0);
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
-// The attributes of the command line's files: the type table read from
-// mox.ini and the overrides the listing options made.
+// The print run's listing attributes from a type attributes table and a file
+// attributes table: the desktop program passes its own, the command line
+// the table read from mox.ini and the overrides its options made.
 #pragma once
 
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_table.h"
 #include "listing/attributes_source.h"
 
-namespace lw::cli {
+namespace lw {
 
-class CliAttributes final : public AttributesSource {
+class TableAttributes final : public AttributesSource {
  public:
-  CliAttributes(const TypeAttributesTable& types, const FileAttributesTable& overrides)
+  TableAttributes(const TypeAttributesTable& types, const FileAttributesTable& overrides)
       : types_(types), overrides_(overrides) {}
 
   void LookupTypeAttributes(const std::string& type_key, ListingAttributes& attributes) override {
@@ -25,4 +26,4 @@ class CliAttributes final : public AttributesSource {
   const FileAttributesTable& overrides_;
 };
 
-}  // namespace lw::cli
+}  // namespace lw

@@ -1,0 +1,25 @@
+// The desktop program's state for the whole of its run, made once at start
+// and passed down, whole or in the part a function needs.
+#pragma once
+
+#include "attributes/file_attributes_table.h"
+#include "attributes/type_attributes_table.h"
+#include "browser/browser_state.h"
+#include "printer/device_faces.h"
+#include "printer/print_settings.h"
+#include "shell/general_settings.h"
+#include "shell/main_window_state.h"
+
+namespace lw {
+
+struct ProgramContext {
+  PrintSettings print_settings;
+  TypeAttributesTable type_attributes;
+  FileAttributesTable file_attributes;  // the selection list's overrides
+  DeviceFaceTable device_faces;         // the current printer's faces once checked
+  GeneralSettings general;
+  BrowserState browser;
+  MainWindowState main_window;
+};
+
+}  // namespace lw
