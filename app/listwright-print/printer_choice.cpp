@@ -17,7 +17,7 @@ int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string
       printer = PrinterRecord{name, "PDF", "", 0};
       if (options.pdf_dir) {
         printer.port_name = *options.pdf_dir;
-      } else if (auto pdf = FindPrinter(name)) {
+      } else if (auto pdf = FindPrinter(SystemProfile::ReadForPdfPrinter(), name)) {
         printer = *pdf;
       }
       break;

@@ -8,7 +8,12 @@
 namespace lw::cli {
 
 std::optional<PrinterRecord> FindPrinter(const std::string& device_name) {
-  const PrinterList list = FillPrinterList();
+  return FindPrinter(SystemProfile::Read(), device_name);
+}
+
+std::optional<PrinterRecord> FindPrinter(const SystemProfile& profile,
+                                         const std::string& device_name) {
+  const PrinterList list = FillPrinterList(profile);
   const int index = FindPrinterEntry(list, device_name);
   if (index < 0) return std::nullopt;
   return list.slots[list.entries[static_cast<std::size_t>(index)].slot];

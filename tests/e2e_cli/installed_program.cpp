@@ -70,14 +70,21 @@ Environment::Environment(const fs::path& root) {
 
 std::vector<std::string> Environment::Entries() const {
   std::vector<std::string> entries;
+  auto replaced = [this](const std::string& entry) {
+    for (const std::string& own : added) {
+      if (entry.starts_with(own.substr(0, own.find('=') + 1))) return true;
+    }
+    return false;
+  };
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     if (entry.starts_with("LISTWRIGHT_") || entry.starts_with("XDG_CONFIG_HOME=")) continue;
-    entries.push_back(entry);
+    if (!replaced(entry)) entries.push_back(entry);
   }
   entries.push_back("LISTWRIGHT_CONFIG_DIR=" + config_dir);
-  entries.push_back("LISTWRIGHT_WIN_INI=" + win_ini);
+  if (!win_ini.empty()) entries.push_back("LISTWRIGHT_WIN_INI=" + win_ini);
   entries.push_back("XDG_CONFIG_HOME=" + config_dir);
+  entries.insert(entries.end(), added.begin(), added.end());
   return entries;
 }
 

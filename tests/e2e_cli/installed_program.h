@@ -29,7 +29,9 @@ struct Environment {
   explicit Environment(const std::filesystem::path& root);
   std::vector<std::string> Entries() const;
   std::string config_dir;
-  std::string win_ini;
+  std::string win_ini;  // empty: none, the profile is made from the installed printers
+  // Further "NAME=value" entries, in place of the caller's own of that name.
+  std::vector<std::string> added;
 };
 
 // Runs the program with `args` in `cwd`, standard input empty; standard

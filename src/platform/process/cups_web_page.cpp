@@ -1,12 +1,15 @@
 #include "platform/process/cups_web_page.h"
 
-#include <cups/cups.h>
+#include "platform/device/cups/cups_library.h"
 
 namespace lw {
 
 std::string CupsWebPageUrl() {
-  std::string host = cupsServer() ? cupsServer() : "";
-  std::string port = std::to_string(ippPort());
+  // Without libcups: the local server on the IPP port.
+  const device::cups::CupsLibrary* cups = device::cups::LoadCupsLibrary();
+  const char* server = cups != nullptr ? cups->cupsServer() : nullptr;
+  std::string host = server != nullptr ? server : "";
+  std::string port = std::to_string(cups != nullptr ? cups->ippPort() : 631);
   // A domain socket stands for the local server.
   if (host.empty() || host[0] == '/') host = "localhost";
   // A port of its own: host:port, or [address]:port.

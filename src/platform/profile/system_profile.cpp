@@ -51,11 +51,22 @@ std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
   return text;
 }
 
-std::string InstalledSystemProfileText() {
-  std::vector<SystemPrinter> printers;
-  // The PDF printer's port is the folder its set-up chose.
+namespace {
+
+// The PDF printer, whose port is the folder its set-up chose.
+SystemPrinter PdfPrinter() {
   std::string folder = device::ReadPdfOutputFolder(std::string(kPdfPrinterName)).value_or("");
-  printers.push_back({std::string(kPdfPrinterName), "PDF", device::OutputFolder(folder)});
+  return {std::string(kPdfPrinterName), "PDF", device::OutputFolder(folder)};
+}
+
+}  // namespace
+
+std::string PdfPrinterProfileText() {
+  return SystemProfileText({PdfPrinter()}, 0);
+}
+
+std::string InstalledSystemProfileText() {
+  std::vector<SystemPrinter> printers{PdfPrinter()};
   std::size_t default_printer = 0;
   for (const auto& destination : device::cups::ListCupsDestinations()) {
     if (destination.is_default) default_printer = printers.size();
@@ -70,11 +81,18 @@ bool SystemProfileIsGiven() {
 }
 
 SystemProfile SystemProfile::Read() {
-  if (SystemProfileIsGiven()) {
-    return SystemProfile(
-        profile::ReadWholeFile(std::getenv("LISTWRIGHT_WIN_INI")).value_or(std::string()));
-  }
+  if (SystemProfileIsGiven()) return ReadGivenFile();
   return SystemProfile(InstalledSystemProfileText());
+}
+
+SystemProfile SystemProfile::ReadForPdfPrinter() {
+  if (SystemProfileIsGiven()) return ReadGivenFile();
+  return SystemProfile(PdfPrinterProfileText());
+}
+
+SystemProfile SystemProfile::ReadGivenFile() {
+  return SystemProfile(
+      profile::ReadWholeFile(std::getenv("LISTWRIGHT_WIN_INI")).value_or(std::string()));
 }
 
 std::string SystemProfile::GetProfileString(std::string_view section,

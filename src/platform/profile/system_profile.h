@@ -40,6 +40,10 @@ std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
 // URI); the default is the CUPS default destination, else the PDF printer.
 std::string InstalledSystemProfileText();
 
+// The made profile with the PDF printer alone (its default): what a caller
+// that names the PDF printer needs, without asking CUPS.
+std::string PdfPrinterProfileText();
+
 // Whether LISTWRIGHT_WIN_INI names a file that stands in for the made
 // profile: its printers are then all there are, whatever CUPS offers.
 bool SystemProfileIsGiven();
@@ -50,6 +54,10 @@ bool SystemProfileIsGiven();
 class SystemProfile {
  public:
   static SystemProfile Read();
+  // The same for a caller that needs only the PDF printer: its entry is as
+  // Read gives it, but the made profile lists no CUPS destination, so that
+  // the CUPS library is not loaded.
+  static SystemProfile ReadForPdfPrinter();
   explicit SystemProfile(std::string_view text) : document_(text) {}
 
   // As GetPrivateProfileString gives it: a value, else `default_value`
@@ -59,6 +67,8 @@ class SystemProfile {
                                std::optional<std::string_view> default_value) const;
 
  private:
+  static SystemProfile ReadGivenFile();
+
   profile::ProfileDocument document_;
 };
 

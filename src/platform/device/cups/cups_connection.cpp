@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/device/cups/cups_library.h"
+
 namespace lw::device::cups {
 
 namespace {
@@ -14,19 +16,21 @@ int GiveUpWaiting(http_t*, void*) {
 }  // namespace
 
 std::string CupsServerName() {
-  const char* server = cupsServer();
+  if (LoadCupsLibrary() == nullptr) return {};
+  const char* server = Cups().cupsServer();
   return server ? server : std::string();
 }
 
 CupsConnection CupsConnection::Open(double reply_timeout) {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kConnectTimeoutMs, nullptr);
-  if (http != nullptr) httpSetTimeout(http, reply_timeout, GiveUpWaiting, nullptr);
+  if (LoadCupsLibrary() == nullptr) return CupsConnection();
+  http_t* http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
+                                     Cups().cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+  if (http != nullptr) Cups().httpSetTimeout(http, reply_timeout, GiveUpWaiting, nullptr);
   return CupsConnection(http);
 }
 
 CupsConnection::~CupsConnection() {
-  if (http_ != nullptr) httpClose(http_);
+  if (http_ != nullptr) Cups().httpClose(http_);
 }
 
 CupsConnection::CupsConnection(CupsConnection&& other) noexcept
@@ -34,7 +38,7 @@ CupsConnection::CupsConnection(CupsConnection&& other) noexcept
 
 CupsConnection& CupsConnection::operator=(CupsConnection&& other) noexcept {
   if (this != &other) {
-    if (http_ != nullptr) httpClose(http_);
+    if (http_ != nullptr) Cups().httpClose(http_);
     http_ = std::exchange(other.http_, nullptr);
   }
   return *this;
@@ -43,19 +47,19 @@ CupsConnection& CupsConnection::operator=(CupsConnection&& other) noexcept {
 ipp_t* CupsConnection::Deliver(ipp_t* request, const char* resource) {
   bool sent = http_ != nullptr;
   if (sent) {
-    httpClearFields(http_);
-    httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(http_, ippLength(request));
-    sent = httpPost(http_, resource) == 0;
+    Cups().httpClearFields(http_);
+    Cups().httpSetField(http_, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    Cups().httpSetLength(http_, Cups().ippLength(request));
+    sent = Cups().httpPost(http_, resource) == 0;
   }
   ipp_state_t state = IPP_STATE_IDLE;
   while (sent && state != IPP_STATE_DATA) {
-    state = ippWrite(http_, request);
+    state = Cups().ippWrite(http_, request);
     sent = state != IPP_STATE_ERROR;
   }
-  ippDelete(request);
-  if (!sent || httpFlushWrite(http_) < 0) return nullptr;
-  return cupsGetResponse(http_, resource);
+  Cups().ippDelete(request);
+  if (!sent || Cups().httpFlushWrite(http_) < 0) return nullptr;
+  return Cups().cupsGetResponse(http_, resource);
 }
 
 bool CupsServerReachable() {

@@ -1,8 +1,7 @@
 #include "platform/device/cups/cups_destinations.h"
 
-#include <cups/cups.h>
-
 #include "platform/device/cups/cups_connection.h"
+#include "platform/device/cups/cups_library.h"
 #include "platform/device/cups/uri_credentials.h"
 
 namespace lw::device::cups {
@@ -11,7 +10,7 @@ namespace {
 
 std::string PortOf(const cups_dest_t& dest) {
   for (const char* option : {"device-uri", "printer-uri-supported"}) {
-    const char* uri = cupsGetOption(option, dest.num_options, dest.options);
+    const char* uri = Cups().cupsGetOption(option, dest.num_options, dest.options);
     if (uri != nullptr && *uri != '\0') return RemoveUriCredentials(uri);
   }
   return {};
@@ -25,7 +24,7 @@ std::vector<CupsDestination> ListCupsDestinations() {
   if (!connection.is_open()) return destinations;
 
   cups_dest_t* dests = nullptr;
-  int count = cupsGetDests2(connection.get(), &dests);
+  int count = Cups().cupsGetDests2(connection.get(), &dests);
   // An instance (queue/name in lpoptions) is the same queue with other
   // options: it is listed once, as its queue, which becomes the default when
   // the default instance is one of its own.
@@ -41,7 +40,7 @@ std::vector<CupsDestination> ListCupsDestinations() {
       if (destination.queue_name == dests[i].name) destination.is_default = 1;
     }
   }
-  cupsFreeDests(count, dests);
+  Cups().cupsFreeDests(count, dests);
   return destinations;
 }
 

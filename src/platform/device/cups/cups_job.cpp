@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/device/cups/cups_library.h"
+
 namespace lw::device::cups {
 
 namespace {
@@ -43,18 +45,19 @@ bool NoAnswer(ipp_status_t status) {
 // A request about job `job_id` of `dest`: named by its queue's URI and its
 // number, else by the job's own URI.
 ipp_t* JobRequest(ipp_op_t operation, const cups_dest_t& dest, int job_id) {
-  ipp_t* request = ippNewRequest(operation);
-  if (const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
+  ipp_t* request = Cups().ippNewRequest(operation);
+  if (const char* uri =
+          Cups().cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    Cups().ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job_id);
   } else {
     char job_uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, job_uri, sizeof job_uri, "ipp", nullptr, "localhost",
-                     ippPort(), "/jobs/%d", job_id);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, job_uri);
+    Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, job_uri, sizeof job_uri, "ipp", nullptr,
+                            "localhost", Cups().ippPort(), "/jobs/%d", job_id);
+    Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, job_uri);
   }
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
+  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      Cups().cupsUser());
   return request;
 }
 
@@ -62,13 +65,19 @@ ipp_t* JobRequest(ipp_op_t operation, const cups_dest_t& dest, int job_id) {
 
 CupsJob::~CupsJob() {
   Cancel();
-  cupsFreeOptions(num_options_, options_);
+  FreeOptions();
+}
+
+void CupsJob::FreeOptions() {
+  if (options_ != nullptr) Cups().cupsFreeOptions(num_options_, options_);
+  num_options_ = 0;
+  options_ = nullptr;
 }
 
 CupsJob& CupsJob::operator=(CupsJob&& other) noexcept {
   if (this != &other) {
     Cancel();
-    cupsFreeOptions(num_options_, options_);
+    FreeOptions();
     queue_ = std::move(other.queue_);
     title_ = std::move(other.title_);
     job_id_ = std::exchange(other.job_id_, 0);
@@ -94,12 +103,12 @@ int CupsJob::Open(const std::string& queue, const std::string& title) {
   title_ = title;
   const cups_dest_t* dest = queue_.dest();
   for (const char* option : kJobOptions) {
-    if (const char* value = cupsGetOption(option, dest->num_options, dest->options)) {
-      num_options_ = cupsAddOption(option, value, num_options_, &options_);
+    if (const char* value = Cups().cupsGetOption(option, dest->num_options, dest->options)) {
+      num_options_ = Cups().cupsAddOption(option, value, num_options_, &options_);
     }
   }
   const char* accepting =
-      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+      Cups().cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting != nullptr && std::string_view(accepting) == "false") return Fail(kRefused);
   opened_ = true;
   last_asked_ = std::chrono::steady_clock::now();
@@ -114,8 +123,8 @@ int CupsJob::Create() {
   if (!opened_) return 0;
   opened_ = false;
   int id = 0;
-  ipp_status_t status = cupsCreateDestJob(queue_.http(), queue_.dest(), queue_.info(), &id,
-                                          title_.c_str(), num_options_, options_);
+  ipp_status_t status = Cups().cupsCreateDestJob(queue_.http(), queue_.dest(), queue_.info(), &id,
+                                                 title_.c_str(), num_options_, options_);
   if (!Succeeded(status) || id <= 0) {
     connection_lost_ = NoAnswer(status);
     job_id_ = id;
@@ -143,17 +152,17 @@ int CupsJob::ConfirmJob() {
 int CupsJob::AskJobState() {
   last_asked_ = std::chrono::steady_clock::now();
   ipp_t* request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, *queue_.dest(), job_id_);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "job-state");
-  ipp_t* response = cupsDoRequest(queue_.http(), request, "/");
+  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "job-state");
+  ipp_t* response = Cups().cupsDoRequest(queue_.http(), request, "/");
   if (response == nullptr) {
     connection_lost_ = true;
     return Fail(kServerSilent);
   }
-  const ipp_status_t status = ippGetStatusCode(response);
-  ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-  const int job_state = state != nullptr ? ippGetInteger(state, 0) : 0;
-  ippDelete(response);
+  const ipp_status_t status = Cups().ippGetStatusCode(response);
+  ipp_attribute_t* state = Cups().ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  const int job_state = state != nullptr ? Cups().ippGetInteger(state, 0) : 0;
+  Cups().ippDelete(response);
   if (!Succeeded(status) || state == nullptr) return Fail(kJobGone);
   if (job_state == IPP_JSTATE_CANCELED) return Fail(kJobCancelled);
   if (job_state == IPP_JSTATE_ABORTED) return Fail(kJobAborted);
@@ -162,47 +171,48 @@ int CupsJob::AskJobState() {
 
 int CupsJob::AskQueueState() {
   last_asked_ = std::chrono::steady_clock::now();
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ipp_t* request = Cups().ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   const cups_dest_t& dest = *queue_.dest();
-  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+  const char* uri = Cups().cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
   char queue_uri[HTTP_MAX_URI];
   if (uri == nullptr) {
-    httpAssembleURIf(HTTP_URI_CODING_ALL, queue_uri, sizeof queue_uri, "ipp", nullptr, "localhost",
-                     ippPort(), "/printers/%s", dest.name);
+    Cups().httpAssembleURIf(HTTP_URI_CODING_ALL, queue_uri, sizeof queue_uri, "ipp", nullptr,
+                            "localhost", Cups().ippPort(), "/printers/%s", dest.name);
     uri = queue_uri;
   }
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-is-accepting-jobs");
-  ipp_t* response = cupsDoRequest(queue_.http(), request, "/");
+  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  Cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-is-accepting-jobs");
+  ipp_t* response = Cups().cupsDoRequest(queue_.http(), request, "/");
   if (response == nullptr) {
     connection_lost_ = true;
     opened_ = false;
     return Fail(kServerSilent);
   }
-  const ipp_status_t status = ippGetStatusCode(response);
+  const ipp_status_t status = Cups().ippGetStatusCode(response);
   ipp_attribute_t* accepting =
-      ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-  const bool refuses = accepting != nullptr && !ippGetBoolean(accepting, 0);
-  ippDelete(response);
+      Cups().ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  const bool refuses = accepting != nullptr && !Cups().ippGetBoolean(accepting, 0);
+  Cups().ippDelete(response);
   if (Succeeded(status) && !refuses) return 1;
   opened_ = false;
   return Fail(Succeeded(status) ? kRefused : kNoSuchQueue);
 }
 
 bool CupsJob::StartDocument() {
-  return cupsStartDestDocument(queue_.http(), queue_.dest(), queue_.info(), job_id_, title_.c_str(),
-                               CUPS_FORMAT_PDF, num_options_, options_, 1) == HTTP_STATUS_CONTINUE;
+  return Cups().cupsStartDestDocument(queue_.http(), queue_.dest(), queue_.info(), job_id_,
+                                      title_.c_str(), CUPS_FORMAT_PDF, num_options_, options_,
+                                      1) == HTTP_STATUS_CONTINUE;
 }
 
 bool CupsJob::WriteData(const char* data, std::size_t size) {
-  return cupsWriteRequestData(queue_.http(), data, size) == HTTP_STATUS_CONTINUE;
+  return Cups().cupsWriteRequestData(queue_.http(), data, size) == HTTP_STATUS_CONTINUE;
 }
 
 int CupsJob::FinishDocument(bool written) {
   // The request is finished whatever happened, so that the connection is
   // usable again; a short document is then cancelled rather than printed.
-  ipp_status_t status = cupsFinishDestDocument(queue_.http(), queue_.dest(), queue_.info());
+  ipp_status_t status = Cups().cupsFinishDestDocument(queue_.http(), queue_.dest(), queue_.info());
   if (!written || !Succeeded(status)) {
     if (NoAnswer(status)) connection_lost_ = true;
     return Fail(connection_lost_ ? kServerSilent : kNotTaken);
@@ -214,7 +224,7 @@ int CupsJob::FinishDocument(bool written) {
 bool CupsJob::BeginSending() {
   if (!pending_) return Fail(kNotTaken);
   if (!StartDocument()) {
-    connection_lost_ = NoAnswer(cupsLastError());
+    connection_lost_ = NoAnswer(Cups().cupsLastError());
     return Fail(connection_lost_ ? kServerSilent : kNotTaken);
   }
   return true;
@@ -248,12 +258,12 @@ int CupsJob::Cancel() {
   if (!pending_) return 1;
   pending_ = false;
   if (!connection_lost_) {
-    return Succeeded(cupsCancelDestJob(queue_.http(), queue_.dest(), job_id_)) ? 1 : 0;
+    return Succeeded(Cups().cupsCancelDestJob(queue_.http(), queue_.dest(), job_id_)) ? 1 : 0;
   }
   CupsConnection own = CupsConnection::Open(kCancelReplyTimeoutSeconds);
   ipp_t* response = own.Deliver(JobRequest(IPP_OP_CANCEL_JOB, *queue_.dest(), job_id_), "/jobs/");
-  const bool cancelled = response != nullptr && Succeeded(ippGetStatusCode(response));
-  ippDelete(response);
+  const bool cancelled = response != nullptr && Succeeded(Cups().ippGetStatusCode(response));
+  Cups().ippDelete(response);
   return cancelled ? 1 : 0;
 }
 

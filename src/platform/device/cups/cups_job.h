@@ -86,6 +86,7 @@ class CupsJob {
   int AskJobState();
   int AskQueueState();
   int Fail(const char* reason);
+  void FreeOptions();
 
   CupsQueue queue_;
   std::string title_;

@@ -1,9 +1,9 @@
 #include "platform/device/cups/cups_media.h"
 
-#include <cups/cups.h>
-
 #include <cmath>
 #include <utility>
+
+#include "platform/device/cups/cups_library.h"
 
 namespace lw::device::cups {
 
@@ -42,8 +42,9 @@ CupsMedia CupsDefaultMedia(const CupsQueue& opened) {
   cups_size_t size{};
   // cupsGetDestMediaDefault would quietly answer Letter for a queue that
   // names no media; look the queue's own default up by name instead.
-  if (name.empty() || !cupsGetDestMediaByName(opened.http(), opened.dest(), opened.info(),
-                                              name.c_str(), CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+  if (name.empty() ||
+      !Cups().cupsGetDestMediaByName(opened.http(), opened.dest(), opened.info(), name.c_str(),
+                                     CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
     return FallbackMedia();
   }
   CupsMedia media;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/device/cups/cups_library.h"
+
 namespace lw::device::cups {
 
 CupsQueue::~CupsQueue() {
@@ -26,8 +28,8 @@ CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
 }
 
 void CupsQueue::Close() {
-  if (info_ != nullptr) cupsFreeDestInfo(info_);
-  if (dest_ != nullptr) cupsFreeDests(1, dest_);
+  if (info_ != nullptr) Cups().cupsFreeDestInfo(info_);
+  if (dest_ != nullptr) Cups().cupsFreeDests(1, dest_);
   info_ = nullptr;
   dest_ = nullptr;
   connection_ = CupsConnection();
@@ -43,15 +45,15 @@ int CupsQueue::Open(const std::string& name) {
   // cupsGetNamedDest would go looking on the network for a name the server
   // does not know; the server's own list answers at once.
   cups_dest_t* dests = nullptr;
-  int count = cupsGetDests2(connection_.get(), &dests);
-  cups_dest_t* found = cupsGetDest(name.c_str(), nullptr, count, dests);
-  if (found != nullptr) cupsCopyDest(found, 0, &dest_);
-  cupsFreeDests(count, dests);
+  int count = Cups().cupsGetDests2(connection_.get(), &dests);
+  cups_dest_t* found = Cups().cupsGetDest(name.c_str(), nullptr, count, dests);
+  if (found != nullptr) Cups().cupsCopyDest(found, 0, &dest_);
+  Cups().cupsFreeDests(count, dests);
   if (dest_ == nullptr) {
     connection_ = CupsConnection();
     return 0;
   }
-  info_ = cupsCopyDestInfo(connection_.get(), dest_);
+  info_ = Cups().cupsCopyDestInfo(connection_.get(), dest_);
   if (info_ == nullptr) {
     Close();
     return 0;
@@ -60,13 +62,15 @@ int CupsQueue::Open(const std::string& name) {
 }
 
 std::string CupsQueue::ChosenValue(const char* option) const {
-  if (const char* value = cupsGetOption(option, dest_->num_options, dest_->options)) return value;
-  ipp_attribute_t* fallback = cupsFindDestDefault(http(), dest_, info_, option);
+  if (const char* value = Cups().cupsGetOption(option, dest_->num_options, dest_->options))
+    return value;
+  ipp_attribute_t* fallback = Cups().cupsFindDestDefault(http(), dest_, info_, option);
   if (fallback == nullptr) return {};
-  if (ippGetValueTag(fallback) == IPP_TAG_ENUM || ippGetValueTag(fallback) == IPP_TAG_INTEGER) {
-    return std::to_string(ippGetInteger(fallback, 0));
+  if (Cups().ippGetValueTag(fallback) == IPP_TAG_ENUM ||
+      Cups().ippGetValueTag(fallback) == IPP_TAG_INTEGER) {
+    return std::to_string(Cups().ippGetInteger(fallback, 0));
   }
-  const char* value = ippGetString(fallback, 0, nullptr);
+  const char* value = Cups().ippGetString(fallback, 0, nullptr);
   return value != nullptr ? value : "";
 }
 

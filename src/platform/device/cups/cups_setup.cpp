@@ -1,12 +1,12 @@
 #include "platform/device/cups/cups_setup.h"
 
-#include <cups/cups.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/device/cups/cups_library.h"
 #include "platform/device/cups/cups_queue.h"
 
 namespace lw::device::cups {
@@ -14,14 +14,14 @@ namespace lw::device::cups {
 namespace {
 
 ipp_attribute_t* Supported(const CupsQueue& queue, const char* option) {
-  return cupsFindDestSupported(queue.http(), queue.dest(), queue.info(), option);
+  return Cups().cupsFindDestSupported(queue.http(), queue.dest(), queue.info(), option);
 }
 
 std::vector<std::string> SupportedNames(const CupsQueue& queue, const char* option) {
   std::vector<std::string> names;
   ipp_attribute_t* supported = Supported(queue, option);
-  for (int i = 0, n = ippGetCount(supported); i < n; ++i) {
-    if (const char* name = ippGetString(supported, i, nullptr)) names.emplace_back(name);
+  for (int i = 0, n = Cups().ippGetCount(supported); i < n; ++i) {
+    if (const char* name = Cups().ippGetString(supported, i, nullptr)) names.emplace_back(name);
   }
   return names;
 }
@@ -29,14 +29,15 @@ std::vector<std::string> SupportedNames(const CupsQueue& queue, const char* opti
 // The media's name for people: its common name ("A4", "Letter"), else what
 // the server makes of it ("100 x 150 mm"), else its PWG name.
 std::string ReadableMediaName(const CupsQueue& queue, const std::string& media) {
-  if (pwg_media_t* known = pwgMediaForPWG(media.c_str()); known && known->ppd && *known->ppd) {
+  if (pwg_media_t* known = Cups().pwgMediaForPWG(media.c_str());
+      known && known->ppd && *known->ppd) {
     return known->ppd;
   }
   cups_size_t size;
-  if (cupsGetDestMediaByName(queue.http(), queue.dest(), queue.info(), media.c_str(),
-                             CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
-    const char* name = cupsLocalizeDestMedia(queue.http(), queue.dest(), queue.info(),
-                                             CUPS_MEDIA_FLAGS_DEFAULT, &size);
+  if (Cups().cupsGetDestMediaByName(queue.http(), queue.dest(), queue.info(), media.c_str(),
+                                    CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+    const char* name = Cups().cupsLocalizeDestMedia(queue.http(), queue.dest(), queue.info(),
+                                                    CUPS_MEDIA_FLAGS_DEFAULT, &size);
     if (name && *name) return name;
   }
   return media;
@@ -82,11 +83,11 @@ int ReadCupsSetup(const std::string& queue, CupsSetup& setup) {
   setup.sides_supported = SupportedNames(opened, "sides");
   setup.sides = opened.ChosenValue("sides");
   ipp_attribute_t* orientations = Supported(opened, "orientation-requested");
-  for (int i = 0, n = ippGetCount(orientations); i < n; ++i) {
-    setup.orientations_supported.push_back(ippGetInteger(orientations, i));
+  for (int i = 0, n = Cups().ippGetCount(orientations); i < n; ++i) {
+    setup.orientations_supported.push_back(Cups().ippGetInteger(orientations, i));
   }
   std::string orientation = opened.ChosenValue("orientation-requested");
-  int value = ippEnumValue("orientation-requested", orientation.c_str());
+  int value = Cups().ippEnumValue("orientation-requested", orientation.c_str());
   if (value >= kPortrait && value <= kReversePortrait) setup.orientation = value;
   return 1;
 }
@@ -105,8 +106,8 @@ int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
   CupsConnection connection = CupsConnection::Open();
   if (!connection.is_open()) return 0;
   cups_dest_t* dests = nullptr;
-  int count = cupsGetDests2(connection.get(), &dests);
-  cups_dest_t* dest = cupsGetDest(queue.c_str(), nullptr, count, dests);
+  int count = Cups().cupsGetDests2(connection.get(), &dests);
+  cups_dest_t* dest = Cups().cupsGetDest(queue.c_str(), nullptr, count, dests);
   int saved = 0;
   if (dest != nullptr) {
     if (!UserChoseDefault()) {
@@ -114,18 +115,18 @@ int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
     }
     if (with_media) {
       dest->num_options =
-          cupsAddOption("media", setup.media.c_str(), dest->num_options, &dest->options);
+          Cups().cupsAddOption("media", setup.media.c_str(), dest->num_options, &dest->options);
     }
     if (!setup.sides.empty()) {
       dest->num_options =
-          cupsAddOption("sides", setup.sides.c_str(), dest->num_options, &dest->options);
+          Cups().cupsAddOption("sides", setup.sides.c_str(), dest->num_options, &dest->options);
     }
     dest->num_options =
-        cupsAddOption("orientation-requested", std::to_string(setup.orientation).c_str(),
-                      dest->num_options, &dest->options);
-    saved = cupsSetDests2(connection.get(), count, dests) == 0 ? 1 : 0;
+        Cups().cupsAddOption("orientation-requested", std::to_string(setup.orientation).c_str(),
+                             dest->num_options, &dest->options);
+    saved = Cups().cupsSetDests2(connection.get(), count, dests) == 0 ? 1 : 0;
   }
-  cupsFreeDests(count, dests);
+  Cups().cupsFreeDests(count, dests);
   return saved;
 }
 

@@ -1,0 +1,48 @@
+// The CUPS library is loaded only where a CUPS queue is listed or printed
+// to: a run for the PDF printer, the text preview, --help and --version
+// start without it (the dynamic loader's own report shows what it loads).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "installed_program.h"
+
+namespace lw::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LibraryLoading, CupsIsLoadedOnlyWhereACupsQueueIsInvolved) {
+  TempFolder root;
+  Environment env(root.path());
+  // The printers made from what is installed, as for a user; no server
+  // answers, and the PDF printer's default folder lies in the test's home.
+  env.win_ini.clear();
+  env.added = {"LD_DEBUG=libs", "HOME=" + (root.path() / "home").string(),
+               "CUPS_SERVER=" + (root.path() / "no-cupsd.sock").string()};
+  const fs::path dir = root.path() / "files";
+  fs::create_directories(dir);
+  WriteFile(dir / "one.c", "int x;\n");
+
+  struct Case {
+    std::vector<std::string> args;
+    bool loads_cups;
+  };
+  const Case cases[] = {
+      {{"--version"}, false},       {{"--help"}, false},
+      {{"--pdf", "one.c"}, false},  {{"--pdf=" + (root.path() / "out").string(), "one.c"}, false},
+      {{"--text", "one.c"}, false}, {{"--pdf", "--list-fonts"}, false},
+      {{"--list-printers"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args.back() : ""));
+    RunResult run = RunProgram(c.args, env, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("libcups.so") != std::string::npos, c.loads_cups);
+  }
+  EXPECT_TRUE(fs::exists(root.path() / "home" / "Listings" / "one.c.pdf"));
+}
+
+}  // namespace
+}  // namespace lw::e2e
