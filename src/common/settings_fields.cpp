@@ -40,7 +40,8 @@ std::int16_t ReadSettingFlag(std::string_view section, std::string_view key,
 
 int WriteSetting(std::string_view section, std::optional<std::string_view> key,
                  std::optional<std::string_view> value) {
-  return WritePrivateProfileString(section, key, value, CurrentSettingsFiles().settings_path);
+  const SettingsFiles& files = CurrentSettingsFiles();
+  return WritePrivateProfileString(section, key, value, files.settings_path, files.lock_wait);
 }
 
 int WriteSettingFlag(std::string_view section, std::string_view key, int flag) {
@@ -49,7 +50,8 @@ int WriteSettingFlag(std::string_view section, std::string_view key, int flag) {
 }
 
 int ReplaceSettingsSection(std::string_view section, const std::vector<ProfileEntry>& entries) {
-  return ReplacePrivateProfileSection(section, entries, CurrentSettingsFiles().settings_path);
+  const SettingsFiles& files = CurrentSettingsFiles();
+  return ReplacePrivateProfileSection(section, entries, files.settings_path, files.lock_wait);
 }
 
 }  // namespace lw

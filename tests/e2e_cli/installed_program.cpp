@@ -81,9 +81,11 @@ std::vector<std::string> Environment::Entries() const {
     if (entry.starts_with("LISTWRIGHT_") || entry.starts_with("XDG_CONFIG_HOME=")) continue;
     if (!replaced(entry)) entries.push_back(entry);
   }
-  entries.push_back("LISTWRIGHT_CONFIG_DIR=" + config_dir);
+  if (!config_dir.empty()) {
+    entries.push_back("LISTWRIGHT_CONFIG_DIR=" + config_dir);
+    entries.push_back("XDG_CONFIG_HOME=" + config_dir);
+  }
   if (!win_ini.empty()) entries.push_back("LISTWRIGHT_WIN_INI=" + win_ini);
-  entries.push_back("XDG_CONFIG_HOME=" + config_dir);
   entries.insert(entries.end(), added.begin(), added.end());
   return entries;
 }

@@ -28,7 +28,7 @@ const std::string& InstalledProgram();
 struct Environment {
   explicit Environment(const std::filesystem::path& root);
   std::vector<std::string> Entries() const;
-  std::string config_dir;
+  std::string config_dir;  // empty: the settings folder is not named
   std::string win_ini;  // empty: none, the profile is made from the installed printers
   // Further "NAME=value" entries, in place of the caller's own of that name.
   std::vector<std::string> added;

@@ -69,6 +69,20 @@ TEST_F(PdfOutput, EachFileBecomesAPdfOfItsListing) {
   EXPECT_NE(PdfText(out / "notes.txt.pdf").find("1 Some notes"), std::string::npos);
 }
 
+// A print reads the settings and never writes them, so it leaves no
+// settings folder behind in a home that has none.
+TEST_F(PdfOutput, APrintMakesNoSettingsFolder) {
+  env.config_dir.clear();
+  const fs::path home = root.path() / "home";
+  fs::create_directories(home);
+  env.added.push_back("HOME=" + home.string());
+  WriteFile(dir / "a.c", "int a;\n");
+  RunResult r = RunProgram({"--pdf=" + out.string(), "a.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(FolderNames(out), std::vector<std::string>{"a.c.pdf"});
+  EXPECT_EQ(FolderNames(home), std::vector<std::string>{});
+}
+
 // A UTF-8 name is shown in the page header with its own characters.
 TEST_F(PdfOutput, AUtf8NameShowsItsCharactersInTheHeader) {
   WriteFile(dir / "caf\xc3\xa9.c", "int x;\r\n");

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 
+#include "common/settings_fields.h"
 #include "settings_fixture.h"
 #include "support/child_user.h"
 
 namespace lw {
 namespace {
 
+using testing::ReadFile;
 using testing::RunInChild;
 using testing::ScopedEnvironment;
 using testing::TempFolder;
@@ -65,10 +67,18 @@ TEST_F(FilePaths, ASettingsFileThisUserMayNotWriteIsNotUsed) {
             1);
 }
 
-TEST_F(FilePaths, OtherwiseTheUsersConfigurationFolderIsMadeAndUsed) {
+// The folder is made by the first write that has something to write, not
+// by a run that only reads the settings.
+TEST_F(FilePaths, OtherwiseTheUsersConfigurationFolderIsUsedAndMadeByTheFirstWrite) {
   BuildFilePaths(folder_.file("missing/listwright"));
   EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder_.file("config/listwright")));
+  EXPECT_FALSE(std::filesystem::exists(folder_.file("config")));
+  EXPECT_EQ(WriteSetting("general", "clear_after", std::nullopt), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_.file("config")));
+  EXPECT_EQ(WriteSetting("general", "clear_after", "n"), 1);
+  EXPECT_EQ(ReadFile(folder_.file("config/listwright/mox.ini")), "[general]\nclear_after=n\n");
+  EXPECT_EQ(std::filesystem::status(folder_.file("config/listwright")).permissions(),
+            std::filesystem::perms::owner_all);
 
   ScopedEnvironment relative("XDG_CONFIG_HOME", "relative/config");
   BuildFilePaths(folder_.file("missing/listwright"));

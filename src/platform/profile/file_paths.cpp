@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -50,12 +52,28 @@ std::string SettingsFolder(const std::string& executable_folder) {
       ::faccessat(AT_FDCWD, beside.c_str(), W_OK, AT_EACCESS) == 0) {
     return executable_folder;
   }
+  return DefaultSettingsFolder();
+}
+
+std::string DefaultSettingsFolder() {
   // The base directory counts only as an absolute path.
   std::string base = Environment("XDG_CONFIG_HOME");
   if (!base.starts_with('/')) base = Join(files::HomeFolder(), ".config");
-  std::string folder = Join(base, "listwright");
-  std::filesystem::create_directories(folder, error);
-  return folder;
+  return Join(base, "listwright");
+}
+
+bool MakeDefaultSettingsFolder(const std::string& file) {
+  const std::string folder = FolderOf(file);
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return true;
+  if (folder != DefaultSettingsFolder()) return false;
+  // Private, as the configuration folders of a user's programs are.
+  std::filesystem::path made;
+  for (const auto& part : std::filesystem::path(folder)) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return std::filesystem::is_directory(folder, error);
 }
 
 void BuildFilePaths(const std::string& executable_path) {

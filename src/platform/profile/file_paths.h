@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "platform/profile/lock_wait.h"
+
 namespace lw {
 
 struct SettingsFiles {
   std::string settings_path;  // the settings file, mox.ini
   std::string help_path;      // the help file, mox.hlp
+  // What the settings writes tell while they wait for another writer's
+  // lock: the desktop program's wait and question; none: they just wait.
+  profile::LockWaitObserver* lock_wait = nullptr;
 };
 
 // The program's paths, set once by BuildFilePaths before anything reads or
@@ -17,9 +22,16 @@ SettingsFiles& CurrentSettingsFiles();
 // The folder of the settings file for an executable in `executable_folder`:
 // $LISTWRIGHT_CONFIG_DIR when set; else the executable's folder when it
 // holds a mox.ini that this user may write (a portable install); else
-// $XDG_CONFIG_HOME/listwright, by default ~/.config/listwright, which is
-// made when missing.
+// DefaultSettingsFolder. Nothing is made: a missing folder is made by the
+// first write that needs it.
 std::string SettingsFolder(const std::string& executable_folder);
+
+// $XDG_CONFIG_HOME/listwright, by default ~/.config/listwright.
+std::string DefaultSettingsFolder();
+
+// Makes the folder of `file` when it is missing and is DefaultSettingsFolder
+// (no other folder is ever made); true when the folder is there.
+bool MakeDefaultSettingsFolder(const std::string& file);
 
 // Sets the paths for the executable at `executable_path`: mox.ini in
 // SettingsFolder, mox.hlp beside the executable when it is there, else in

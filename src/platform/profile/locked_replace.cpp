@@ -6,9 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <vector>
+
+#include "platform/profile/file_paths.h"
 
 namespace lw::profile {
 namespace {
@@ -36,6 +42,55 @@ bool Lock(int fd) {
   return true;
 }
 
+// What the thread that waits in the kernel for the lock hands back.
+struct LockWaiter {
+  std::mutex mutex;
+  std::condition_variable done_changed;
+  bool done = false;
+  bool locked = false;
+};
+
+// Waits for the lock in turn, as Lock does, but on a thread of its own, so
+// that `observer` hears of the wait and can give it up. The thread locks a
+// duplicate of `fd` (the same open file, so the lock is `fd`'s) and closes
+// it when it is through; a wait given up thus ends by itself once the lock
+// comes free, releasing it at once, since nothing else holds that file.
+bool LockObserved(int fd, const std::string& lock_file, LockWaitObserver& observer) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) break;
+    if (errno != EINTR) return false;
+  }
+  int duplicate = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (duplicate < 0) return false;
+  auto waiter = std::make_shared<LockWaiter>();
+  std::thread([waiter, duplicate] {
+    bool locked = Lock(duplicate);
+    ::close(duplicate);
+    std::lock_guard<std::mutex> hold(waiter->mutex);
+    waiter->locked = locked;
+    waiter->done = true;
+    waiter->done_changed.notify_all();
+  }).detach();
+
+  const auto start = std::chrono::steady_clock::now();
+  bool locked = false;
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> hold(waiter->mutex);
+      if (waiter->done_changed.wait_for(hold, kLockWaitTick, [&] { return waiter->done; })) {
+        locked = waiter->locked;
+        break;
+      }
+    }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    if (observer.Waiting({lock_file, waited}) == LockWaitAnswer::kGiveUp) break;
+  }
+  observer.WaitEnded();
+  return locked;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -56,18 +111,33 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+bool OwnedByUserOrRoot(const struct stat& info) {
+  return info.st_uid == ::geteuid() || info.st_uid == 0;
+}
+
 // The file that a write replaces: the target of a symbolic link, so that
-// the link stays a link.
-std::string ResolveTarget(const std::string& path) {
+// the link stays a link. None when a link on the way, or the file that the
+// links end at, belongs to another user (whoever controls the folder could
+// otherwise point the write of root or of another user at any file), or
+// when the links do not end.
+std::optional<std::string> ResolveTarget(const std::string& path) {
   std::string target = path;
   for (int hops = 0; hops < 16; ++hops) {
+    struct stat info {};
+    // What is not there (or cannot be examined) is left to the write.
+    if (::lstat(target.c_str(), &info) != 0) return target;
+    if (!S_ISLNK(info.st_mode)) {
+      if (hops > 0 && !OwnedByUserOrRoot(info)) return std::nullopt;
+      return target;
+    }
+    if (!OwnedByUserOrRoot(info)) return std::nullopt;
     std::vector<char> buffer(4096);
     ssize_t n = ::readlink(target.c_str(), buffer.data(), buffer.size());
-    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) break;
+    if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) return std::nullopt;
     std::string link(buffer.data(), static_cast<std::size_t>(n));
     target = link.starts_with('/') ? link : FolderOf(target) + "/" + link;
   }
-  return target;
+  return std::nullopt;
 }
 
 std::string BaseName(const std::string& path) {
@@ -94,19 +164,25 @@ void RemoveStaleTemporaries(const std::string& target) {
 }
 
 // The lock file, made when missing; opened for reading only where this
-// user may not write it (one left by another user).
+// user may not write it (one left by another user). Never a symbolic link
+// and never anything but a regular file (a FIFO would block the open).
 int OpenLockFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0644);
+  if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | kFlags);
   if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | kFlags);
+  }
+  struct stat info {};
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    return -1;
   }
   return fd;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* opened) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+std::optional<std::string> ReadOpenedFile(int flags, const std::string& path, struct stat* opened) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
   if (fd.get() < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -126,12 +202,31 @@ std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* o
   return bytes;
 }
 
-int ReplaceFileLocked(const std::string& path, const FileChange& change) {
-  const std::string target = ResolveTarget(path);
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* opened) {
+  return ReadOpenedFile(0, path, opened);
+}
+
+int ReplaceFileLocked(const std::string& path, const FileChange& change,
+                      LockWaitObserver* observer) {
+  const std::optional<std::string> resolved = ResolveTarget(path);
+  if (!resolved) return 0;
+  const std::string& target = *resolved;
   const std::string folder = FolderOf(target);
 
-  FileDescriptor lock(OpenLockFile(target + ".lock"));
-  if (lock.get() < 0 || !Lock(lock.get())) return 0;
+  // A missing folder is made only for something to write.
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    std::optional<std::string> first = change(std::string());
+    if (!first || first->empty()) return 1;
+    if (!MakeDefaultSettingsFolder(target)) return 0;
+  }
+
+  const std::string lock_file = target + ".lock";
+  FileDescriptor lock(OpenLockFile(lock_file));
+  if (lock.get() < 0) return 0;
+  if (!(observer ? LockObserved(lock.get(), lock_file, *observer) : Lock(lock.get()))) return 0;
 
   std::string old_bytes;
   mode_t mode = 0666;
@@ -139,7 +234,9 @@ int ReplaceFileLocked(const std::string& path, const FileChange& change) {
   if (::stat(target.c_str(), &info) == 0) {
     // A file that this user may not write is not replaced.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return 0;
-    std::optional<std::string> bytes = ReadWholeFile(target);
+    // The resolved file itself: a link put in its place meanwhile is not
+    // followed.
+    std::optional<std::string> bytes = ReadOpenedFile(O_NOFOLLOW, target, nullptr);
     if (!bytes) return 0;
     old_bytes = std::move(*bytes);
     mode = info.st_mode & 07777;
@@ -156,7 +253,8 @@ int ReplaceFileLocked(const std::string& path, const FileChange& change) {
   if (!new_bytes || *new_bytes == old_bytes) return 1;
 
   std::string temporary = TemporaryPrefix(target) + "XXXXXX";
-  FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+  // Made with O_EXCL, so that nothing in the folder's place is followed.
+  FileDescriptor out(::mkostemp(temporary.data(), O_CLOEXEC | O_NOFOLLOW));
   if (out.get() < 0) return 0;
   bool written =
       WriteAll(out.get(), *new_bytes) && ::fchmod(out.get(), mode) == 0 && ::fsync(out.get()) == 0;

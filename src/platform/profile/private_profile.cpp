@@ -102,24 +102,27 @@ std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view ke
 }
 
 int WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
-                              std::optional<std::string_view> value, const std::string& file) {
+                              std::optional<std::string_view> value, const std::string& file,
+                              profile::LockWaitObserver* lock_wait) {
   if (!IsStorableName(section) || (key && !IsStorableName(*key)) ||
       (key && key->find('=') != std::string_view::npos) || (value && HoldsLineBreak(*value))) {
     return 0;
   }
   return profile::ReplaceFileLocked(
-      file, [&](const std::string& old_bytes) -> std::optional<std::string> {
+      file,
+      [&](const std::string& old_bytes) -> std::optional<std::string> {
         ProfileDocument document(old_bytes);
         bool changed = !key     ? document.DeleteSection(section)
                        : !value ? document.DeleteKey(section, *key)
                                 : document.SetValue(section, *key, *value);
         if (!changed) return std::nullopt;
         return document.Text();
-      });
+      },
+      lock_wait);
 }
 
 int ReplacePrivateProfileSection(std::string_view section, std::span<const ProfileEntry> entries,
-                                 const std::string& file) {
+                                 const std::string& file, profile::LockWaitObserver* lock_wait) {
   if (!IsStorableName(section)) return 0;
   for (const auto& [key, value] : entries) {
     if (!IsStorableName(key) || key.find('=') != std::string::npos || HoldsLineBreak(value)) {
@@ -127,11 +130,13 @@ int ReplacePrivateProfileSection(std::string_view section, std::span<const Profi
     }
   }
   return profile::ReplaceFileLocked(
-      file, [&](const std::string& old_bytes) -> std::optional<std::string> {
+      file,
+      [&](const std::string& old_bytes) -> std::optional<std::string> {
         ProfileDocument document(old_bytes);
         if (!document.ReplaceSection(section, entries)) return std::nullopt;
         return document.Text();
-      });
+      },
+      lock_wait);
 }
 
 }  // namespace lw

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/profile/lock_wait.h"
+
 namespace lw {
 
 // With a section and a key: the key's value, else `default_value` (none:
@@ -65,9 +67,11 @@ std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view ke
 // success, 0 when the file could not be written (it is then unchanged) or
 // when a name or value cannot be stored as one line: a line end or zero in
 // any of them, an empty name, a key holding '=', or a key or section
-// beginning with '[' or ';'.
+// beginning with '[' or ';'. A writer that waits for another's lock tells
+// `lock_wait` (when given), which may give the write up (0).
 int WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
-                              std::optional<std::string_view> value, const std::string& file);
+                              std::optional<std::string_view> value, const std::string& file,
+                              profile::LockWaitObserver* lock_wait = nullptr);
 
 // One key and its value.
 using ProfileEntry = std::pair<std::string, std::string>;
@@ -77,8 +81,9 @@ using ProfileEntry = std::pair<std::string, std::string>;
 // one replace of the file: the same result as deleting the section and then
 // writing each key, but never half done. Gives 1 on success, 0 when the file
 // could not be written or an entry cannot be stored (nothing is then
-// written).
+// written). `lock_wait` as above.
 int ReplacePrivateProfileSection(std::string_view section, std::span<const ProfileEntry> entries,
-                                 const std::string& file);
+                                 const std::string& file,
+                                 profile::LockWaitObserver* lock_wait = nullptr);
 
 }  // namespace lw

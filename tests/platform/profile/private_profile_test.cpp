@@ -352,6 +352,53 @@ TEST_F(PrivateProfile, WritesThroughASymbolicLink) {
   EXPECT_EQ(ReadFile(real), "[s]\nk=2\n");
 }
 
+// A link is followed only when it, every link after it and the file it
+// ends at belong to this user or to root; else whoever controls the folder
+// could make root's write replace any file. Only root can give the files
+// away to see this.
+TEST_F(PrivateProfile, FollowsOnlyLinksOfThisUserOrRootToTheirFiles) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  const uid_t root = 0, other = testing::kNobody;
+  struct Case {
+    const char* what;
+    uid_t link, second_link, target;
+    bool written;
+  } cases[] = {
+      {"everything root's", root, root, root, true},
+      {"the link another user's", other, root, root, false},
+      {"a link on the way another user's", root, other, root, false},
+      {"the file another user's", root, root, other, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const std::string target = folder.file("target.ini"), second = folder.file("second.ini"),
+                      link = folder.file("mox.ini");
+    WriteFile(target, "[s]\nk=1\n");
+    std::filesystem::create_symlink(target, second);
+    std::filesystem::create_symlink(second, link);
+    ASSERT_EQ(::chown(target.c_str(), c.target, c.target), 0);
+    ASSERT_EQ(::lchown(second.c_str(), c.second_link, c.second_link), 0);
+    ASSERT_EQ(::lchown(link.c_str(), c.link, c.link), 0);
+    EXPECT_EQ(WritePrivateProfileString("s", "k", "2", link), c.written ? 1 : 0);
+    EXPECT_EQ(ReadFile(target), c.written ? "[s]\nk=2\n" : "[s]\nk=1\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(FolderEntries(folder.path()),
+              (std::vector<std::string>{"mox.ini", "second.ini", "target.ini"}));
+  }
+}
+
+// A lock file that is a symbolic link is not followed: the write would
+// otherwise make or open the file it names.
+TEST_F(PrivateProfile, ALockFileThatIsALinkRefusesTheWrite) {
+  WriteFile(ini_, "[s]\nk=1\n");
+  const std::string elsewhere = folder_.file("elsewhere");
+  std::filesystem::create_symlink(elsewhere, ini_ + ".lock");
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "2", ini_), 0);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(elsewhere)));
+  EXPECT_EQ(ReadFile(ini_), "[s]\nk=1\n");
+}
+
 TEST_F(PrivateProfile, FailsQuietlyWhereTheFolderCannotBeWritten) {
   EXPECT_EQ(WritePrivateProfileString("s", "k", "1", folder_.file("missing/mox.ini")), 0);
   WriteFile(folder_.file("plain"), "x");

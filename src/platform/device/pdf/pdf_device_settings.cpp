@@ -117,7 +117,8 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
       {"border", std::to_string(settings.border)}};
   // Quoted, so that blanks at either end of the name read back.
   if (!folder.empty()) entries.push_back({"folder", '"' + folder + '"'});
-  return ReplacePrivateProfileSection(SectionName(device), entries, file);
+  return ReplacePrivateProfileSection(SectionName(device), entries, file,
+                                      CurrentSettingsFiles().lock_wait);
 }
 
 }  // namespace lw::device
