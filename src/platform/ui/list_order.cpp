@@ -11,16 +11,25 @@ unsigned char Fold(char ch) {
   return static_cast<unsigned char>(AsciiLower(ch));
 }
 
+// The part of an entry that is ordered: a directory entry "[name]" without
+// its closing bracket, which ends the name, so "[Listings]" goes before
+// "[Listings2]" as "Listings" goes before "Listings2".
+std::string_view OrderedPart(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 int CompareListText(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
+  const std::string_view x_text = OrderedPart(a), y_text = OrderedPart(b);
+  std::size_t n = std::min(x_text.size(), y_text.size());
   for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = Fold(a[i]);
-    unsigned char y = Fold(b[i]);
+    unsigned char x = Fold(x_text[i]);
+    unsigned char y = Fold(y_text[i]);
     if (x != y) return x < y ? -1 : 1;
   }
-  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  if (x_text.size() != y_text.size()) return x_text.size() < y_text.size() ? -1 : 1;
   return a.compare(b);
 }
 

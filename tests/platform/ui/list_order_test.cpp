@@ -40,6 +40,24 @@ TEST(ListOrder, InsertRowsAndFillAgree) {
   EXPECT_EQ(got_fill, got_one);
 }
 
+// The closing bracket of a directory entry ends its name: a name goes
+// before every longer name it begins, whatever the next character.
+TEST(ListOrder, ADirectoryGoesBeforeTheLongerNamesItBegins) {
+  std::vector<ListItem> items;
+  for (const char* name : {"[Listings2]", "[listings_old]", "[Listings]", "[Listings.d]", "[..]",
+                           "[-/-]", "[LISTINGS]"}) {
+    items.push_back({name, {}, 0});
+  }
+  SortListItems(items);
+  std::vector<std::string> order;
+  for (const auto& item : items) order.push_back(item.text);
+  EXPECT_EQ(order, (std::vector<std::string>{"[-/-]", "[..]", "[LISTINGS]", "[Listings]",
+                                             "[Listings.d]", "[Listings2]", "[listings_old]"}));
+  EXPECT_EQ(SortedInsertRow(items, "[Listings]"), 4);
+  EXPECT_LT(CompareListText("[a]b]", "[a]c]"), 0);
+  EXPECT_GT(CompareListText("[a]b]", "[a]"), 0);
+}
+
 TEST(ListOrder, EqualTextGoesAfterItsEquals) {
   std::vector<ListItem> items = {{"a", {}, 1}, {"b", {}, 2}, {"b", {}, 3}, {"c", {}, 4}};
   EXPECT_EQ(SortedInsertRow(items, "b"), 3);
