@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/unicode_tables.h"
 #include "platform/utf8.h"
 
 namespace lw {
@@ -44,12 +45,18 @@ bool IsControl(char32_t code) {
   return code < 32 || (code >= 0x7F && code <= 0x9F);
 }
 
+// For a terminal a backslash is doubled, so that no name shows as
+// another's escaped form.
+constexpr std::string_view kTerminalBackslash = "\\\\";
+
 // A name that is no UTF-8, byte by byte: 32 to 126 as themselves.
-std::string ByteForms(std::string_view name) {
+std::string ByteForms(std::string_view name, bool terminal) {
   std::string text;
   for (char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte <= 126) {
+    if (terminal && c == '\\') {
+      text += kTerminalBackslash;
+    } else if (byte >= 32 && byte <= 126) {
       text += c;
     } else {
       AppendControlForm(text, byte);
@@ -62,7 +69,7 @@ std::string ByteForms(std::string_view name) {
 
 std::string PageName(std::string_view name) {
   std::vector<Character> characters;
-  if (!DecodeUtf8(name, characters)) return ByteForms(name);
+  if (!DecodeUtf8(name, characters)) return ByteForms(name, false);
   std::string text;
   for (const Character& c : characters) {
     if (IsControl(c.code)) {
@@ -78,11 +85,17 @@ std::string PageName(std::string_view name) {
 
 std::string TerminalName(std::string_view name) {
   std::vector<Character> characters;
-  if (!DecodeUtf8(name, characters)) return ByteForms(name);
+  if (!DecodeUtf8(name, characters)) return ByteForms(name, true);
   std::string text;
   for (const Character& c : characters) {
     if (IsControl(c.code)) {
       AppendControlForm(text, static_cast<unsigned>(c.code));
+    } else if (c.code == '\\') {
+      text += kTerminalBackslash;
+    } else if (unicode::IsInvisibleFormat(c.code)) {
+      char form[16];
+      std::snprintf(form, sizeof form, "\\u{%04X}", static_cast<unsigned>(c.code));
+      text += form;
     } else {
       text += c.bytes;
     }

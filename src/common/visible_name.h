@@ -16,8 +16,10 @@ namespace lw {
 std::string PageName(std::string_view name);
 
 // For a terminal: a name that is valid UTF-8 keeps its characters, all but
-// its control characters; in any other name each byte above 126 shows as
-// '[XX]'.
+// its control characters and its invisible format characters (General
+// Category Cf, Zl, Zp: bidirectional controls, zero-width characters, line
+// and paragraph separators), which show as "\u{XXXX}"; in any other name
+// each byte above 126 shows as '[XX]'. A backslash shows as "\\".
 std::string TerminalName(std::string_view name);
 
 }  // namespace lw

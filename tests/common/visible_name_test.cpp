@@ -44,5 +44,25 @@ TEST(VisibleName, Cases) {
   }
 }
 
+// On a terminal as in the lists: a backslash doubled and every invisible
+// format character (Cf, Zl, Zp) as its code point, so that a name neither
+// reorders the line it stands in nor looks like another name.
+TEST(VisibleName, TerminalShowsBackslashesAndInvisibleCharactersAsEscapes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\\b", "a\\\\b"},
+      {"caf\xe9\\", "caf[E9]\\\\"},  // no UTF-8
+      {"rlo\xE2\x80\xAEtxt.c", "rlo\\u{202E}txt.c"},
+      {"a\xE2\x80\xA8z", "a\\u{2028}z"},
+      {"zero\xE2\x80\x8Bwidth", "zero\\u{200B}width"},
+      {"\\u{202E}", "\\\\u{202E}"},
+      {"\xEF\xBB\xBF"
+       "bom",
+       "\\u{FEFF}bom"},
+      {"tag\xF3\xA0\x80\x81", "tag\\u{E0001}"},
+      {"e\xCC\x81", "e\xCC\x81"},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(TerminalName(name), shown) << name;
+}
+
 }  // namespace
 }  // namespace lw

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
+#include "platform/unicode_tables.h"
 #include "platform/utf8.h"
 
 namespace lw::files {
@@ -10,6 +12,13 @@ namespace {
 
 bool IsControl(char32_t code_point) {
   return code_point < 0x20 || (code_point >= 0x7F && code_point <= 0x9F);
+}
+
+// "\u{XXXX}" with at least four upper-case hex digits.
+void AppendCodePoint(std::string& out, char32_t code_point) {
+  char form[16];
+  std::snprintf(form, sizeof form, "\\u{%04X}", static_cast<unsigned>(code_point));
+  out += form;
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {
@@ -35,6 +44,10 @@ std::string DisplayName(std::string_view raw) {
       length = 1;
     } else if (IsControl(code_point)) {
       AppendEscaped(shown, raw.substr(0, length));
+    } else if (code_point == '\\') {
+      shown += "\\\\";
+    } else if (unicode::IsInvisibleFormat(code_point)) {
+      AppendCodePoint(shown, code_point);
     } else {
       shown.append(raw.substr(0, length));
     }
