@@ -10,7 +10,6 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_settings.h"
 #include "attributes/type_attributes_table.h"
-#include "browser/type_filter.h"
 #include "cli_printer_services.h"
 #include "common/parse_unsigned.h"
 #include "common/report_message.h"
@@ -26,8 +25,8 @@
 #include "platform/device/driver_registry.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
+#include "printer/printer_settings_readers.h"
 #include "printer_choice.h"
-#include "shell/general_settings.h"
 #include "system_printers.h"
 
 namespace lw::cli {
@@ -66,9 +65,8 @@ int ReadFontRequest(const CliOptions& options, FontRequest& request) {
 int PreparePrinter(const CliOptions& options, ConsoleStream& stream, PrintSettings& settings) {
   BuildFilePaths();
   device::RegisterBuiltInDrivers();
-  TypeFilter filter;
-  GeneralSettings general;
-  LoadGeneralSettings(settings, filter, general);
+  ReadMargins(settings.margins);
+  ReadPrintOptions(settings.options);
   std::string error;
   const int chosen = ChoosePrinter(options, settings.current_printer, error);
   if (chosen == 1) return 1;

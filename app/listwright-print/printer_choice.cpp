@@ -3,6 +3,7 @@
 #include "platform/device/cups/cups_connection.h"
 #include "platform/profile/system_profile.h"
 #include "printer/current_printer.h"
+#include "printer/installed_printers.h"
 #include "system_printers.h"
 
 namespace lw::cli {
@@ -17,7 +18,7 @@ int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string
       printer = PrinterRecord{name, "PDF", "", 0};
       if (options.pdf_dir) {
         printer.port_name = *options.pdf_dir;
-      } else if (auto pdf = FindPrinter(SystemProfile::ReadForPdfPrinter(), name)) {
+      } else if (auto pdf = FindPrinter(ReadSystemProfileForPdfPrinter(), name)) {
         printer = *pdf;
       }
       break;

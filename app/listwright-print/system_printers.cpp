@@ -3,12 +3,13 @@
 #include "common/visible_name.h"
 #include "platform/profile/system_profile.h"
 #include "printer/current_printer.h"
+#include "printer/installed_printers.h"
 #include "printer/printer_list.h"
 
 namespace lw::cli {
 
 std::optional<PrinterRecord> FindPrinter(const std::string& device_name) {
-  return FindPrinter(SystemProfile::Read(), device_name);
+  return FindPrinter(ReadSystemProfile(), device_name);
 }
 
 std::optional<PrinterRecord> FindPrinter(const SystemProfile& profile,
@@ -20,7 +21,7 @@ std::optional<PrinterRecord> FindPrinter(const SystemProfile& profile,
 }
 
 std::string PrinterListText() {
-  const SystemProfile profile = SystemProfile::Read();
+  const SystemProfile profile = ReadSystemProfile();
   PrinterRecord default_printer;
   ReadDefaultPrinter(profile, default_printer);
   const std::string& default_name = default_printer.device_name;

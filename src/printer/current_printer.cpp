@@ -1,6 +1,7 @@
 #include "printer/current_printer.h"
 
 #include "platform/profile/parse_field_list.h"
+#include "printer/installed_printers.h"
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
@@ -10,7 +11,7 @@ void LoadCurrentPrinter(PrinterRecord& printer) {
   printer.driver_name.clear();
   printer.port_name.clear();
   if (ReadPrinterChoice(printer)) return;
-  ReadDefaultPrinter(SystemProfile::Read(), printer);
+  ReadDefaultPrinter(ReadSystemProfile(), printer);
 }
 
 int ReadDefaultPrinter(const SystemProfile& profile, PrinterRecord& printer) {

@@ -5,6 +5,7 @@
 #include "common/message_format.h"
 #include "platform/ascii_case.h"
 #include "platform/profile/parse_field_list.h"
+#include "printer/installed_printers.h"
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
@@ -46,7 +47,7 @@ PrinterList FillPrinterList(const SystemProfile& profile) {
 }
 
 PrinterList FillPrinterList() {
-  return FillPrinterList(SystemProfile::Read());
+  return FillPrinterList(ReadSystemProfile());
 }
 
 int FindPrinterEntry(const PrinterList& list, const std::string& device_name) {

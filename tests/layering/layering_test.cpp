@@ -18,9 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layer folders, the finest first, and what each may include. A folder
-// always includes itself. platform/ui is the window API without Qt, which
-// everything above may use except the listing engine; platform/ui/qt is its
-// Qt implementation, which only the front ends reach.
+// always includes itself. Each layer folder is a library of its own, linked
+// in the order platform, platform/ui, common, attributes, printer, listing,
+// browser, shell, with the front ends in app/ on top; no folder may include
+// one that lies above it, so no two folders include each other.
+// platform/ui is the window API without Qt, which everything above may use
+// except the listing engine; platform/ui/qt is its Qt implementation, which
+// only the desktop front end reaches.
 struct Rule {
   const char* folder;
   std::set<std::string> may_include;
@@ -33,19 +37,38 @@ const std::vector<Rule>& LayerRules() {
       {"platform", {}},
       {"common", {"platform"}},
       {"attributes", {"platform", "platform/ui", "common"}},
-      // The printer's services implement the engine's PrinterServices.
-      {"printer", {"platform", "platform/ui", "common", "listing"}},
+      {"printer", {"platform", "platform/ui", "common"}},
+      // The engine reads attributes and print settings and takes the
+      // printer's services; it never reaches a window.
+      {"listing", {"platform", "common", "attributes", "printer"}},
       // The selection list implements the engine's SelectionSource and holds
       // per-file attributes.
-      {"browser", {"platform", "platform/ui", "common", "listing", "attributes"}},
-      // The engine reads attributes and print settings; it never reaches a
-      // window.
-      {"listing", {"platform", "common", "attributes", "printer"}},
+      {"browser", {"platform", "platform/ui", "common", "attributes", "listing"}},
       {"shell",
-       {"platform", "platform/ui", "common", "attributes", "printer", "browser", "listing"}},
+       {"platform", "platform/ui", "common", "attributes", "printer", "listing", "browser"}},
+      // The command-line front end: the engine and what lies below it, with
+      // no window, browser or shell.
+      {"app/listwright-print", {"platform", "common", "attributes", "printer", "listing"}},
       {"app",
-       {"platform", "platform/ui", "platform/ui/qt", "common", "attributes", "printer", "browser",
-        "listing", "shell"}},
+       {"platform", "platform/ui", "platform/ui/qt", "common", "attributes", "printer", "listing",
+        "browser", "shell"}},
+  };
+  return rules;
+}
+
+// Folders inside the platform library that lie in an order of their own,
+// and which of them each may include: the settings files lie below the
+// devices, which keep their set-ups in them. Its other files are free.
+const std::vector<Rule>& PlatformRules() {
+  static const std::vector<Rule> rules = {
+      {"platform/messages", {}},
+      {"platform/resources", {}},
+      {"platform/files", {}},
+      {"platform/profile", {"platform/files"}},
+      {"platform/fonts", {}},
+      {"platform/device", {"platform/files", "platform/fonts", "platform/profile"}},
+      // Starting the printer settings asks the CUPS library for its server.
+      {"platform/process", {"platform/device"}},
   };
   return rules;
 }
@@ -55,13 +78,23 @@ const std::vector<std::string> kQtFolders = {"platform/ui/qt", "app"};
 
 const fs::path kRoot = LW_SOURCE_DIR;
 
-// The layer folder of a path relative to src/ (or "app" for app/...).
-std::string LayerOf(const std::string& relative) {
-  for (const Rule& rule : LayerRules()) {
+// The folder of `rules` that holds a path relative to src/ (or, for app/,
+// to the root); none when no folder of the table holds it.
+std::string FolderOf(const std::vector<Rule>& rules, const std::string& relative) {
+  for (const Rule& rule : rules) {
     const std::string folder = std::string(rule.folder) + "/";
     if (relative.starts_with(folder)) return rule.folder;
   }
   return {};
+}
+
+std::string LayerOf(const std::string& relative) {
+  return FolderOf(LayerRules(), relative);
+}
+
+const Rule& RuleOf(const std::vector<Rule>& rules, const std::string& folder) {
+  return *std::find_if(rules.begin(), rules.end(),
+                       [&](const Rule& r) { return r.folder == folder; });
 }
 
 struct Include {
@@ -86,8 +119,7 @@ std::vector<Include> IncludesOf(const fs::path& file) {
   return found;
 }
 
-// Every source and header of src/ and app/, with the layer of its folder
-// (app/ files count as "app", src/ files by their folder).
+// Every source and header of src/ and app/, with the layer of its folder.
 std::vector<std::pair<fs::path, std::string>> SourceFiles() {
   std::vector<std::pair<fs::path, std::string>> files;
   for (const char* top : {"src", "app"}) {
@@ -95,8 +127,9 @@ std::vector<std::pair<fs::path, std::string>> SourceFiles() {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       const fs::path relative = fs::relative(entry.path(), kRoot);
-      const std::string layer =
-          std::string(top) == "app" ? "app" : LayerOf(fs::relative(entry.path(), kRoot / "src"));
+      const std::string layer = std::string(top) == "app"
+                                    ? LayerOf(relative.generic_string())
+                                    : LayerOf(fs::relative(entry.path(), kRoot / "src"));
       files.emplace_back(relative, layer);
     }
   }
@@ -129,14 +162,47 @@ TEST(Layering, EveryIncludeFollowsTheTable) {
       }
       const std::string target_layer = LayerOf(include.target);
       if (target_layer == layer) continue;
-      const auto rule = std::find_if(LayerRules().begin(), LayerRules().end(),
-                                     [&](const Rule& r) { return r.folder == layer; });
-      if (rule->may_include.contains(target_layer)) continue;
+      if (RuleOf(LayerRules(), layer).may_include.contains(target_layer)) continue;
       faults.push_back(file.string() + ":" + std::to_string(include.line) + ": includes \"" +
                        include.target + "\": " + layer + " may not include " + target_layer);
     }
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+TEST(Layering, InsideThePlatformTheFoldersKeepTheirOrder) {
+  for (const auto& [file, layer] : SourceFiles()) {
+    if (layer != "platform") continue;
+    const std::string folder =
+        FolderOf(PlatformRules(), fs::relative(kRoot / file, kRoot / "src").generic_string());
+    if (folder.empty()) continue;
+    for (const Include& include : IncludesOf(file)) {
+      if (include.angled) continue;
+      const std::string target = FolderOf(PlatformRules(), include.target);
+      if (target.empty() || target == folder) continue;
+      if (RuleOf(PlatformRules(), folder).may_include.contains(target)) continue;
+      ADD_FAILURE() << file.string() << ":" << include.line << ": includes \"" << include.target
+                    << "\": " << folder << " may not include " << target;
+    }
+  }
+}
+
+// An order has no pair of folders that include each other, directly or
+// round a ring.
+TEST(Layering, TheTablesAreOrders) {
+  for (const std::vector<Rule>* rules : {&LayerRules(), &PlatformRules()}) {
+    for (const Rule& rule : *rules) {
+      std::set<std::string> reached;
+      std::vector<std::string> todo(rule.may_include.begin(), rule.may_include.end());
+      while (!todo.empty()) {
+        const std::string folder = todo.back();
+        todo.pop_back();
+        if (!reached.insert(folder).second) continue;
+        for (const std::string& next : RuleOf(*rules, folder).may_include) todo.push_back(next);
+      }
+      EXPECT_FALSE(reached.contains(rule.folder)) << rule.folder << " reaches itself";
+    }
+  }
 }
 
 TEST(Layering, QtOnlyInItsLayerAndTheFrontEnds) {

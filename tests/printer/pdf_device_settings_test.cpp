@@ -7,7 +7,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/profile/parse_field_list.h"
-#include "platform/profile/system_profile.h"
+#include "printer/installed_printers.h"
 #include "shell/settings_fixture.h"
 
 namespace lw::device {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile/parse_field_list.h"
+#include "printer/installed_printers.h"
 #include "shell/settings_fixture.h"
 #include "support/temp_folder.h"
 

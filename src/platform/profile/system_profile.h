@@ -1,8 +1,9 @@
 // The system profile: the WIN.INI of this platform, holding the default
 // printer ([windows] device) and the installed printers ([PrinterPorts]).
-// It is made afresh at each read from the built-in PDF printer and every
-// CUPS destination, unless LISTWRIGHT_WIN_INI names a file in WIN.INI syntax
-// that stands in for it (tests, and users who define their own printers).
+// Here are its text made from a list of printers and its reader; the
+// printer configuration gathers the installed printers, or takes the file
+// LISTWRIGHT_WIN_INI names instead (printer/installed_printers.h), so the
+// profile knows no device.
 #pragma once
 
 #include <optional>
@@ -13,10 +14,6 @@
 #include "platform/profile/profile_document.h"
 
 namespace lw {
-
-// The built-in PDF printer's device name. It holds a blank, which a CUPS
-// queue name cannot, so no CUPS destination can hide it or be hidden by it.
-inline constexpr std::string_view kPdfPrinterName = "PDF Printer";
 
 // One installed printer as the made profile lists it.
 struct SystemPrinter {
@@ -35,29 +32,13 @@ struct SystemPrinter {
 std::string SystemProfileText(const std::vector<SystemPrinter>& printers,
                               std::size_t default_printer);
 
-// The printers installed now: the PDF printer (driver PDF, port the output
-// folder its set-up chose, else ~/Listings), then every CUPS destination (driver CUPS, port its
-// URI); the default is the CUPS default destination, else the PDF printer.
-std::string InstalledSystemProfileText();
-
-// The made profile with the PDF printer alone (its default): what a caller
-// that names the PDF printer needs, without asking CUPS.
-std::string PdfPrinterProfileText();
-
 // Whether LISTWRIGHT_WIN_INI names a file that stands in for the made
 // profile: its printers are then all there are, whatever CUPS offers.
 bool SystemProfileIsGiven();
 
-// One reading of the system profile: the file LISTWRIGHT_WIN_INI names
-// (nothing when it cannot be read), else the made text. Reading it once and
-// asking it many questions gives one consistent view of the printers.
+// One reading of the system profile, from its text.
 class SystemProfile {
  public:
-  static SystemProfile Read();
-  // The same for a caller that needs only the PDF printer: its entry is as
-  // Read gives it, but the made profile lists no CUPS destination, so that
-  // the CUPS library is not loaded.
-  static SystemProfile ReadForPdfPrinter();
   explicit SystemProfile(std::string_view text) : document_(text) {}
 
   // As GetPrivateProfileString gives it: a value, else `default_value`
@@ -71,9 +52,5 @@ class SystemProfile {
 
   profile::ProfileDocument document_;
 };
-
-// SystemProfile::Read().GetProfileString(section, key, default_value).
-std::string GetProfileString(std::string_view section, std::optional<std::string_view> key,
-                             std::optional<std::string_view> default_value);
 
 }  // namespace lw
