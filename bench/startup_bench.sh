@@ -4,7 +4,8 @@
 # printer's own) and to text, each timed beside another build of the program
 # (an older one, for comparison) and /bin/true. Rounds are interleaved; the
 # medians of wall time and of peak memory (max RSS, as GNU time gives it for
-# the program alone) are printed, and whether the run loaded libcups.
+# the program alone) are printed, and which of libcups and the font
+# libraries the run loaded.
 #   bench/startup_bench.sh [PROGRAM] [OTHER_PROGRAM] [ROUNDS]
 set -euo pipefail
 
@@ -55,11 +56,13 @@ def peak_mb(argv):
     with open(report) as f:
         return int(f.read().split()[-1]) / 1024.0
 
-def loads_cups(argv):
+def loaded(argv):
     env = dict(os.environ, LD_DEBUG="libs")
     err = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE).stderr
-    return b"libcups.so" in err
+    names = ("cups", "freetype", "harfbuzz", "fontconfig")
+    found = [n for n in names if b"calling init: " in err and b"/lib" + n.encode() in err]
+    return ",".join(found) or "none"
 
 runs = [("/bin/true", ["/bin/true"])]
 for program in programs:
@@ -80,9 +83,9 @@ for _ in range(rounds):
                 os.unlink(os.path.join(path, name))
 
 print(f"{rounds} interleaved rounds, medians")
-print(f"{'run':<70} {'ms':>7} {'MB':>6}  libcups")
+print(f"{'run':<70} {'ms':>7} {'MB':>6}  loaded")
 for name, argv in runs:
-    cups = "-" if argv[0] == "/bin/true" else ("loaded" if loads_cups(argv) else "no")
+    cups = "-" if argv[0] == "/bin/true" else loaded(argv)
     mb = statistics.median(memory[name]) if memory[name] else float("nan")
     print(f"{name:<70} {statistics.median(times[name]):7.2f} {mb:6.2f}  {cups}")
 PY

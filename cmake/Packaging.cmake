@@ -40,14 +40,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LW_PACKAGE_MAINTAINER}")
 # The shared libraries the programs link come from dpkg-shlibdeps. What they
-# load at run time without linking it is named here: libcups (loaded when a
-# CUPS queue is first used), Qt's platform plugins, and a font for the
-# windows and for the PDF listings beside the built-in Courier. The Control
-# Panel command opens the CUPS page with xdg-open unless
-# system-config-printer is there.
+# load at run time without linking it is named here: libcups and the font
+# libraries (loaded when first used, with the versions shlibdeps gave while
+# they were linked), Qt's platform plugins, and a font for the windows and
+# for the PDF listings beside the built-in Courier. The Control Panel
+# command opens the CUPS page with xdg-open unless system-config-printer is
+# there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libcups2, qt6-qpa-plugins, fonts-dejavu-core | fonts-liberation")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
+  "libcups2 (>= 2.3)" "libfontconfig1 (>= 2.12.6)" "libfreetype6 (>= 2.3.9)"
+  "libharfbuzz0b (>= 5.1.0)" "libharfbuzz-subset0 (>= 6.0.0)"
+  "qt6-qpa-plugins" "fonts-dejavu-core | fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "system-config-printer, cups")
 include(CPack)

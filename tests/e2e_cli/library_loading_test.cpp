@@ -1,6 +1,7 @@
 // The CUPS library is loaded only where a CUPS queue is listed or printed
-// to: a run for the PDF printer, the text preview, --help and --version
-// start without it (the dynamic loader's own report shows what it loads).
+// to, and the font libraries only where a font is looked up or read: a run
+// for the PDF printer in Courier, the text preview, --help and --version
+// start without them (the dynamic loader's own report shows what it loads).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LibraryLoading, CupsIsLoadedOnlyWhereACupsQueueIsInvolved) {
+TEST(LibraryLoading, CupsAndFontLibrariesAreLoadedOnlyWhereNeeded) {
   TempFolder root;
   Environment env(root.path());
   // The printers made from what is installed, as for a user; no server
