@@ -108,7 +108,7 @@ Browser& TheBrowser() {
 void BM_RescanDirectory(benchmark::State& state) {
   lw::ui::Window& window = TheBrowser().window();
   for (auto _ : state) lw::RescanDirectory(window, TheBrowser().state());
-  state.counters["files"] = window.List(lw::kFileList).GetCount();
+  state.counters["files"] = window.list(lw::kFileList).GetCount();
 }
 
 void BM_RescanDirectoryAndDraw(benchmark::State& state) {
@@ -117,13 +117,13 @@ void BM_RescanDirectoryAndDraw(benchmark::State& state) {
     lw::RescanDirectory(window, TheBrowser().state());
     QApplication::processEvents();
   }
-  state.counters["files"] = window.List(lw::kFileList).GetCount();
+  state.counters["files"] = window.list(lw::kFileList).GetCount();
 }
 
 void BM_ChangeDirectory(benchmark::State& state) {
   Browser& browser = TheBrowser();
   for (auto _ : state) lw::ChangeDirectory(browser.window(), browser.state(), browser.folder());
-  state.counters["files"] = browser.window().List(lw::kFileList).GetCount();
+  state.counters["files"] = browser.window().list(lw::kFileList).GetCount();
 }
 
 BENCHMARK(BM_RescanDirectory)->Unit(benchmark::kMillisecond);

@@ -92,8 +92,8 @@ struct Result {
 // progress window's Cancel is pressed once that page is printing.
 Result PrintOnce(lw::Subsystems& subsystems, lw::ui::Window& main, const std::string& file,
                  int cancel_at_page) {
-  main.List(lw::kSelectionList).AddItem({file, {}, 0});
-  main.EnableItem(lw::kPrintButton, true);
+  main.list(lw::kSelectionList).AddItem({file, {}, 0});
+  main.item(lw::kPrintButton).enable(true);
   std::vector<Clock::time_point> ticks;
   Clock::time_point cancelled;
   QTimer ticker;
@@ -116,7 +116,7 @@ Result PrintOnce(lw::Subsystems& subsystems, lw::ui::Window& main, const std::st
   });
   ticker.start();
   const Clock::time_point start = Clock::now();
-  lw::DispatchCommand(subsystems, main, lw::kPrintButton, 0);
+  lw::DispatchCommand(subsystems, main, lw::kPrintButton, lw::ui::ControlEvent::kClicked);
   const Clock::time_point end = Clock::now();
   ticker.stop();
 
@@ -129,7 +129,7 @@ Result PrintOnce(lw::Subsystems& subsystems, lw::ui::Window& main, const std::st
   }
   result.longest_gap_ms = std::max(result.longest_gap_ms, Ms(end - last));
   if (cancelled != Clock::time_point()) result.cancel_to_end_ms = Ms(end - cancelled);
-  main.List(lw::kSelectionList).ResetContent();
+  main.list(lw::kSelectionList).ResetContent();
   return result;
 }
 

@@ -12,14 +12,12 @@ void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& files,
                                 const TypeAttributesTable& types) {
   std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
   if (!edit) return;
-  ui::ListControl& selection = owner.List(kSelectionList);
-  for (int index = 0;; ++index) {
-    const int selected = selection.GetSel(index);
-    if (selected == ui::LB_ERR) break;
-    if (selected <= 0) continue;
+  ui::ListControl& selection = owner.list(kSelectionList);
+  for (int index = 0; index < selection.GetCount(); ++index) {
+    if (!selection.IsSelected(index)) continue;
     *edit = FileAttributesEdit{};
-    selection.GetText(index, edit->shown_path);
-    selection.GetRaw(index, edit->full_path);
+    edit->shown_path = selection.GetText(index).value_or("");
+    edit->full_path = selection.GetRaw(index).value_or("");
     const std::uint32_t tag = selection.GetItemData(index).value_or(0);
     edit->slot = HasOverride(tag) ? OverrideSlot(tag) : -1;
     edit->list_index = index;

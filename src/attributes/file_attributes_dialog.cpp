@@ -5,7 +5,7 @@
 #include "common/message_ids.h"
 #include "common/type_key.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 
 namespace lw {
 namespace {
@@ -22,7 +22,7 @@ std::uint16_t RangeBit(const ListingAttributes& attributes) {
 }
 
 void CheckFlag(ui::Window& dialog, int id, std::int16_t flag) {
-  dialog.CheckButton(id, flag ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  dialog.check(id).set_checked(flag != 0);
 }
 
 std::int16_t Flipped(std::int16_t flag) {
@@ -32,10 +32,10 @@ std::int16_t Flipped(std::int16_t flag) {
 // The whole file: the range fields empty and disabled, and every range of
 // the record, both modes', back at the whole file.
 void WholeFileOn(ui::Window& dialog, ListingAttributes& attributes) {
-  dialog.CheckButton(kFileAttrWholeFile, ui::BST_CHECKED);
-  dialog.SetItemText(kFileAttrStart, "");
-  dialog.SetItemText(kFileAttrEnd, "");
-  for (int id : kRangeControls) dialog.EnableItem(id, false);
+  dialog.check(kFileAttrWholeFile).set_checked(true);
+  dialog.item(kFileAttrStart).set_text("");
+  dialog.item(kFileAttrEnd).set_text("");
+  for (int id : kRangeControls) dialog.item(id).enable(false);
   attributes.start_address = 0;
   attributes.end_address = kRangeEnd;
   attributes.start_line = 1;
@@ -44,14 +44,14 @@ void WholeFileOn(ui::Window& dialog, ListingAttributes& attributes) {
 
 // A range: the fields enabled and showing the range of the mode.
 void WholeFileOff(ui::Window& dialog, const ListingAttributes& attributes) {
-  dialog.CheckButton(kFileAttrWholeFile, ui::BST_UNCHECKED);
-  for (int id : kRangeControls) dialog.EnableItem(id, true);
+  dialog.check(kFileAttrWholeFile).set_checked(false);
+  for (int id : kRangeControls) dialog.item(id).enable(true);
   if (IsHexDump(attributes)) {
-    dialog.SetItemText(kFileAttrStart, ShowAddressText(attributes.start_address));
-    dialog.SetItemText(kFileAttrEnd, ShowAddressText(attributes.end_address));
+    dialog.item(kFileAttrStart).set_text(ShowAddressText(attributes.start_address));
+    dialog.item(kFileAttrEnd).set_text(ShowAddressText(attributes.end_address));
   } else {
-    dialog.SetItemText(kFileAttrStart, ShowLineText(attributes.start_line));
-    dialog.SetItemText(kFileAttrEnd, ShowLineText(attributes.end_line));
+    dialog.item(kFileAttrStart).set_text(ShowLineText(attributes.start_line));
+    dialog.item(kFileAttrEnd).set_text(ShowLineText(attributes.end_line));
   }
 }
 
@@ -61,13 +61,13 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
   const bool hex = IsHexDump(attributes);
   dialog.CheckRadioButton(kFileAttrHexDump, kFileAttrTextListing,
                           hex ? kFileAttrHexDump : kFileAttrTextListing);
-  dialog.SetItemText(kFileAttrRangeGroup,
-                     LoadString(hex ? kStrAddressRange : kStrLineRange).value_or(""));
-  for (int id : kTextOptionControls) dialog.EnableItem(id, !hex);
+  dialog.item(kFileAttrRangeGroup)
+      .set_text(LoadString(hex ? kStrAddressRange : kStrLineRange).value_or(""));
+  for (int id : kTextOptionControls) dialog.item(id).enable(!hex);
   CheckFlag(dialog, kFileAttrLineNumbers, attributes.line_numbers);
   CheckFlag(dialog, kFileAttrPageHeaders, attributes.page_headers);
   CheckFlag(dialog, kFileAttrLineWrap, attributes.line_wrap);
-  dialog.SetItemInt(kFileAttrTabSize, static_cast<unsigned>(attributes.tab_size));
+  dialog.edit(kFileAttrTabSize).set_number(static_cast<unsigned>(attributes.tab_size));
   if (attributes.flags & RangeBit(attributes)) {
     WholeFileOff(dialog, attributes);
   } else {
@@ -78,30 +78,30 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
 int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
   // The tab size is read in both modes, as the type attributes editor reads
   // it; in hex dump mode the disabled field shows the record's own size.
-  if (!ReadTabSizeText(dialog.GetItemText(kFileAttrTabSize), attributes)) {
-    dialog.SetFocusItem(kFileAttrTabSize);
+  if (!ReadTabSizeText(dialog.item(kFileAttrTabSize).text(), attributes)) {
+    dialog.item(kFileAttrTabSize).focus();
     return 0;
   }
   if (!(attributes.flags & RangeBit(attributes))) return 1;
-  const std::string start = dialog.GetItemText(kFileAttrStart);
-  const std::string end = dialog.GetItemText(kFileAttrEnd);
+  const std::string start = dialog.item(kFileAttrStart).text();
+  const std::string end = dialog.item(kFileAttrEnd).text();
   RangeCheck check = IsHexDump(attributes) ? StoreAddressRange(start, end, attributes)
                                            : StoreLineRange(start, end, attributes);
-  if (check == RangeCheck::kStartInvalid) dialog.SetFocusItem(kFileAttrStart);
-  if (check == RangeCheck::kEndInvalid) dialog.SetFocusItem(kFileAttrEnd);
+  if (check == RangeCheck::kStartInvalid) dialog.item(kFileAttrStart).focus();
+  if (check == RangeCheck::kEndInvalid) dialog.item(kFileAttrEnd).focus();
   return check == RangeCheck::kStored ? 1 : 0;
 }
 
-int FileAttributesProcedure::init(ui::Window& dialog) {
-  dialog.SetItemText(kFileAttrPath, edit_.shown_path);
-  dialog.LimitText(kFileAttrTabSize, kTabSizeLimit);
+bool FileAttributesProcedure::init(ui::Window& dialog) {
+  dialog.item(kFileAttrPath).set_text(edit_.shown_path);
+  dialog.edit(kFileAttrTabSize).limit_text(kTabSizeLimit);
   if (edit_.slot != -1) {
     GetFileOverride(overrides_, edit_.slot, edit_.attributes);
   } else {
     LookupTypeAttributes(types_, FileTypeKey(edit_.full_path), edit_.attributes);
   }
   ShowFileAttributes(dialog, edit_.attributes);
-  return 1;
+  return true;
 }
 
 void FileAttributesProcedure::Confirm(ui::Window& dialog) {
@@ -122,15 +122,15 @@ void FileAttributesProcedure::ToggleWholeFile(ui::Window& dialog) {
   }
 }
 
-int FileAttributesProcedure::command(ui::Window& dialog, int id, int) {
+bool FileAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   ListingAttributes& a = edit_.attributes;
   switch (id) {
     case kIdOk:
       Confirm(dialog);
-      return 1;
+      return true;
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     case kFileAttrHexDump:
       // Only the mode switched to has its range reset.
       a.flags = static_cast<std::uint16_t>((a.flags | ATTR_HEX_DUMP) & ~ATTR_ADDRESS_RANGE);
@@ -139,32 +139,32 @@ int FileAttributesProcedure::command(ui::Window& dialog, int id, int) {
       a.line_numbers = 0;
       a.line_wrap = 0;
       ShowFileAttributes(dialog, a);
-      return 1;
+      return true;
     case kFileAttrTextListing:
       a.flags = static_cast<std::uint16_t>(a.flags & ~(ATTR_HEX_DUMP | ATTR_LINE_RANGE));
       a.start_line = 1;
       a.end_line = kRangeEnd;
       ShowFileAttributes(dialog, a);
-      return 1;
+      return true;
     case kFileAttrWholeFile:
       ToggleWholeFile(dialog);
-      return 1;
+      return true;
     case kFileAttrLineNumbers:
       a.line_numbers = Flipped(a.line_numbers);
-      return 1;
+      return true;
     case kFileAttrLineWrap:
       a.line_wrap = Flipped(a.line_wrap);
-      return 1;
+      return true;
     case kFileAttrPageHeaders:
       a.page_headers = Flipped(a.page_headers);
-      return 1;
+      return true;
     case kFileAttrUseDefault:
       // The entry keeps its slot: OK stores the type's values as its override.
       LookupTypeAttributes(types_, FileTypeKey(edit_.full_path), a);
       ShowFileAttributes(dialog, a);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

@@ -40,8 +40,8 @@ class FileAttributesProcedure final : public ui::DialogProcedure {
                           FileAttributesTable& overrides, const TypeAttributesTable& types)
       : edit_(edit), selection_(selection), overrides_(overrides), types_(types) {}
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   void Confirm(ui::Window& dialog);

@@ -10,7 +10,7 @@
 #include "platform/ascii_case.h"
 #include "platform/profile/file_paths.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 
 namespace lw {
@@ -32,52 +32,51 @@ std::string Caption(MessageId id) {
   return LoadString(id).value_or("");
 }
 
-std::int16_t Checked(const ui::Window& dialog, int id) {
-  return dialog.IsButtonChecked(id) == ui::BST_CHECKED ? 1 : 0;
+std::int16_t Checked(ui::Window& dialog, int id) {
+  return dialog.check(id).checked() ? 1 : 0;
 }
 
 void CheckFlag(ui::Window& dialog, int id, std::int16_t flag) {
-  dialog.CheckButton(id, flag ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+  dialog.check(id).set_checked(flag != 0);
 }
 
-// The index of the first item of `list` whose text is `key`, else LB_ERR.
-int FindItem(const ui::ListControl& list, const std::string& key) {
-  std::string text;
-  for (int index = 0; list.GetText(index, text) != ui::LB_ERR; ++index) {
-    if (text == key) return index;
+// The row of the first item of `list` whose text is `key`.
+std::optional<int> FindItem(const ui::ListControl& list, const std::string& key) {
+  for (int row = 0; row < list.GetCount(); ++row) {
+    if (list.GetText(row) == key) return row;
   }
-  return ui::LB_ERR;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int TypeAttributesProcedure::init(ui::Window& dialog) {
-  dialog.LimitText(kTypeAttrTabSize, kTabSizeLimit);
-  dialog.LimitText(kTypeAttrTypeBox, kTypeKeyLimit);
+bool TypeAttributesProcedure::init(ui::Window& dialog) {
+  dialog.edit(kTypeAttrTabSize).limit_text(kTabSizeLimit);
+  dialog.edit(kTypeAttrTypeBox).limit_text(kTypeKeyLimit);
   ListingAttributes attributes;
   if (table_.entries.empty()) {
     SetDefaultAttributes(attributes);
   } else {
-    ui::ListControl& box = dialog.List(kTypeAttrTypeBox);
+    ui::ListControl& box = dialog.list(kTypeAttrTypeBox);
     for (const TypeEntry& entry : table_.entries) {
       if (!entry.key.empty()) box.AddString(entry.key);
     }
     // With no used entry the box stays empty and the defaults show.
-    std::string first;
-    if (box.GetText(0, first) != ui::LB_ERR) dialog.SetItemText(kTypeAttrTypeBox, first);
+    const std::string first = box.GetText(0).value_or("");
+    if (box.GetCount() > 0) dialog.item(kTypeAttrTypeBox).set_text(first);
     LookupTypeAttributes(table_, first, attributes);
   }
   FillTypeControls(dialog, attributes);
   state_.type_typed = 1;
-  return 1;
+  return true;
 }
 
-int TypeAttributesProcedure::close(ui::Window& dialog) {
+bool TypeAttributesProcedure::close(ui::Window& dialog) {
   dialog.EndDialog(0);
-  return 1;
+  return true;
 }
 
-int TypeAttributesProcedure::command(ui::Window& dialog, int id, int notification) {
+bool TypeAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEvent event) {
   switch (id) {
     case ui::IDOK_COMMAND:
       // Enter: shows the typed type when the type box has the focus.
@@ -86,63 +85,63 @@ int TypeAttributesProcedure::command(ui::Window& dialog, int id, int notificatio
       } else {
         MessageBeep();
       }
-      return 1;
+      return true;
     case kIdClose:
       OfferToUseValues(dialog);
       dialog.EndDialog(1);
-      return 1;
+      return true;
     case kIdSave:
       Save(dialog);
-      return 1;
+      return true;
     case kTypeAttrPageHeaders:
     case kTypeAttrLineNumbers:
     case kTypeAttrLineWrap:
       ValuesChanged(dialog);
-      return 1;
+      return true;
     case kTypeAttrTextListing:
     case kTypeAttrHexDump:
       ValuesChanged(dialog);
       EnableTextOptions(dialog, id == kTypeAttrTextListing);
-      return 1;
+      return true;
     case kTypeAttrTabSize:
-      if (notification != ui::EN_UPDATE) return 0;
+      if (event != ui::ControlEvent::kTextUpdating) return false;
       if (!state_.filling_controls) ValuesChanged(dialog);
-      return 1;
+      return true;
     case kTypeAttrUse:
       UseTypeValues(dialog, true);
-      return 1;
+      return true;
     case kTypeAttrDelete:
       DeleteType(dialog);
-      return 1;
+      return true;
     case kTypeAttrTypeBox:
-      return TypeBoxCommand(dialog, notification);
+      return TypeBoxCommand(dialog, event);
     default:
-      return 0;
+      return false;
   }
 }
 
-int TypeAttributesProcedure::TypeBoxCommand(ui::Window& dialog, int notification) {
-  switch (notification) {
-    case ui::CBN_SELCHANGE:
+bool TypeAttributesProcedure::TypeBoxCommand(ui::Window& dialog, ui::ControlEvent event) {
+  switch (event) {
+    case ui::ControlEvent::kSelectionChanged:
       OfferToUseValues(dialog);  // for the type shown until now
       state_.type_typed = 0;
       ShowTypeAttributes(dialog);
-      return 1;
-    case ui::CBN_SETFOCUS:
+      return true;
+    case ui::ControlEvent::kFocusGained:
       state_.type_box_focused = 1;
-      return 1;
-    case ui::CBN_KILLFOCUS:
+      return true;
+    case ui::ControlEvent::kFocusLost:
       state_.type_box_focused = 0;
-      return 1;
-    case ui::CBN_EDITUPDATE:
+      return true;
+    case ui::ControlEvent::kTextUpdating:
       // The controls keep the old type's values while the user types.
       if (!state_.filling_controls) {
         OfferToUseValues(dialog);
         state_.type_typed = 1;
       }
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
@@ -152,11 +151,12 @@ void TypeAttributesProcedure::ValuesChanged(ui::Window& dialog) {
 }
 
 int TypeAttributesProcedure::ShowTypeAttributes(ui::Window& dialog) {
-  ui::ListControl& box = dialog.List(kTypeAttrTypeBox);
-  std::string chosen;
-  if (!state_.type_typed && box.GetText(box.GetCurSel(), chosen) != ui::LB_ERR) {
+  ui::ListControl& box = dialog.list(kTypeAttrTypeBox);
+  const std::optional<int> row = box.GetCurSel();
+  const std::optional<std::string> chosen = row ? box.GetText(*row) : std::nullopt;
+  if (!state_.type_typed && chosen) {
     // The list holds only keys the table took.
-    state_.current_type = chosen;
+    state_.current_type = *chosen;
     state_.type_valid = 1;
   } else if (!ReadTypeKey(dialog, true)) {
     return 0;
@@ -180,30 +180,30 @@ void TypeAttributesProcedure::FillTypeControls(ui::Window& dialog,
   CheckFlag(dialog, kTypeAttrLineNumbers, attributes.line_numbers);
   CheckFlag(dialog, kTypeAttrPageHeaders, attributes.page_headers);
   CheckFlag(dialog, kTypeAttrLineWrap, attributes.line_wrap);
-  dialog.SetItemInt(kTypeAttrTabSize, static_cast<unsigned>(attributes.tab_size));
+  dialog.edit(kTypeAttrTabSize).set_number(static_cast<unsigned>(attributes.tab_size));
   EnableTextOptions(dialog, !hex);
   state_.values_changed = 0;
   state_.filling_controls = 0;
 }
 
 void TypeAttributesProcedure::EnableTextOptions(ui::Window& dialog, bool on) {
-  for (int id : kTextOptionControls) dialog.EnableItem(id, on);
+  for (int id : kTextOptionControls) dialog.item(id).enable(on);
   if (on) return;
-  dialog.CheckButton(kTypeAttrLineNumbers, ui::BST_UNCHECKED);
-  dialog.CheckButton(kTypeAttrLineWrap, ui::BST_UNCHECKED);
+  dialog.check(kTypeAttrLineNumbers).set_checked(false);
+  dialog.check(kTypeAttrLineWrap).set_checked(false);
 }
 
 int TypeAttributesProcedure::ReadTypeKey(ui::Window& dialog, bool complain) {
   state_.type_valid = 0;
   // Type keys come from lower-cased names, and the settings file's keys
   // ignore case: a key typed as .C is the key .c.
-  state_.current_type = AsciiLowerCase(dialog.GetItemText(kTypeAttrTypeBox));
+  state_.current_type = AsciiLowerCase(dialog.item(kTypeAttrTypeBox).text());
   if (!state_.current_type.empty()) state_.type_valid = IsStorableTypeKey(state_.current_type);
   if (!state_.type_valid && complain) {
     MessageBeep();
     ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kInformation),
                   state_.current_type);
-    dialog.SetFocusItem(kTypeAttrTypeBox);
+    dialog.item(kTypeAttrTypeBox).focus();
   }
   return state_.type_valid;
 }
@@ -212,8 +212,8 @@ int TypeAttributesProcedure::ReadTypeControls(ui::Window& dialog, ListingAttribu
                                               bool read_key) {
   if (read_key && !ReadTypeKey(dialog, true)) return 0;
   // The tab size is checked in both modes, as the file dialog checks it.
-  if (!ReadTabSizeText(dialog.GetItemText(kTypeAttrTabSize), attributes)) {
-    dialog.SetFocusItem(kTypeAttrTabSize);
+  if (!ReadTabSizeText(dialog.item(kTypeAttrTabSize).text(), attributes)) {
+    dialog.item(kTypeAttrTabSize).focus();
     return 0;
   }
   attributes.line_numbers = Checked(dialog, kTypeAttrLineNumbers);
@@ -249,17 +249,16 @@ void TypeAttributesProcedure::UseTypeValues(ui::Window& dialog, bool read_key) {
   StoreTypeAttributes(table_, state_.current_type, attributes);
   table_.formatting_changed = 1;
   state_.values_changed = 0;
-  ui::ListControl& box = dialog.List(kTypeAttrTypeBox);
-  if (FindItem(box, state_.current_type) == ui::LB_ERR) box.AddString(state_.current_type);
+  ui::ListControl& box = dialog.list(kTypeAttrTypeBox);
+  if (!FindItem(box, state_.current_type)) box.AddString(state_.current_type);
 }
 
 void TypeAttributesProcedure::DeleteType(ui::Window& dialog) {
   if (!ReadTypeKey(dialog, true)) return;
   state_.values_changed = 0;
   if (DeleteTypeAttributes(table_, state_.current_type)) {
-    ui::ListControl& box = dialog.List(kTypeAttrTypeBox);
-    const int index = FindItem(box, state_.current_type);
-    if (index != ui::LB_ERR) box.DeleteString(index);
+    ui::ListControl& box = dialog.list(kTypeAttrTypeBox);
+    if (const std::optional<int> row = FindItem(box, state_.current_type)) box.DeleteItem(*row);
     // No item stays chosen, and the box's text is empty.
     box.SetCurSel(-1);
   }
@@ -275,7 +274,7 @@ void TypeAttributesProcedure::Save(ui::Window& dialog) {
     // The table stays unsaved, so the offer at exit still comes.
     ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
   }
-  dialog.SetFocusItem(kTypeAttrTypeBox);
+  dialog.item(kTypeAttrTypeBox).focus();
 }
 
 void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table) {

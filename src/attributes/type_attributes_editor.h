@@ -28,12 +28,12 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
  public:
   explicit TypeAttributesProcedure(TypeAttributesTable& table) : table_(table) {}
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
-  int close(ui::Window& dialog) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
+  bool close(ui::Window& dialog) override;
 
  private:
-  int TypeBoxCommand(ui::Window& dialog, int notification);
+  bool TypeBoxCommand(ui::Window& dialog, ui::ControlEvent event);
   int ShowTypeAttributes(ui::Window& dialog);
   void FillTypeControls(ui::Window& dialog, const ListingAttributes& attributes);
   int ReadTypeControls(ui::Window& dialog, ListingAttributes& attributes, bool read_key);

@@ -9,7 +9,7 @@
 #include "platform/files/directory_path.h"
 #include "platform/files/directory_view.h"
 #include "platform/files/system_volumes.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 
 namespace lw {
 namespace {
@@ -25,7 +25,7 @@ void ShowDirectory(ui::Window& window, BrowserState& state, files::DirectoryView
     items.push_back(ui::ListItem{
         files::DirectoryEntryText(state.directory_entries[i]), {}, static_cast<std::uint32_t>(i)});
   }
-  window.List(kDirectoryList).Fill(std::move(items));
+  window.list(kDirectoryList).Fill(std::move(items));
   ShowFileList(window, state, view.files);
 }
 
@@ -53,16 +53,15 @@ void OpenStartDirectory(ui::Window& window, BrowserState& state,
   ShowDirectory(window, state, std::move(view));
 }
 
-int OnDirectoryListNotify(ui::Window& window, BrowserState& state, int code) {
-  if (code != ui::LBN_DBLCLK) return 0;
-  ui::ListControl& list = window.List(kDirectoryList);
-  const std::optional<std::uint32_t> data = list.GetItemData(list.GetCurSel());
+bool OnDirectoryListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event) {
+  if (event != ui::ControlEvent::kDoubleClicked) return false;
+  const std::optional<std::uint32_t> data = window.list(kDirectoryList).GetCurSelData();
   if (data && *data < state.directory_entries.size()) {
     // A copy: the change replaces the entries.
     const std::string target = state.directory_entries[*data].target;
     ChangeDirectory(window, state, target);
   }
-  return 1;
+  return true;
 }
 
 }  // namespace lw

@@ -24,7 +24,7 @@ void OpenStartDirectory(ui::Window& window, BrowserState& state,
                         const std::optional<std::string>& saved);
 
 // A double click on an entry of the directory list changes to the folder it
-// stands for. 1 when the code was handled.
-int OnDirectoryListNotify(ui::Window& window, BrowserState& state, int code);
+// stands for. True when the event was handled.
+bool OnDirectoryListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event);
 
 }  // namespace lw

@@ -4,7 +4,7 @@
 #include "common/control_ids.h"
 #include "platform/files/directory_listing.h"
 #include "platform/files/display_name.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 
 namespace lw {
 
@@ -14,14 +14,14 @@ void AddFileListEntry(std::vector<ui::ListItem>& entries, std::string_view name)
 
 void ShowFileList(ui::Window& window, const BrowserState& state,
                   const std::vector<std::string>& names) {
-  window.SetItemText(kCurrentDirectoryText, files::DisplayName(state.current_directory));
-  window.EnableItem(kSelectButton, false);
+  window.item(kCurrentDirectoryText).set_text(files::DisplayName(state.current_directory));
+  window.item(kSelectButton).enable(false);
   std::vector<ui::ListItem> entries;
   entries.reserve(names.size());
   for (const std::string& name : names) {
     if (FileTypeShown(state.filter, name)) AddFileListEntry(entries, name);
   }
-  window.List(kFileList).Fill(std::move(entries));
+  window.list(kFileList).Fill(std::move(entries));
 }
 
 void RescanDirectory(ui::Window& window, const BrowserState& state) {
@@ -30,16 +30,16 @@ void RescanDirectory(ui::Window& window, const BrowserState& state) {
   ShowFileList(window, state, listing.files);
 }
 
-int OnFileListNotify(ui::Window& window, const BrowserState& state, int code) {
-  switch (code) {
-    case ui::LBN_SELCHANGE:
-      window.EnableItem(kSelectButton, window.List(kFileList).GetSelCount() > 0);
-      return 1;
-    case ui::LBN_DBLCLK:
+bool OnFileListNotify(ui::Window& window, const BrowserState& state, ui::ControlEvent event) {
+  switch (event) {
+    case ui::ControlEvent::kSelectionChanged:
+      window.item(kSelectButton).enable(window.list(kFileList).GetSelCount() > 0);
+      return true;
+    case ui::ControlEvent::kDoubleClicked:
       AddSelectedFiles(window, state);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

@@ -26,9 +26,9 @@ void ShowFileList(ui::Window& window, const BrowserState& state,
 // can no longer be read shows an empty list.
 void RescanDirectory(ui::Window& window, const BrowserState& state);
 
-// Notifications of the file list: a change of selection enables "&Select"
-// while entries are selected; a double click adds the selected files to the
-// selection list. 1 when the code was handled.
-int OnFileListNotify(ui::Window& window, const BrowserState& state, int code);
+// Events of the file list: a change of selection enables "&Select" while
+// entries are selected; a double click adds the selected files to the
+// selection list. True when the event was handled.
+bool OnFileListNotify(ui::Window& window, const BrowserState& state, ui::ControlEvent event);
 
 }  // namespace lw

@@ -32,11 +32,11 @@ void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides);
 // its slot. An empty list grays "&Unselect", "&Print" and the menu item.
 void RemoveSelectionEntry(ui::Window& window, FileAttributesTable& overrides, int index);
 
-// Notifications of the selection list: a change of selection enables
+// Events of the selection list: a change of selection enables
 // "&Unselect" and the menu item while entries are selected; a double click
 // runs `edit_attributes` (the file listing attributes of each selected
-// entry). 1 when the code was handled.
-int OnSelectionListNotify(ui::Window& window, int code,
-                          const std::function<void(ui::Window&)>& edit_attributes);
+// entry). True when the event was handled.
+bool OnSelectionListNotify(ui::Window& window, ui::ControlEvent event,
+                           const std::function<void(ui::Window&)>& edit_attributes);
 
 }  // namespace lw

@@ -6,21 +6,24 @@
 namespace lw {
 
 void SelectionListSource::ClearHighlight() {
-  window_.List(kSelectionList).SetSel(-1, false);
-  window_.EnableItem(kUnselectButton, false);
+  window_.list(kSelectionList).SelectAll(false);
+  window_.item(kUnselectButton).enable(false);
   window_.EnableMenuItem(kCmdFileAttributes, false);
 }
 
 int SelectionListSource::Count() const {
-  return window_.List(kSelectionList).GetCount();
+  return window_.list(kSelectionList).GetCount();
 }
 
 int SelectionListSource::GetText(int index, std::string& text) const {
-  return window_.List(kSelectionList).GetRaw(index, text) >= 0 ? 1 : 0;
+  std::optional<std::string> raw = window_.list(kSelectionList).GetRaw(index);
+  if (!raw) return 0;
+  text = std::move(*raw);
+  return 1;
 }
 
 std::uint32_t SelectionListSource::GetOverrideTag(int index) const {
-  return window_.List(kSelectionList).GetItemData(index).value_or(0);
+  return window_.list(kSelectionList).GetItemData(index).value_or(0);
 }
 
 void SelectionListSource::RemoveEntry(int index) {

@@ -8,13 +8,13 @@ void ApplyTypeFilter(ui::Window& window, TypeFilter& filter) {
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     TypeFilterEntry& entry = filter.entries[static_cast<std::size_t>(i)];
     const int box = kFirstTypeBox + i;
-    window.SetItemText(box, entry.key);
+    window.item(box).set_text(entry.key);
     if (!entry.key.empty()) {
       entry.active = entry.default_active;
-      window.CheckButton(box, entry.active ? 1 : 0);
+      window.check(box).set_checked(entry.active);
     } else {
-      window.EnableItem(box, false);
-      window.CheckButton(box, 0);
+      window.item(box).enable(false);
+      window.check(box).set_checked(false);
     }
   }
   window.CheckMenuItem(kCmdShowAll, filter.show_all != 0);
@@ -24,10 +24,10 @@ void ApplyTypeFilter(ui::Window& window, TypeFilter& filter) {
 void EnableTypeBoxes(ui::Window& window, const TypeFilter& filter, bool enable) {
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     if (!filter.entries[static_cast<std::size_t>(i)].key.empty()) {
-      window.EnableItem(kFirstTypeBox + i, enable);
+      window.item(kFirstTypeBox + i).enable(enable);
     }
   }
-  window.EnableItem(kTypeBoxGroup, enable);
+  window.item(kTypeBoxGroup).enable(enable);
 }
 
 }  // namespace lw

@@ -11,7 +11,7 @@
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
 #include "platform/profile/file_paths.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 
 namespace lw {
@@ -31,18 +31,18 @@ int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working) {
     TypeFilterEntry& entry = working.entries[static_cast<std::size_t>(i)];
     const int field = kTypeListFirstKey + i;
     // Keys are matched against lower-cased names.
-    entry.key = AsciiLowerCase(dialog.GetItemText(field));
+    entry.key = AsciiLowerCase(dialog.item(field).text());
     if (entry.key.empty()) continue;
     if (!IsStorableTypeKey(entry.key)) {
       ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kWarning),
                     entry.key);
-      dialog.SetFocusItem(field);
+      dialog.item(field).focus();
       return 0;
     }
-    entry.default_active = dialog.IsButtonChecked(kTypeListFirstBox + i) ? 1 : 0;
+    entry.default_active = dialog.check(kTypeListFirstBox + i).checked() ? 1 : 0;
   }
-  working.auto_refresh = dialog.IsButtonChecked(kTypeListAutoRefresh) ? 1 : 0;
-  working.show_all = dialog.IsButtonChecked(kTypeListShowAll) ? 1 : 0;
+  working.auto_refresh = dialog.check(kTypeListAutoRefresh).checked() ? 1 : 0;
+  working.show_all = dialog.check(kTypeListShowAll).checked() ? 1 : 0;
   return 1;
 }
 
@@ -61,41 +61,41 @@ int SaveTypeFilter(ui::Window&, const TypeFilter& working) {
   return 0;
 }
 
-int TypeListProcedure::init(ui::Window& dialog) {
+bool TypeListProcedure::init(ui::Window& dialog) {
   working_ = TypeFilter{};
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     const TypeFilterEntry& entry = filter_.entries[static_cast<std::size_t>(i)];
     // The box's state as the main window shows it now.
     working_.entries[static_cast<std::size_t>(i)] = {entry.key, entry.active, 0};
-    dialog.SetItemText(kTypeListFirstKey + i, entry.key);
-    dialog.CheckButton(kTypeListFirstBox + i, entry.active ? 1 : 0);
-    dialog.LimitText(kTypeListFirstKey + i, kKeyLength);
+    dialog.item(kTypeListFirstKey + i).set_text(entry.key);
+    dialog.check(kTypeListFirstBox + i).set_checked(entry.active);
+    dialog.edit(kTypeListFirstKey + i).limit_text(kKeyLength);
   }
   working_.show_all = filter_.show_all;
   working_.auto_refresh = filter_.auto_refresh;
-  dialog.CheckButton(kTypeListShowAll, filter_.show_all ? 1 : 0);
-  dialog.CheckButton(kTypeListAutoRefresh, filter_.auto_refresh ? 1 : 0);
-  dialog.SetFocusItem(kTypeListFirstKey);
-  return 1;
+  dialog.check(kTypeListShowAll).set_checked(filter_.show_all);
+  dialog.check(kTypeListAutoRefresh).set_checked(filter_.auto_refresh);
+  dialog.item(kTypeListFirstKey).focus();
+  return true;
 }
 
-int TypeListProcedure::command(ui::Window& dialog, int id, int notification) {
-  if (notification != ui::BN_CLICKED) return 0;
+bool TypeListProcedure::command(ui::Window& dialog, int id, ui::ControlEvent event) {
+  if (event != ui::ControlEvent::kClicked) return false;
   switch (id) {
     case kIdOk:
       if (ReadTypeListDialog(dialog, working_)) {
         CommitTypeListDialog(working_, filter_);
         dialog.EndDialog(1);
       }
-      return 1;
+      return true;
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     case kIdSave:
       if (ReadTypeListDialog(dialog, working_)) SaveTypeFilter(dialog, working_);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

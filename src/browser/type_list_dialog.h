@@ -29,8 +29,8 @@ class TypeListProcedure final : public ui::DialogProcedure {
  public:
   explicit TypeListProcedure(TypeFilter& filter) : filter_(filter) {}
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   TypeFilter& filter_;

@@ -6,7 +6,7 @@
 #include "common/report_message.h"
 #include "platform/device/cups/cups_connection.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 
 namespace lw {
@@ -44,19 +44,19 @@ bool Takes(const CupsSetup& setup, int orientation) {
 CupsSetupProcedure::CupsSetupProcedure(std::string queue, CupsSetup& setup)
     : queue_(std::move(queue)), setup_(setup) {}
 
-int CupsSetupProcedure::init(ui::Window& dialog) {
-  dialog.SetItemText(kCupsQueue, queue_);
+bool CupsSetupProcedure::init(ui::Window& dialog) {
+  dialog.item(kCupsQueue).set_text(queue_);
 
-  ui::ListControl& papers = dialog.List(kCupsPaper);
+  ui::ListControl& papers = dialog.list(kCupsPaper);
   for (std::size_t i = 0; i < setup_.media_supported.size(); ++i) {
     const std::string& name =
         i < setup_.media_names.size() ? setup_.media_names[i] : setup_.media_supported[i];
     papers.AddItem({name, {}, static_cast<std::uint32_t>(i)});
   }
   papers.SetCurSel(IndexOf(setup_.media_supported, setup_.media));
-  dialog.EnableItem(kCupsPaper, !setup_.media_supported.empty());
+  dialog.item(kCupsPaper).enable(!setup_.media_supported.empty());
 
-  ui::ListControl& sides = dialog.List(kCupsSides);
+  ui::ListControl& sides = dialog.list(kCupsSides);
   const bool two_sided = std::any_of(setup_.sides_supported.begin(), setup_.sides_supported.end(),
                                      [](const std::string& s) { return s != kOneSided; });
   if (two_sided) {
@@ -66,41 +66,41 @@ int CupsSetupProcedure::init(ui::Window& dialog) {
     int chosen = IndexOf(setup_.sides_supported, setup_.sides);
     sides.SetCurSel(chosen >= 0 ? chosen : IndexOf(setup_.sides_supported, kOneSided));
   }
-  dialog.EnableItem(kCupsSides, two_sided);
+  dialog.item(kCupsSides).enable(two_sided);
 
   landscape_at_open_ = setup_.orientation == kLandscape || setup_.orientation == kReverseLandscape;
   dialog.CheckRadioButton(kCupsPortrait, kCupsLandscape,
                           landscape_at_open_ ? kCupsLandscape : kCupsPortrait);
-  dialog.EnableItem(kCupsPortrait, Takes(setup_, kPortrait));
-  dialog.EnableItem(kCupsLandscape, Takes(setup_, kLandscape));
-  return 1;
+  dialog.item(kCupsPortrait).enable(Takes(setup_, kPortrait));
+  dialog.item(kCupsLandscape).enable(Takes(setup_, kLandscape));
+  return true;
 }
 
-int CupsSetupProcedure::command(ui::Window& dialog, int id, int) {
+bool CupsSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   switch (id) {
     case kIdOk:
       Ok(dialog);
       dialog.EndDialog(1);
-      return 1;
+      return true;
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
 void CupsSetupProcedure::Ok(ui::Window& dialog) {
-  ui::ListControl& papers = dialog.List(kCupsPaper);
-  if (std::optional<std::uint32_t> media = papers.GetItemData(papers.GetCurSel())) {
+  ui::ListControl& papers = dialog.list(kCupsPaper);
+  if (std::optional<std::uint32_t> media = papers.GetCurSelData()) {
     setup_.media = setup_.media_supported[*media];
   }
-  ui::ListControl& sides = dialog.List(kCupsSides);
-  if (std::optional<std::uint32_t> chosen = sides.GetItemData(sides.GetCurSel())) {
+  ui::ListControl& sides = dialog.list(kCupsSides);
+  if (std::optional<std::uint32_t> chosen = sides.GetCurSelData()) {
     setup_.sides = setup_.sides_supported[*chosen];
   }
   // An orientation left as it was keeps its exact value (a reversed one).
-  const bool landscape = dialog.IsButtonChecked(kCupsLandscape) == ui::BST_CHECKED;
+  const bool landscape = dialog.check(kCupsLandscape).checked();
   if (landscape != landscape_at_open_) setup_.orientation = landscape ? kLandscape : kPortrait;
 }
 

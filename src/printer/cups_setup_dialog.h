@@ -19,8 +19,8 @@ class CupsSetupProcedure final : public ui::DialogProcedure {
  public:
   CupsSetupProcedure(std::string queue, device::cups::CupsSetup& setup);
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   void Ok(ui::Window& dialog);

@@ -7,7 +7,7 @@
 #include "common/settings_not_saved.h"
 #include "platform/device/driver_registry.h"
 #include "platform/profile/file_paths.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
 #include "printer/size_list.h"
@@ -18,82 +18,78 @@ FontDialogProcedure::FontDialogProcedure(PrintSettings& settings, device::Device
                                          const DeviceFaceTable& faces)
     : settings_(settings), context_(context), faces_(faces) {}
 
-int FontDialogProcedure::init(ui::Window& dialog) {
+bool FontDialogProcedure::init(ui::Window& dialog) {
   dialog.EnableClose(false);
   const PrinterRecord& printer = settings_.current_printer;
-  dialog.SetItemText(kFontPrinter,
-                     FormatMessageText("%s on %s", printer.device_name, printer.port_name));
-  ui::ListControl& faces = dialog.List(kFontFaceBox);
+  dialog.item(kFontPrinter)
+      .set_text(FormatMessageText("%s on %s", printer.device_name, printer.port_name));
+  ui::ListControl& faces = dialog.list(kFontFaceBox);
   for (const std::string& face : faces_.faces) faces.AddString(face);
   PrintFont& font = settings_.font;
   if (!font.font_face.empty()) {
-    int found = ui::LB_ERR;
-    std::string text;
-    for (int index = 0; faces.GetText(index, text) != ui::LB_ERR; ++index) {
-      if (text == font.font_face) {
-        found = index;
-        break;
-      }
+    std::optional<int> found;
+    for (int row = 0; row < faces.GetCount() && !found; ++row) {
+      if (faces.GetText(row) == font.font_face) found = row;
     }
-    if (found == ui::LB_ERR) {
+    if (!found) {
       font.font_face.clear();
     } else {
-      faces.SetCurSel(found);
+      faces.SetCurSel(*found);
     }
   }
   if (!font.font_face.empty()) FillSizeList(dialog);
-  return 1;
+  return true;
 }
 
 void FontDialogProcedure::FillSizeList(ui::Window& dialog) {
-  ui::ListControl& faces = dialog.List(kFontFaceBox);
-  std::string face;
-  faces.GetText(faces.GetCurSel(), face);
-  ui::ListControl& sizes = dialog.List(kFontSizeBox);
+  ui::ListControl& faces = dialog.list(kFontFaceBox);
+  const std::optional<int> row = faces.GetCurSel();
+  const std::string face = row ? faces.GetText(*row).value_or("") : std::string();
+  ui::ListControl& sizes = dialog.list(kFontSizeBox);
   sizes.ResetContent();
   std::int32_t& height = settings_.font.font_height;
   for (const std::string& size : SizeList(context_, face, height)) sizes.AddString(size);
   if (height == 0) {
     sizes.SetCurSel(0);
   } else {
-    dialog.SetItemInt(kFontSizeBox, static_cast<unsigned>(height / device::kTwipsPerPoint));
+    dialog.edit(kFontSizeBox).set_number(static_cast<unsigned>(height / device::kTwipsPerPoint));
   }
 }
 
-int FontDialogProcedure::command(ui::Window& dialog, int id, int notification) {
+bool FontDialogProcedure::command(ui::Window& dialog, int id, ui::ControlEvent event) {
   switch (id) {
     case kIdOk:
       return Ok(dialog);
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     case kFontFaceBox:
-      if (notification != ui::CBN_SELCHANGE) return 0;
+      if (event != ui::ControlEvent::kSelectionChanged) return false;
       settings_.font.font_height = 0;
       FillSizeList(dialog);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
-int FontDialogProcedure::Ok(ui::Window& dialog) {
+bool FontDialogProcedure::Ok(ui::Window& dialog) {
   PrintFont& font = settings_.font;
-  font.font_face = dialog.GetItemText(kFontFaceBox);
-  const std::int16_t points = ParseDecimal(dialog.GetItemText(kFontSizeBox));
+  font.font_face = dialog.item(kFontFaceBox).text();
+  const std::int16_t points = ParseDecimal(dialog.item(kFontSizeBox).text());
   if (points <= 0) {
     MessageBeep();
     ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, TaskModal(MessageIcon::kInformation));
-    dialog.SetFocusItem(kFontSizeBox);
-    return 1;
+    dialog.item(kFontSizeBox).focus();
+    return true;
   }
   font.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
   if (!SavePrinterFont(settings_.current_printer.device_name, font.font_face, points)) {
     ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
-    return 1;
+    return true;
   }
   dialog.EndDialog(0);
-  return 1;
+  return true;
 }
 
 void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces) {

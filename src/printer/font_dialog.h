@@ -19,8 +19,8 @@ class FontDialogProcedure final : public ui::DialogProcedure {
   FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
                       const DeviceFaceTable& faces);
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
   // FillSizeList: the sizes of the face selected in the face box; the
   // first one selected when no height is set, else the height's points as
@@ -28,7 +28,7 @@ class FontDialogProcedure final : public ui::DialogProcedure {
   void FillSizeList(ui::Window& dialog);
 
  private:
-  int Ok(ui::Window& dialog);
+  bool Ok(ui::Window& dialog);
 
   PrintSettings& settings_;
   device::DeviceContext& context_;

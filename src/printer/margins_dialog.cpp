@@ -4,47 +4,45 @@
 #include "common/message_ids.h"
 #include "common/settings_not_saved.h"
 #include "platform/profile/file_paths.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
 
 namespace lw {
 namespace {
 
-Margins Checked(const ui::Window& dialog) {
-  auto on = [&](int id) -> std::int16_t {
-    return dialog.IsButtonChecked(id) == ui::BST_CHECKED ? 1 : 0;
-  };
+Margins Checked(ui::Window& dialog) {
+  auto on = [&](int id) -> std::int16_t { return dialog.check(id).checked() ? 1 : 0; };
   return Margins{on(kMarginLeft), on(kMarginRight), on(kMarginTop), on(kMarginBottom)};
 }
 
 }  // namespace
 
-int MarginsProcedure::init(ui::Window& dialog) {
-  dialog.CheckButton(kMarginTop, margins_.margin_top);
-  dialog.CheckButton(kMarginBottom, margins_.margin_bottom);
-  dialog.CheckButton(kMarginLeft, margins_.margin_left);
-  dialog.CheckButton(kMarginRight, margins_.margin_right);
-  dialog.SetFocusItem(kMarginTop);
-  return 1;
+bool MarginsProcedure::init(ui::Window& dialog) {
+  dialog.check(kMarginTop).set_checked(margins_.margin_top != 0);
+  dialog.check(kMarginBottom).set_checked(margins_.margin_bottom != 0);
+  dialog.check(kMarginLeft).set_checked(margins_.margin_left != 0);
+  dialog.check(kMarginRight).set_checked(margins_.margin_right != 0);
+  dialog.item(kMarginTop).focus();
+  return true;
 }
 
-int MarginsProcedure::command(ui::Window& dialog, int id, int) {
+bool MarginsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   switch (id) {
     case kIdOk:
       margins_ = Checked(dialog);
       dialog.EndDialog(1);
-      return 1;
+      return true;
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     case kIdSave:
       if (!SaveMargins(Checked(dialog))) {
         ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
       }
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

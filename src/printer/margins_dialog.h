@@ -14,8 +14,8 @@ class MarginsProcedure final : public ui::DialogProcedure {
  public:
   explicit MarginsProcedure(Margins& margins) : margins_(margins) {}
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   Margins& margins_;

@@ -15,11 +15,11 @@ class OptionsProcedure final : public ui::DialogProcedure {
  public:
   explicit OptionsProcedure(PrintOptions& options) : options_(options) {}
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
-  void Apply(const ui::Window& dialog);
+  void Apply(ui::Window& dialog);
 
   PrintOptions& options_;
 };

@@ -15,7 +15,7 @@
 #include "platform/device/pdf/pdf_device_settings.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/resources/string_table.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 
 namespace lw {
@@ -71,9 +71,9 @@ PdfSetupProcedure::PdfSetupProcedure(std::string device, std::string folder,
                                      device::PdfPageSettings settings)
     : device_(std::move(device)), folder_(std::move(folder)), settings_(settings) {}
 
-int PdfSetupProcedure::init(ui::Window& dialog) {
-  dialog.SetItemText(kPdfPrinter, FormatMessageText("%s on %s", device_, folder_));
-  ui::ListControl& papers = dialog.List(kPdfPaper);
+bool PdfSetupProcedure::init(ui::Window& dialog) {
+  dialog.item(kPdfPrinter).set_text(FormatMessageText("%s on %s", device_, folder_));
+  ui::ListControl& papers = dialog.list(kPdfPaper);
   int index = 0;
   for (device::PaperSize paper : device::PdfPaperSizes()) {
     papers.AddString(device::PaperName(paper));
@@ -83,60 +83,59 @@ int PdfSetupProcedure::init(ui::Window& dialog) {
   dialog.CheckRadioButton(
       kPdfPortrait, kPdfLandscape,
       settings_.orientation == device::Orientation::kLandscape ? kPdfLandscape : kPdfPortrait);
-  dialog.SetItemText(kPdfBorder, InchesText(settings_.border));
-  dialog.SetItemText(kPdfFolder, folder_);
-  return 1;
+  dialog.item(kPdfBorder).set_text(InchesText(settings_.border));
+  dialog.item(kPdfFolder).set_text(folder_);
+  return true;
 }
 
-int PdfSetupProcedure::command(ui::Window& dialog, int id, int) {
+bool PdfSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   switch (id) {
     case kPdfBrowse: {
       std::optional<std::string> chosen = ui::ChooseFolder(
-          &dialog, LoadString(kStrPdfFolderCaption).value_or(""), dialog.GetItemText(kPdfFolder));
-      if (chosen) dialog.SetItemText(kPdfFolder, *chosen);
-      return 1;
+          &dialog, LoadString(kStrPdfFolderCaption).value_or(""), dialog.item(kPdfFolder).text());
+      if (chosen) dialog.item(kPdfFolder).set_text(*chosen);
+      return true;
     }
     case kIdOk:
       return Ok(dialog);
     case kIdCancel:
       dialog.EndDialog(0);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
-int PdfSetupProcedure::Ok(ui::Window& dialog) {
-  std::optional<std::int32_t> border = BorderTwips(dialog.GetItemText(kPdfBorder));
+bool PdfSetupProcedure::Ok(ui::Window& dialog) {
+  std::optional<std::int32_t> border = BorderTwips(dialog.item(kPdfBorder).text());
   if (!border) {
     MessageBeep();
     ReportMessage(nullptr, kMsgPdfBorderInvalid, nullptr, kInvalidInput);
-    dialog.SetFocusItem(kPdfBorder);
-    return 1;
+    dialog.item(kPdfBorder).focus();
+    return true;
   }
-  const std::string typed = dialog.GetItemText(kPdfFolder);
+  const std::string typed = dialog.item(kPdfFolder).text();
   std::optional<std::string> folder = UsableFolder(typed);
   if (!folder) {
     MessageBeep();
     ReportMessage(nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, typed);
-    dialog.SetFocusItem(kPdfFolder);
-    return 1;
+    dialog.item(kPdfFolder).focus();
+    return true;
   }
   device::PdfPageSettings chosen = settings_;
-  const int paper = dialog.List(kPdfPaper).GetCurSel();
-  if (paper >= 0 && paper < static_cast<int>(device::PdfPaperSizes().size())) {
-    chosen.paper = device::PdfPaperSizes()[static_cast<std::size_t>(paper)];
+  const std::optional<int> paper = dialog.list(kPdfPaper).GetCurSel();
+  if (paper && *paper < static_cast<int>(device::PdfPaperSizes().size())) {
+    chosen.paper = device::PdfPaperSizes()[static_cast<std::size_t>(*paper)];
   }
-  chosen.orientation = dialog.IsButtonChecked(kPdfLandscape) == ui::BST_CHECKED
-                           ? device::Orientation::kLandscape
-                           : device::Orientation::kPortrait;
+  chosen.orientation = dialog.check(kPdfLandscape).checked() ? device::Orientation::kLandscape
+                                                             : device::Orientation::kPortrait;
   chosen.border = *border;
   if (!device::SavePdfDeviceSettings(device_, chosen, *folder)) {
     ReportSettingsNotSaved(device::DeviceSettingsPath());
-    return 1;
+    return true;
   }
   dialog.EndDialog(1);
-  return 1;
+  return true;
 }
 
 int RunPdfSetup(ui::Window* owner, const std::string& device, const std::string& port) {

@@ -19,11 +19,11 @@ class PdfSetupProcedure final : public ui::DialogProcedure {
  public:
   PdfSetupProcedure(std::string device, std::string folder, device::PdfPageSettings settings);
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
-  int Ok(ui::Window& dialog);
+  bool Ok(ui::Window& dialog);
 
   std::string device_;
   std::string folder_;

@@ -4,7 +4,7 @@
 #include "common/message_ids.h"
 #include "common/settings_not_saved.h"
 #include "platform/profile/file_paths.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/driver_setup.h"
 #include "printer/printer_settings_writers.h"
@@ -22,9 +22,9 @@ bool SamePrinter(const PrinterRecord& a, const PrinterRecord& b) {
 PrinterSetupProcedure::PrinterSetupProcedure(PrintSettings& settings)
     : settings_(settings), opened_with_(settings.current_printer) {}
 
-int PrinterSetupProcedure::init(ui::Window& dialog) {
+bool PrinterSetupProcedure::init(ui::Window& dialog) {
   FillPrinterList(dialog);
-  return 1;
+  return true;
 }
 
 void PrinterSetupProcedure::FillPrinterList(ui::Window& dialog) {
@@ -33,7 +33,7 @@ void PrinterSetupProcedure::FillPrinterList(ui::Window& dialog) {
   for (const PrinterEntry& entry : printers_.entries) {
     items.push_back({entry.text, {}, static_cast<std::uint32_t>(entry.slot)});
   }
-  ui::ListControl& list = dialog.List(kPrinterList);
+  ui::ListControl& list = dialog.list(kPrinterList);
   list.Fill(std::move(items));
   const PrinterRecord& current = settings_.current_printer;
   for (int index = 0;; ++index) {
@@ -42,37 +42,37 @@ void PrinterSetupProcedure::FillPrinterList(ui::Window& dialog) {
     const PrinterRecord& printer = printers_.slots[*slot];
     if (printer.device_name != current.device_name) continue;
     list.SetCurSel(index);
-    dialog.CheckButton(kPrinterReverseOrder, printer.reverse_order);
-    dialog.EnableItem(kIdOk, true);
-    dialog.EnableItem(kPrinterDriverSetup, true);
+    dialog.check(kPrinterReverseOrder).set_checked(printer.reverse_order != 0);
+    dialog.item(kIdOk).enable(true);
+    dialog.item(kPrinterDriverSetup).enable(true);
     return;
   }
 }
 
 const PrinterRecord* PrinterSetupProcedure::SelectedPrinter(ui::Window& dialog) {
-  ui::ListControl& list = dialog.List(kPrinterList);
-  std::optional<std::uint32_t> slot = list.GetItemData(list.GetCurSel());
+  ui::ListControl& list = dialog.list(kPrinterList);
+  std::optional<std::uint32_t> slot = list.GetCurSelData();
   if (!slot || *slot >= printers_.slots.size()) return nullptr;
   return &printers_.slots[*slot];
 }
 
-int PrinterSetupProcedure::command(ui::Window& dialog, int id, int notification) {
+bool PrinterSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent event) {
   switch (id) {
     case kPrinterList:
-      if (notification == ui::LBN_SELCHANGE) {
+      if (event == ui::ControlEvent::kSelectionChanged) {
         if (const PrinterRecord* printer = SelectedPrinter(dialog)) {
           settings_.current_printer = *printer;
-          dialog.CheckButton(kPrinterReverseOrder, printer->reverse_order);
-          dialog.EnableItem(kIdOk, true);
-          dialog.EnableItem(kPrinterDriverSetup, true);
+          dialog.check(kPrinterReverseOrder).set_checked(printer->reverse_order != 0);
+          dialog.item(kIdOk).enable(true);
+          dialog.item(kPrinterDriverSetup).enable(true);
         }
-        return 0;
+        return false;
       }
-      if (notification == ui::LBN_DBLCLK) {
-        dialog.PostCommand(kIdOk, ui::BN_CLICKED);
-        return 1;
+      if (event == ui::ControlEvent::kDoubleClicked) {
+        dialog.PostCommand(kIdOk, ui::ControlEvent::kClicked);
+        return true;
       }
-      return 0;
+      return false;
     case kIdOk:
       return Ok(dialog);
     case kIdCancel:
@@ -80,28 +80,27 @@ int PrinterSetupProcedure::command(ui::Window& dialog, int id, int notification)
       // program; its font is checked before it is used.
       if (!SamePrinter(settings_.current_printer, opened_with_)) settings_.font.font_checked = 0;
       dialog.EndDialog(0);
-      return 1;
+      return true;
     case kPrinterDriverSetup:
       RunSetup(dialog);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 
-int PrinterSetupProcedure::Ok(ui::Window& dialog) {
+bool PrinterSetupProcedure::Ok(ui::Window& dialog) {
   const PrinterRecord* printer = SelectedPrinter(dialog);
-  if (!printer) return 1;
+  if (!printer) return true;
   settings_.current_printer = *printer;
-  settings_.current_printer.reverse_order =
-      dialog.IsButtonChecked(kPrinterReverseOrder) == ui::BST_CHECKED ? 1 : 0;
+  settings_.current_printer.reverse_order = dialog.check(kPrinterReverseOrder).checked() ? 1 : 0;
   settings_.font.font_checked = 0;
   if (!SavePrinterChoice(settings_.current_printer)) {
     ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
-    return 1;
+    return true;
   }
   dialog.EndDialog(1);
-  return 1;
+  return true;
 }
 
 void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
@@ -112,9 +111,9 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   // The set-up may have moved the printer (a PDF printer's folder is its
   // port): the list and the current printer follow. The user's reverse
   // order check stays as it is.
-  const int reverse = dialog.IsButtonChecked(kPrinterReverseOrder);
+  const bool reverse = dialog.check(kPrinterReverseOrder).checked();
   FillPrinterList(dialog);
-  ui::ListControl& list = dialog.List(kPrinterList);
+  ui::ListControl& list = dialog.list(kPrinterList);
   for (int index = 0;; ++index) {
     std::optional<std::uint32_t> slot = list.GetItemData(index);
     if (!slot) break;
@@ -130,7 +129,7 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
       break;
     }
   }
-  dialog.CheckButton(kPrinterReverseOrder, reverse);
+  dialog.check(kPrinterReverseOrder).set_checked(reverse);
   ui::SendDevModeChange();
 }
 

@@ -20,8 +20,8 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
  public:
   explicit PrinterSetupProcedure(PrintSettings& settings);
 
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   // FillPrinterList: every installed printer into list 5000, the current
@@ -32,7 +32,7 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
   // selected.
   const PrinterRecord* SelectedPrinter(ui::Window& dialog);
   void RunSetup(ui::Window& dialog);
-  int Ok(ui::Window& dialog);
+  bool Ok(ui::Window& dialog);
 
   PrintSettings& settings_;
   PrinterList printers_;

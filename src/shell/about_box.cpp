@@ -22,15 +22,15 @@ std::string AboutVersionText() {
   return FormatMessageText("%d.%02d.%03d", numbers[0], numbers[1], numbers[2]);
 }
 
-int AboutProcedure::init(ui::Window& dialog) {
-  dialog.SetItemText(kAboutVersion, AboutVersionText());
-  return 1;
+bool AboutProcedure::init(ui::Window& dialog) {
+  dialog.item(kAboutVersion).set_text(AboutVersionText());
+  return true;
 }
 
-int AboutProcedure::command(ui::Window& dialog, int id, int) {
-  if (id != kIdOk) return 0;
+bool AboutProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
+  if (id != kIdOk) return false;
   dialog.EndDialog(0);
-  return 1;
+  return true;
 }
 
 void ShowAbout(ui::Window& owner) {

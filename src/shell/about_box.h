@@ -14,8 +14,8 @@ std::string AboutVersionText();
 // ABOUTDLGPROC.
 class AboutProcedure final : public ui::DialogProcedure {
  public:
-  int init(ui::Window& dialog) override;
-  int command(ui::Window& dialog, int id, int notification) override;
+  bool init(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 };
 
 // Runs ABOUT_DLG over `owner`.

@@ -46,7 +46,7 @@ void DesktopPrintHost::SetMainTitle(const std::string& title) {
 void DesktopPrintHost::EnableMainWindowParts(bool enable) {
   main_.EnableClose(enable);
   main_.EnableMenuBar(enable);
-  for (int id : kLockedControls) main_.EnableItem(id, enable);
+  for (int id : kLockedControls) main_.item(id).enable(enable);
   if (!filter_.show_all) EnableTypeBoxes(main_, filter_, enable);
 }
 
@@ -74,7 +74,7 @@ void DesktopPrintHost::Cancel() {
 }
 
 void DesktopPrintHost::ShowProgress(const ProgressEvent& event) {
-  if (progress_) progress_->SetItemText(ProgressControl(event.kind), event.text);
+  if (progress_) progress_->item(ProgressControl(event.kind)).set_text(event.text);
 }
 
 void DesktopPrintHost::DestroyProgressWindow() {

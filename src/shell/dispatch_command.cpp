@@ -12,31 +12,32 @@ namespace lw {
 namespace {
 
 using Command = void (Subsystems::*)(ui::Window&);
-using Notification = int (Subsystems::*)(ui::Window&, int);
+using Notification = bool (Subsystems::*)(ui::Window&, ui::ControlEvent);
 
 // The guard of the three buttons, then the action and the focus back to
 // the file list.
 template <class Action>
-int GuardedButton(Subsystems& subsystems, ui::Window& window, Action action) {
+bool GuardedButton(Subsystems& subsystems, ui::Window& window, Action action) {
   if (subsystems.context().main_window.printing) {
     MessageBeep();
-    return 1;
+    return true;
   }
   {
     BrowserBusy busy(subsystems.context().main_window);
     action();
   }
-  window.SetFocusItem(kFileList);
-  return 1;
+  window.item(kFileList).focus();
+  return true;
 }
 
-int Notify(Subsystems& subsystems, ui::Window& window, Notification notify, int notification) {
+bool Notify(Subsystems& subsystems, ui::Window& window, Notification notify,
+            ui::ControlEvent event) {
   BrowserBusy busy(subsystems.context().main_window);
-  return (subsystems.*notify)(window, notification);
+  return (subsystems.*notify)(window, event);
 }
 
 // A type box clicked: its entry follows the box.
-int ToggleTypeEntry(Subsystems& subsystems, ui::Window& window, int id) {
+bool ToggleTypeEntry(Subsystems& subsystems, ui::Window& window, int id) {
   TypeFilter& filter = subsystems.context().browser.filter;
   TypeFilterEntry& entry = filter.entries[static_cast<std::size_t>(id - kFirstTypeBox)];
   entry.active = entry.active == 0 ? 1 : 0;
@@ -44,41 +45,41 @@ int ToggleTypeEntry(Subsystems& subsystems, ui::Window& window, int id) {
     BrowserBusy busy(subsystems.context().main_window);
     subsystems.RescanDirectory(window);
   }
-  return 1;
+  return true;
 }
 
-int ToggleShowAll(Subsystems& subsystems, ui::Window& window) {
+bool ToggleShowAll(Subsystems& subsystems, ui::Window& window) {
   TypeFilter& filter = subsystems.context().browser.filter;
   filter.show_all = filter.show_all ? 0 : 1;
   window.CheckMenuItem(kCmdShowAll, filter.show_all != 0);
   BrowserBusy busy(subsystems.context().main_window);
   subsystems.EnableTypeBoxes(window, filter.show_all == 0);
   subsystems.RescanDirectory(window);
-  return 1;
+  return true;
 }
 
-int Run(Subsystems& subsystems, ui::Window& window, Command action) {
+bool Run(Subsystems& subsystems, ui::Window& window, Command action) {
   (subsystems.*action)(window);
-  return 1;
+  return true;
 }
 
-int RunBrowser(Subsystems& subsystems, ui::Window& window, Command action) {
+bool RunBrowser(Subsystems& subsystems, ui::Window& window, Command action) {
   BrowserBusy busy(subsystems.context().main_window);
   return Run(subsystems, window, action);
 }
 
 }  // namespace
 
-int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int notification) {
+bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::ControlEvent event) {
   Subsystems& s = subsystems;
   if (id >= kFirstTypeBox && id <= kLastTypeBox) return ToggleTypeEntry(s, window, id);
   switch (id) {
     case kSelectionList:
-      return Notify(s, window, &Subsystems::OnSelectionListNotify, notification);
+      return Notify(s, window, &Subsystems::OnSelectionListNotify, event);
     case kDirectoryList:
-      return Notify(s, window, &Subsystems::OnDirectoryListNotify, notification);
+      return Notify(s, window, &Subsystems::OnDirectoryListNotify, event);
     case kFileList:
-      return Notify(s, window, &Subsystems::OnFileListNotify, notification);
+      return Notify(s, window, &Subsystems::OnFileListNotify, event);
     case kSelectButton:
       return GuardedButton(s, window, [&] { s.AddSelectedFiles(window); });
     case kUnselectButton:
@@ -103,7 +104,7 @@ int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int noti
     case kCmdControlPanel:
       StartControlPanel(
           [&s](const std::vector<std::string>& argv) { return s.StartProgram(argv); });
-      return 1;
+      return true;
     case kCmdRescan:
       return RunBrowser(s, window, &Subsystems::RescanDirectory);
     case kCmdTypeAttributes:
@@ -112,7 +113,7 @@ int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int noti
       return Run(s, window, &Subsystems::EditSelectedFileAttributes);
     case kCmdExit:
       window.Close();
-      return 1;
+      return true;
     case kCmdHelpIndex:
       return RunHelp(&window, ui::HelpCommand::kIndex, 0);
     case kCmdHelpUsing:
@@ -123,9 +124,9 @@ int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int noti
       return RunHelp(&window, ui::HelpCommand::kHelpOnHelp, 0);
     case kCmdAbout:
       ShowAbout(window);
-      return 1;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

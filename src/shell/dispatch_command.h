@@ -8,9 +8,9 @@
 
 namespace lw {
 
-// Gives 1 when the command was handled (for the help commands, what the
-// help window gave), else 0. "&Select", "&Unselect" and "&Print" only beep
-// while a print run is under way.
-int DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, int notification);
+// True when the command was handled (for the help commands, what the help
+// window gave). "&Select", "&Unselect" and "&Print" only beep while a print
+// run is under way.
+bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::ControlEvent event);
 
 }  // namespace lw

@@ -11,13 +11,13 @@
 
 namespace lw {
 
-int RunHelp(ui::Window* owner, ui::HelpCommand command, int context) {
+bool RunHelp(ui::Window* owner, ui::HelpCommand command, int context) {
   const std::string& path = CurrentSettingsFiles().help_path;
   bool needs_file = command == ui::HelpCommand::kIndex || command == ui::HelpCommand::kContext;
   if (needs_file && ::access(path.c_str(), R_OK) != 0) {
     MessageBeep();
     ReportMessage(nullptr, kMsgCannotOpenHelp, nullptr, TaskModal(MessageIcon::kError), path);
-    return 0;
+    return false;
   }
   return ui::Help(owner, path, command, context);
 }

@@ -7,9 +7,9 @@
 
 namespace lw {
 
-// WinHelp with help_path: 1 when the help window did it; 0 when the help
-// file cannot be read, which is reported naming the file.
-int RunHelp(ui::Window* owner, ui::HelpCommand command, int context);
+// WinHelp with help_path: true when the help window did it; false when the
+// help file cannot be read, which is reported naming the file.
+bool RunHelp(ui::Window* owner, ui::HelpCommand command, int context);
 
 // The help window's own texts from the string table.
 void InstallHelpWindowTexts();

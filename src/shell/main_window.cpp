@@ -7,13 +7,13 @@
 
 namespace lw {
 
-int WindowProcedure::command(ui::Window& window, int id, int notification) {
-  return DispatchCommand(subsystems_, window, id, notification);
+bool WindowProcedure::command(ui::Window& window, int id, ui::ControlEvent event) {
+  return DispatchCommand(subsystems_, window, id, event);
 }
 
-int WindowProcedure::close(ui::Window& window) {
+bool WindowProcedure::close(ui::Window& window) {
   CloseMainWindow(subsystems_, window);
-  return 1;
+  return true;
 }
 
 void WindowProcedure::activate(ui::Window& window) {

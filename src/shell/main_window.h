@@ -15,8 +15,8 @@ class WindowProcedure final : public ui::MainWindowProcedure {
 
   Subsystems& subsystems() { return subsystems_; }
 
-  int command(ui::Window& window, int id, int notification) override;
-  int close(ui::Window& window) override;
+  bool command(ui::Window& window, int id, ui::ControlEvent event) override;
+  bool close(ui::Window& window) override;
   // Rescans unless the directory is on a removable volume, a print run is
   // under way, the window is minimised, or a browser command or rescan is
   // under way.

@@ -4,14 +4,14 @@
 
 namespace lw {
 
-int ProgressProcedure::command(ui::Window&, int id, int) {
-  if (id != kProgressCancel) return 0;
+bool ProgressProcedure::command(ui::Window&, int id, ui::ControlEvent) {
+  if (id != kProgressCancel) return false;
   if (on_cancel_) on_cancel_();
-  return 1;
+  return true;
 }
 
-int ProgressProcedure::close(ui::Window&) {
-  return 1;
+bool ProgressProcedure::close(ui::Window&) {
+  return true;
 }
 
 }  // namespace lw

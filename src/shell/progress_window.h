@@ -16,8 +16,8 @@ class ProgressProcedure final : public ui::DialogProcedure {
  public:
   explicit ProgressProcedure(std::function<void()> on_cancel) : on_cancel_(std::move(on_cancel)) {}
 
-  int command(ui::Window& dialog, int id, int notification) override;
-  int close(ui::Window& dialog) override;
+  bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
+  bool close(ui::Window& dialog) override;
 
  private:
   std::function<void()> on_cancel_;

@@ -38,17 +38,17 @@ void Subsystems::RescanDirectory(ui::Window& window) {
   lw::RescanDirectory(window, context_.browser);
 }
 
-int Subsystems::OnDirectoryListNotify(ui::Window& window, int code) {
-  return lw::OnDirectoryListNotify(window, context_.browser, code);
+bool Subsystems::OnDirectoryListNotify(ui::Window& window, ui::ControlEvent event) {
+  return lw::OnDirectoryListNotify(window, context_.browser, event);
 }
 
-int Subsystems::OnFileListNotify(ui::Window& window, int code) {
-  return lw::OnFileListNotify(window, context_.browser, code);
+bool Subsystems::OnFileListNotify(ui::Window& window, ui::ControlEvent event) {
+  return lw::OnFileListNotify(window, context_.browser, event);
 }
 
-int Subsystems::OnSelectionListNotify(ui::Window& window, int code) {
+bool Subsystems::OnSelectionListNotify(ui::Window& window, ui::ControlEvent event) {
   return lw::OnSelectionListNotify(
-      window, code, [this](ui::Window& owner) { EditSelectedFileAttributes(owner); });
+      window, event, [this](ui::Window& owner) { EditSelectedFileAttributes(owner); });
 }
 
 void Subsystems::AddSelectedFiles(ui::Window& window) {

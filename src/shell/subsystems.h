@@ -26,9 +26,9 @@ class Subsystems {
   // The start directory and both lists, at start-up.
   virtual void OpenStartDirectory(ui::Window& window);
   virtual void RescanDirectory(ui::Window& window);
-  virtual int OnDirectoryListNotify(ui::Window& window, int code);
-  virtual int OnFileListNotify(ui::Window& window, int code);
-  virtual int OnSelectionListNotify(ui::Window& window, int code);
+  virtual bool OnDirectoryListNotify(ui::Window& window, ui::ControlEvent event);
+  virtual bool OnFileListNotify(ui::Window& window, ui::ControlEvent event);
+  virtual bool OnSelectionListNotify(ui::Window& window, ui::ControlEvent event);
   virtual void AddSelectedFiles(ui::Window& window);     // "&Select"
   virtual void RemoveSelectedFiles(ui::Window& window);  // "&Unselect"
   virtual void RunTypeListDialog(ui::Window& window);    // TYPE_LIST_DLG

@@ -24,7 +24,7 @@
 #include "attributes/type_attributes_table.h"
 #include "common/control_ids.h"
 #include "common/message_ids.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/qt_window.h"
 #include "platform/ui/qt/qt_window_system.h"
@@ -136,8 +136,8 @@ inline void Choose(ui::Window& window, int id, const std::string& text) {
 // The texts of a combo box's list.
 inline std::vector<std::string> ListTexts(ui::Window& window, int id) {
   std::vector<std::string> texts;
-  std::string text;
-  for (int i = 0; window.List(id).GetText(i, text) != ui::LB_ERR; ++i) texts.push_back(text);
+  for (int i = 0; i < window.list(id).GetCount(); ++i)
+    texts.push_back(window.list(id).GetText(i).value_or(""));
   return texts;
 }
 
@@ -157,7 +157,7 @@ class AttributeDialogTest : public SettingsTest {
     ui::InstallWindowSystem(previous_);
   }
 
-  ui::ListControl& Selection() { return main_->List(kSelectionList); }
+  ui::ListControl& Selection() { return main_->list(kSelectionList); }
 
   // Appends an entry to the selection list as the browser does.
   void AddEntry(const std::string& path) { Selection().AddItem(ui::ListItem{path, {}, 0}); }

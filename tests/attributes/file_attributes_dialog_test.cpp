@@ -43,16 +43,16 @@ struct Shown {
 
 Shown Read(ui::Window& d) {
   Shown s;
-  s.hex = d.IsButtonChecked(kFileAttrHexDump) == ui::BST_CHECKED;
-  EXPECT_NE(s.hex, d.IsButtonChecked(kFileAttrTextListing) == ui::BST_CHECKED);
-  s.whole_file = d.IsButtonChecked(kFileAttrWholeFile) == ui::BST_CHECKED;
+  s.hex = d.check(kFileAttrHexDump).checked();
+  EXPECT_NE(s.hex, d.check(kFileAttrTextListing).checked());
+  s.whole_file = d.check(kFileAttrWholeFile).checked();
   s.start = d.GetItemText(kFileAttrStart);
   s.end = d.GetItemText(kFileAttrEnd);
   s.tab_size = d.GetItemText(kFileAttrTabSize);
   s.range_title = d.GetItemText(kFileAttrRangeGroup);
-  s.numbers = d.IsButtonChecked(kFileAttrLineNumbers) == ui::BST_CHECKED;
-  s.headers = d.IsButtonChecked(kFileAttrPageHeaders) == ui::BST_CHECKED;
-  s.wrap = d.IsButtonChecked(kFileAttrLineWrap) == ui::BST_CHECKED;
+  s.numbers = d.check(kFileAttrLineNumbers).checked();
+  s.headers = d.check(kFileAttrPageHeaders).checked();
+  s.wrap = d.check(kFileAttrLineWrap).checked();
   s.numbers_enabled = d.IsItemEnabled(kFileAttrLineNumbers);
   s.wrap_enabled = d.IsItemEnabled(kFileAttrLineWrap);
   s.tab_enabled = d.IsItemEnabled(kFileAttrTabSize) && d.IsItemEnabled(kFileAttrTabLabel);

@@ -41,11 +41,11 @@ Shown Read(ui::Window& d) {
   Shown s;
   s.type = d.GetItemText(kTypeAttrTypeBox);
   s.tab_size = d.GetItemText(kTypeAttrTabSize);
-  s.hex = d.IsButtonChecked(kTypeAttrHexDump) == ui::BST_CHECKED;
-  EXPECT_NE(s.hex, d.IsButtonChecked(kTypeAttrTextListing) == ui::BST_CHECKED);
-  s.numbers = d.IsButtonChecked(kTypeAttrLineNumbers) == ui::BST_CHECKED;
-  s.headers = d.IsButtonChecked(kTypeAttrPageHeaders) == ui::BST_CHECKED;
-  s.wrap = d.IsButtonChecked(kTypeAttrLineWrap) == ui::BST_CHECKED;
+  s.hex = d.check(kTypeAttrHexDump).checked();
+  EXPECT_NE(s.hex, d.check(kTypeAttrTextListing).checked());
+  s.numbers = d.check(kTypeAttrLineNumbers).checked();
+  s.headers = d.check(kTypeAttrPageHeaders).checked();
+  s.wrap = d.check(kTypeAttrLineWrap).checked();
   s.text_options_enabled = d.IsItemEnabled(kTypeAttrLineNumbers) &&
                            d.IsItemEnabled(kTypeAttrLineWrap) &&
                            d.IsItemEnabled(kTypeAttrTabSize) && d.IsItemEnabled(kTypeAttrTabLabel);

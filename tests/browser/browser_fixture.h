@@ -155,10 +155,10 @@ class BrowserTest : public testing::SettingsTest {
   // The entries of a list as it shows them.
   Texts ListTexts(int id) {
     Texts texts;
-    ui::ListControl& list = window_->List(id);
+    ui::ListControl& list = window_->list(id);
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       texts.push_back(text);
     }
     return texts;

@@ -39,7 +39,7 @@ TEST_F(DirectoryLists, FilesSortWithoutCaseAndShowNamesThatAreNotText) {
   Start();
   EXPECT_EQ(ListTexts(kFileList), (Texts{"A.c", "a.c", "b.c", "bad\\xE9.c", "C.c", "tab\\x09.c"}));
   std::string raw;
-  window().List(kFileList).GetRaw(Row(kFileList, "bad\\xE9.c"), raw);
+  raw = window().list(kFileList).GetRaw(Row(kFileList, "bad\\xE9.c")).value_or("");
   EXPECT_EQ(raw, "bad\xE9.c");
 }
 
@@ -150,7 +150,7 @@ TEST_F(DirectoryLists, SelectFollowsTheFileListsSelectionUntilARescan) {
   Source("c.c");
   Key(Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(ListTexts(kFileList), (Texts{"a.c", "b.c", "c.c"}));
-  EXPECT_EQ(window().List(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kFileList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kSelectButton));
 }
 
@@ -167,7 +167,7 @@ TEST_F(DirectoryLists, ActivationReadsTheDirectoryAgain) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   Reactivate();
   EXPECT_EQ(ListTexts(kFileList), (Texts{"a.c", "b.c"}));
-  EXPECT_EQ(window().List(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kFileList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kSelectButton));
 }
 

@@ -110,7 +110,7 @@ TEST_F(PrintFromTheBrowser, EntriesThatStayAreNoLongerHighlighted) {
   Print();
   EXPECT_EQ(Output().size(), 2u);
   EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c")}));
-  EXPECT_EQ(window().List(kSelectionList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kSelectionList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kUnselectButton));
   EXPECT_FALSE(window().IsMenuItemEnabled(kCmdFileAttributes));
   EXPECT_TRUE(Enabled(kPrintButton));

@@ -39,7 +39,7 @@ class SelectionList : public BrowserTest {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
     const int slot = PutFileOverride(context_.file_attributes, -1, attributes);
-    window().List(kSelectionList).SetItemData(index, MakeOverrideTag(slot));
+    window().list(kSelectionList).SetItemData(index, MakeOverrideTag(slot));
     return slot;
   }
   bool SlotInUse(int slot) {
@@ -54,7 +54,7 @@ TEST_F(SelectionList, SelectAppendsFullPathsInTheFileListsOrder) {
   EXPECT_FALSE(Enabled(kPrintButton));
   AddThree();
   EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c"), Path("c.c")}));
-  EXPECT_EQ(window().List(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kFileList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kSelectButton));
   EXPECT_TRUE(Enabled(kPrintButton));
   EXPECT_FALSE(Enabled(kUnselectButton));
@@ -160,9 +160,9 @@ TEST_F(SelectionList, DoubleClickEditsTheAttributesOfTheSelectedEntries) {
   std::vector<Texts> edited;
   subsystems_.edit_selected_file_attributes = [&](ui::Window& window) {
     Texts paths;
-    for (int index : window.List(kSelectionList).GetSelItems()) {
+    for (int index : window.list(kSelectionList).GetSelItems()) {
       std::string path;
-      window.List(kSelectionList).GetText(index, path);
+      path = window.list(kSelectionList).GetText(index).value_or("");
       paths.push_back(path);
     }
     edited.push_back(paths);
@@ -184,7 +184,7 @@ TEST_F(SelectionList, ClearingTheHighlightGraysTheMenuItemWithUnselect) {
   Highlight(0, 1);
   SelectionListSource source(window(), context_.file_attributes);
   source.ClearHighlight();
-  EXPECT_EQ(window().List(kSelectionList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kSelectionList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kUnselectButton));
   EXPECT_FALSE(window().IsMenuItemEnabled(kCmdFileAttributes));
   EXPECT_EQ(source.Count(), 3);

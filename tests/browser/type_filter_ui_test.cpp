@@ -36,7 +36,7 @@ class TypeFilterUi : public BrowserTest {
   }
 
   std::string Caption(int box) { return window().GetItemText(box); }
-  bool Checked(int box) { return window().IsButtonChecked(box) == 1; }
+  bool Checked(int box) { return window().check(box).checked(); }
   std::string SelectSection() {
     std::string text = Settings();
     std::size_t at = text.find("[select]\n");
@@ -99,10 +99,10 @@ TEST_F(TypeFilterUi, DialogStartsFromTheBoxesAsTheyStand) {
     EXPECT_EQ(dialog.GetItemText(4301), ".c");
     EXPECT_EQ(dialog.GetItemText(4302), ".h");
     EXPECT_EQ(dialog.GetItemText(4303), "");
-    EXPECT_EQ(dialog.IsButtonChecked(4401), 0);
-    EXPECT_EQ(dialog.IsButtonChecked(4402), 0);
-    EXPECT_EQ(dialog.IsButtonChecked(kTypeListShowAll), 0);
-    EXPECT_EQ(dialog.IsButtonChecked(kTypeListAutoRefresh), 1);
+    EXPECT_FALSE(dialog.check(4401).checked());
+    EXPECT_FALSE(dialog.check(4402).checked());
+    EXPECT_FALSE(dialog.check(kTypeListShowAll).checked());
+    EXPECT_TRUE(dialog.check(kTypeListAutoRefresh).checked());
     EXPECT_EQ(dialog.GetFocusItem(), 4301);
     // Escape leaves the dialog open.
     QTest::keyClick(dialog.control(4301), Qt::Key_Escape);

@@ -82,10 +82,10 @@ TEST_F(DesktopCups, TheSetUpSavesLetterAndLandscapeAsTheUsersOptions) {
     EXPECT_EQ(cups.GetItemText(kCupsQueue), "Office_A4");
     EXPECT_EQ(cups.GetItemText(kCupsPaper), "A4");
     EXPECT_TRUE(cups.IsItemEnabled(kCupsSides));
-    ui::ListControl& list = cups.List(kCupsPaper);
+    ui::ListControl& list = cups.list(kCupsPaper);
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       papers.push_back(text);
     }
     Key(cups, Qt::Key_Escape);

@@ -98,16 +98,16 @@ class DesktopPrintTest : public PrinterTest {
   // Appends a file to the list of files selected for printing, as the
   // browser does, and enables "&Print".
   void Select(const std::string& path) {
-    window_->List(kSelectionList).AddItem({path, {}, 0});
+    window_->list(kSelectionList).AddItem({path, {}, 0});
     window_->EnableItem(kPrintButton, true);
   }
 
   std::vector<std::string> SelectionEntries() {
     std::vector<std::string> entries;
-    ui::ListControl& list = window_->List(kSelectionList);
+    ui::ListControl& list = window_->list(kSelectionList);
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       entries.push_back(text);
     }
     return entries;

@@ -247,11 +247,11 @@ TEST_F(DesktopPrint, APdfSetUpSendsTheNextListingToItsFolderOnItsPage) {
   Start();
   const std::string chosen = folder_.file("Letters");
   InDialog([&](ui::Window& setup) {
-    ui::ListControl& list = setup.List(kPrinterList);
+    ui::ListControl& list = setup.list(kPrinterList);
     int row = -1;
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       if (text == "PDF Printer on " + pdf_folder_) row = i;
     }
     ASSERT_GE(row, 0);

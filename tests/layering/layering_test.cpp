@@ -77,6 +77,9 @@ const std::vector<Rule>& PlatformRules() {
 const std::vector<std::string> kQtFolders = {"platform/ui/qt", "app"};
 
 const fs::path kRoot = LW_SOURCE_DIR;
+// Headers the build writes from res/ (the control ids); each belongs to the
+// layer of its path as a header of src/ would.
+const fs::path kGenerated = fs::path(LW_BINARY_DIR) / "generated" / "include";
 
 // The folder of `rules` that holds a path relative to src/ (or, for app/,
 // to the root); none when no folder of the table holds it.
@@ -155,7 +158,7 @@ TEST(Layering, EveryIncludeFollowsTheTable) {
       if (include.angled) continue;
       // An include beside the file (app/ front ends) stays in its layer.
       if (fs::exists(kRoot / file.parent_path() / include.target)) continue;
-      if (!fs::exists(kRoot / "src" / include.target)) {
+      if (!fs::exists(kRoot / "src" / include.target) && !fs::exists(kGenerated / include.target)) {
         faults.push_back(file.string() + ":" + std::to_string(include.line) + ": \"" +
                          include.target + "\" is no file of src/");
         continue;

@@ -41,10 +41,10 @@ class FontDialogTest : public DialogTest {
 
   static std::vector<std::string> Items(ui::Window& dialog, int id) {
     std::vector<std::string> texts;
-    ui::ListControl& list = dialog.List(id);
+    ui::ListControl& list = dialog.list(id);
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       texts.push_back(text);
     }
     return texts;

@@ -22,10 +22,10 @@ class MarginsDialogTest : public DialogTest {
 
 TEST_F(MarginsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTop) {
   InDialog([&](ui::Window& dialog) {
-    EXPECT_EQ(dialog.IsButtonChecked(kMarginLeft), 0);
-    EXPECT_EQ(dialog.IsButtonChecked(kMarginRight), 1);
-    EXPECT_EQ(dialog.IsButtonChecked(kMarginTop), 1);
-    EXPECT_EQ(dialog.IsButtonChecked(kMarginBottom), 0);
+    EXPECT_FALSE(dialog.check(kMarginLeft).checked());
+    EXPECT_TRUE(dialog.check(kMarginRight).checked());
+    EXPECT_TRUE(dialog.check(kMarginTop).checked());
+    EXPECT_FALSE(dialog.check(kMarginBottom).checked());
     EXPECT_EQ(dialog.GetFocusItem(), kMarginTop);
     Key(dialog, Qt::Key_Escape);
     EXPECT_TRUE(Visible(dialog));
@@ -90,9 +90,9 @@ class OptionsDialogTest : public DialogTest {
 TEST_F(OptionsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTheFirst) {
   options = {0, 1, 1};
   InDialog([&](ui::Window& dialog) {
-    EXPECT_EQ(dialog.IsButtonChecked(kOptionClearAfter), 0);
-    EXPECT_EQ(dialog.IsButtonChecked(kOptionNoFormFeed), 1);
-    EXPECT_EQ(dialog.IsButtonChecked(kOptionResetDir), 1);
+    EXPECT_FALSE(dialog.check(kOptionClearAfter).checked());
+    EXPECT_TRUE(dialog.check(kOptionNoFormFeed).checked());
+    EXPECT_TRUE(dialog.check(kOptionResetDir).checked());
     EXPECT_EQ(dialog.GetFocusItem(), kOptionClearAfter);
     Key(dialog, Qt::Key_Escape);
     EXPECT_TRUE(Visible(dialog));

@@ -40,9 +40,9 @@ TEST_F(PdfSetupTest, ShowsThePrintersPageAndFolder) {
   InDialog([&](ui::Window& dialog) {
     EXPECT_EQ(dialog.GetItemText(kPdfPrinter), "PDF Printer on " + port_);
     EXPECT_EQ(dialog.GetItemText(kPdfPaper), "A4");
-    EXPECT_EQ(dialog.List(kPdfPaper).GetCount(), 5);
-    EXPECT_EQ(dialog.IsButtonChecked(kPdfPortrait), 1);
-    EXPECT_EQ(dialog.IsButtonChecked(kPdfLandscape), 0);
+    EXPECT_EQ(dialog.list(kPdfPaper).GetCount(), 5);
+    EXPECT_TRUE(dialog.check(kPdfPortrait).checked());
+    EXPECT_FALSE(dialog.check(kPdfLandscape).checked());
     EXPECT_EQ(dialog.GetItemText(kPdfBorder), "0.25");
     EXPECT_EQ(dialog.GetItemText(kPdfFolder), port_);
     Key(dialog, Qt::Key_Escape);

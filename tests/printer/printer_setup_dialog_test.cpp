@@ -39,10 +39,10 @@ class PrinterSetupTest : public DialogTest {
 
   static std::vector<std::string> Entries(ui::Window& dialog) {
     std::vector<std::string> texts;
-    ui::ListControl& list = dialog.List(kPrinterList);
+    ui::ListControl& list = dialog.list(kPrinterList);
     for (int i = 0; i < list.GetCount(); ++i) {
       std::string text;
-      list.GetText(i, text);
+      text = list.GetText(i).value_or("");
       texts.push_back(text);
     }
     return texts;
@@ -63,8 +63,8 @@ TEST_F(PrinterSetupTest, ListsEachUsablePrinterOnceSortedWithTheCurrentSelected)
   std::vector<std::string> shown;
   InDialog([&](ui::Window& dialog) {
     shown = Entries(dialog);
-    EXPECT_EQ(dialog.List(kPrinterList).GetCurSel(), Row(dialog, "Zeta on LPT1:"));
-    EXPECT_EQ(dialog.IsButtonChecked(kPrinterReverseOrder), 1);
+    EXPECT_EQ(dialog.list(kPrinterList).GetCurSel(), Row(dialog, "Zeta on LPT1:"));
+    EXPECT_TRUE(dialog.check(kPrinterReverseOrder).checked());
     EXPECT_TRUE(dialog.IsItemEnabled(kIdOk));
     EXPECT_TRUE(dialog.IsItemEnabled(kPrinterDriverSetup));
     // Escape is not Cancel here: the dialog stays.
@@ -82,7 +82,7 @@ TEST_F(PrinterSetupTest, ListsEachUsablePrinterOnceSortedWithTheCurrentSelected)
 TEST_F(PrinterSetupTest, WithoutPrintersOnlyCancelEndsIt) {
   WriteWinIni("[windows]\n");
   InDialog([&](ui::Window& dialog) {
-    EXPECT_EQ(dialog.List(kPrinterList).GetCount(), 0);
+    EXPECT_EQ(dialog.list(kPrinterList).GetCount(), 0);
     EXPECT_FALSE(dialog.IsItemEnabled(kIdOk));
     EXPECT_FALSE(dialog.IsItemEnabled(kPrinterDriverSetup));
     Key(dialog, Qt::Key_Return);
@@ -103,7 +103,7 @@ TEST_F(PrinterSetupTest, ASelectionTakesEffectAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(settings.current_printer.device_name, "alpha");
     EXPECT_EQ(settings.current_printer.port_name, "LPT2:");
     EXPECT_EQ(settings.current_printer.reverse_order, 1);
-    EXPECT_EQ(dialog.IsButtonChecked(kPrinterReverseOrder), 1);
+    EXPECT_TRUE(dialog.check(kPrinterReverseOrder).checked());
     Click(dialog, kIdCancel);
   });
   RunPrinterSetup(nullptr, settings);
@@ -189,8 +189,8 @@ TEST_F(PrinterSetupTest, AfterASavedSetUpTheListAndThePortAreReadAgain) {
     Click(dialog, kPrinterReverseOrder);
     Click(dialog, kPrinterDriverSetup);
     after = Entries(dialog);
-    EXPECT_EQ(dialog.List(kPrinterList).GetCurSel(), Row(dialog, "Mover on /new"));
-    EXPECT_EQ(dialog.IsButtonChecked(kPrinterReverseOrder), 1);
+    EXPECT_EQ(dialog.list(kPrinterList).GetCurSel(), Row(dialog, "Mover on /new"));
+    EXPECT_TRUE(dialog.check(kPrinterReverseOrder).checked());
     Click(dialog, kIdCancel);
   });
   RunPrinterSetup(nullptr, settings);

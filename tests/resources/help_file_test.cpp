@@ -92,7 +92,7 @@ const HelpTableRow* CommandRow(const std::string& caption) {
 // A main window that only holds the commands dispatched to it.
 class Idle final : public ui::MainWindowProcedure {
  public:
-  int command(ui::Window&, int, int) override { return 1; }
+  bool command(ui::Window&, int, ui::ControlEvent) override { return 1; }
   void activate(ui::Window&) override {}
   void query_end_session(ui::Window&) override {}
   void devmode_change(ui::Window&) override {}
@@ -124,7 +124,7 @@ TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   });
   ASSERT_NE(help_popup, menu->popups.end());
   for (const MenuItemTemplate& item : help_popup->items) {
-    if (!item.separator) DispatchCommand(subsystems, *window, item.id, 0);
+    if (!item.separator) DispatchCommand(subsystems, *window, item.id, ui::ControlEvent::kClicked);
   }
   std::set<std::string> topics;
   for (const testing::HelpCall& call : system.help_calls) {

@@ -33,8 +33,8 @@ using ui::qt::QtWindow;
 
 class Idle final : public ui::MainWindowProcedure {
  public:
-  int command(ui::Window&, int, int) override { return 1; }
-  int close(ui::Window&) override { return 1; }
+  bool command(ui::Window&, int, ui::ControlEvent) override { return 1; }
+  bool close(ui::Window&) override { return 1; }
   void activate(ui::Window&) override {}
   void query_end_session(ui::Window&) override {}
   void devmode_change(ui::Window&) override {}
@@ -84,27 +84,27 @@ const std::map<std::string, std::map<int, std::string>>& RuntimeTexts() {
 void FillLists(const std::string& name, ui::Window& window) {
   if (name == "MAIN_DLG") {
     for (const char* entry : {"[..]", "[include]", "[src]", "[-/-]", "[-/media/usb-]"}) {
-      window.List(kDirectoryList).AddString(entry);
+      window.list(kDirectoryList).AddString(entry);
     }
     for (const char* entry : {"main.c", "list.c", "print.c", "README.txt"}) {
-      window.List(kFileList).AddString(entry);
+      window.list(kFileList).AddString(entry);
     }
-    window.List(kSelectionList).AddString("/home/user/src/listwright/main.c");
-    for (int id = 1001; id <= 1008; ++id) window.CheckButton(id, id % 3 != 0);
+    window.list(kSelectionList).AddString("/home/user/src/listwright/main.c");
+    for (int id = 1001; id <= 1008; ++id) window.check(id).set_checked(id % 3 != 0);
   } else if (name == "PRT_SETUP_DLG") {
-    window.List(kPrinterList).AddString("PDF Printer on /home/user/Listings");
-    window.List(kPrinterList).AddString("Office_Laser on ipp://printer.local/ipp/print");
+    window.list(kPrinterList).AddString("PDF Printer on /home/user/Listings");
+    window.list(kPrinterList).AddString("Office_Laser on ipp://printer.local/ipp/print");
   } else if (name == "FONT_DLG") {
-    window.List(kFontFaceBox).AddString("DejaVu Sans Mono");
-    window.List(kFontFaceBox).SetCurSel(0);
+    window.list(kFontFaceBox).AddString("DejaVu Sans Mono");
+    window.list(kFontFaceBox).SetCurSel(0);
   } else if (name == "PDF_SETUP_DLG") {
-    window.List(kPdfPaper).AddString("Letter");
-    window.List(kPdfPaper).SetCurSel(0);
+    window.list(kPdfPaper).AddString("Letter");
+    window.list(kPdfPaper).SetCurSel(0);
   } else if (name == "CUPS_SETUP_DLG") {
-    window.List(kCupsPaper).AddString("A4");
-    window.List(kCupsPaper).SetCurSel(0);
-    window.List(kCupsSides).AddString("Long edge");
-    window.List(kCupsSides).SetCurSel(0);
+    window.list(kCupsPaper).AddString("A4");
+    window.list(kCupsPaper).SetCurSel(0);
+    window.list(kCupsSides).AddString("Long edge");
+    window.list(kCupsSides).SetCurSel(0);
   }
 }
 

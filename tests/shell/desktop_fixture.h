@@ -58,12 +58,14 @@ class RecordingSubsystems final : public Subsystems {
   }
   void OpenStartDirectory(ui::Window& window) override { Record("open_start_directory", window); }
   void RescanDirectory(ui::Window& window) override { Record("rescan", window); }
-  int OnDirectoryListNotify(ui::Window&, int code) override {
-    return Notify("directory_list", code);
+  bool OnDirectoryListNotify(ui::Window&, ui::ControlEvent event) override {
+    return Notify("directory_list", event);
   }
-  int OnFileListNotify(ui::Window&, int code) override { return Notify("file_list", code); }
-  int OnSelectionListNotify(ui::Window&, int code) override {
-    return Notify("selection_list", code);
+  bool OnFileListNotify(ui::Window&, ui::ControlEvent event) override {
+    return Notify("file_list", event);
+  }
+  bool OnSelectionListNotify(ui::Window&, ui::ControlEvent event) override {
+    return Notify("selection_list", event);
   }
   void AddSelectedFiles(ui::Window& window) override { Record("add_selected_files", window); }
   void RemoveSelectedFiles(ui::Window& window) override { Record("remove_selected_files", window); }
@@ -100,9 +102,12 @@ class RecordingSubsystems final : public Subsystems {
       calls_.push_back(name);
     }
   }
-  int Notify(const std::string& name, int code) {
-    calls_.push_back(name + ":" + std::to_string(code));
-    return 1;
+  bool Notify(const std::string& name, ui::ControlEvent event) {
+    const char* what = event == ui::ControlEvent::kSelectionChanged ? "select"
+                       : event == ui::ControlEvent::kDoubleClicked  ? "double-click"
+                                                                    : "other";
+    calls_.push_back(name + ":" + what);
+    return true;
   }
 
   std::vector<std::string>& calls_;

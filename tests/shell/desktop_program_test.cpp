@@ -69,7 +69,7 @@ TEST_F(DesktopProgram, RunsFromStartToExit) {
 
 class Idle final : public ui::DialogProcedure {
  public:
-  int command(ui::Window&, int, int) override { return 0; }
+  bool command(ui::Window&, int, ui::ControlEvent) override { return 0; }
 };
 
 TEST_F(DesktopProgram, AboutBoxAnswersOnlyItsOk) {

@@ -98,7 +98,7 @@ TEST_F(DispatchTest, EveryMenuItemReachesItsCommand) {
 // The keys work with the focus in a list, whose own Ctrl+A they beat.
 TEST_F(DispatchTest, EveryAcceleratorReachesItsCommand) {
   subsystems_.starts_left = 100;
-  window_->List(kFileList).AddString("a.c");
+  window_->list(kFileList).AddString("a.c");
   window_->SetFocusItem(kFileList);
   for (const Case& c : kHookCases) {
     if (c.key == Qt::Key(0)) continue;
@@ -111,7 +111,7 @@ TEST_F(DispatchTest, EveryAcceleratorReachesItsCommand) {
   EXPECT_EQ(calls, (Calls{"disable_type_boxes", "rescan"}));
   EXPECT_TRUE(window_->IsMenuItemChecked(kCmdShowAll));
   EXPECT_EQ(context_.browser.filter.show_all, 1);
-  EXPECT_EQ(window_->List(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window_->list(kFileList).GetSelCount(), 0);
   calls.clear();
   Key(*window_, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(calls, (Calls{"enable_type_boxes", "rescan"}));
@@ -129,12 +129,12 @@ TEST_F(DispatchTest, TypeBoxesAndShowAll) {
   filter.entries[2].key = ".h";
   filter.entries[2].active = 1;
   window_->SetItemText(1003, ".h");
-  window_->CheckButton(1003, 1);
+  window_->check(1003).set_checked(true);
   window_->EnableItem(1003, true);
   filter.auto_refresh = 0;
   Click(*window_, 1003);
   EXPECT_EQ(filter.entries[2].active, 0);
-  EXPECT_EQ(window_->IsButtonChecked(1003), 0);
+  EXPECT_FALSE(window_->check(1003).checked());
   EXPECT_TRUE(calls.empty());
   filter.auto_refresh = 1;
   Click(*window_, 1003);
@@ -154,14 +154,15 @@ TEST_F(DispatchTest, ButtonsAndListsReachTheirHooksAndGiveTheFocusBack) {
   EXPECT_EQ(calls, (Calls{"add_selected_files", "remove_selected_files", "print_selection"}));
   EXPECT_EQ(window_->GetFocusItem(), kFileList);
   calls.clear();
-  window_->List(kDirectoryList).AddString("[..]");
-  window_->List(kFileList).AddString("a.c");
-  window_->List(kSelectionList).AddString("/srv/a.c");
+  window_->list(kDirectoryList).AddString("[..]");
+  window_->list(kFileList).AddString("a.c");
+  window_->list(kSelectionList).AddString("/srv/a.c");
   ClickRow(*window_, kDirectoryList, 0, /*twice=*/true);
   ClickRow(*window_, kFileList, 0);
   ClickRow(*window_, kSelectionList, 0, /*twice=*/true);
-  EXPECT_EQ(calls, (Calls{"directory_list:1", "directory_list:2", "file_list:1", "selection_list:1",
-                          "selection_list:2"}));
+  EXPECT_EQ(calls,
+            (Calls{"directory_list:select", "directory_list:double-click", "file_list:select",
+                   "selection_list:select", "selection_list:double-click"}));
 }
 
 // Control Panel: the printer settings program, else the CUPS web page;

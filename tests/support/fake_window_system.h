@@ -1,9 +1,10 @@
 // A recording fake of the window API for procedure tests: windows built
 // from the real templates in memory, answering as the Windows dialog
-// manager does (LB_ERR for a bad index, auto buttons that toggle before
-// BN_CLICKED, Enter to the focused push button or the default button or
-// command 1, Escape as command 2, notifications for what the user does and
-// EN_CHANGE for every text change), with the user's actions as calls.
+// manager does (nothing for a bad row, auto buttons that toggle before
+// they report the click, Enter to the focused push button or the default
+// button or command 1, Escape as command 2, events for what the user does
+// and a text change event for every text change), with the user's actions
+// as calls.
 // Modal dialogs run the script a test gave for their template.
 #pragma once
 
@@ -20,9 +21,9 @@
 #include <vector>
 
 #include "platform/resources/window_styles.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/control_traits.h"
 #include "platform/ui/list_order.h"
-#include "platform/ui/notifications.h"
 #include "platform/ui/null_list.h"
 #include "platform/ui/window_system.h"
 
@@ -34,13 +35,13 @@ class FakeWindowSystem;
 struct FakeControl {
   ControlTemplate layout;
   std::string text;
-  int check = 0;
+  ui::CheckState check = ui::CheckState::kUnchecked;
   bool enabled = true;
   bool visible = true;
   int limit = 0;
   std::vector<ui::ListItem> items;
   std::vector<bool> selected;
-  int current = ui::LB_ERR;
+  int current = -1;  // the selected row of a single selection
   bool redraw = true;
 };
 
@@ -48,30 +49,30 @@ class FakeList final : public ui::ListControl {
  public:
   explicit FakeList(FakeControl& control) : c_(control) {}
 
-  int AddItem(ui::ListItem item) override {
+  std::optional<int> AddItem(ui::ListItem item) override {
     int row = ui::IsSortedList(c_.layout) ? ui::SortedInsertRow(c_.items, item.text) : GetCount();
     return InsertItem(row, std::move(item));
   }
-  int InsertItem(int index, ui::ListItem item) override {
+  std::optional<int> InsertItem(int index, ui::ListItem item) override {
     if (index == -1) index = GetCount();
-    if (index < 0 || index > GetCount()) return ui::LB_ERR;
+    if (index < 0 || index > GetCount()) return std::nullopt;
     c_.items.insert(c_.items.begin() + index, std::move(item));
     c_.selected.insert(c_.selected.begin() + index, false);
     if (c_.current >= index) ++c_.current;
     return index;
   }
-  int DeleteString(int index) override {
-    if (!Valid(index)) return ui::LB_ERR;
+  bool DeleteItem(int index) override {
+    if (!Valid(index)) return false;
     c_.items.erase(c_.items.begin() + index);
     c_.selected.erase(c_.selected.begin() + index);
-    if (c_.current == index) c_.current = ui::LB_ERR;
+    if (c_.current == index) c_.current = -1;
     if (c_.current > index) --c_.current;
-    return GetCount();
+    return true;
   }
   void ResetContent() override {
     c_.items.clear();
     c_.selected.clear();
-    c_.current = ui::LB_ERR;
+    c_.current = -1;
   }
   void Fill(std::vector<ui::ListItem> items) override {
     ResetContent();
@@ -80,54 +81,51 @@ class FakeList final : public ui::ListControl {
     c_.items = std::move(items);
   }
   int GetCount() const override { return static_cast<int>(c_.items.size()); }
-  int GetText(int index, std::string& text) const override {
-    if (!Valid(index)) return ui::LB_ERR;
-    text = c_.items[index].text;
-    return static_cast<int>(text.size());
+  std::optional<std::string> GetText(int index) const override {
+    if (!Valid(index)) return std::nullopt;
+    return c_.items[index].text;
   }
-  int GetRaw(int index, std::string& raw) const override {
-    if (!Valid(index)) return ui::LB_ERR;
-    raw = c_.items[index].raw.empty() ? c_.items[index].text : c_.items[index].raw;
-    return static_cast<int>(raw.size());
+  std::optional<std::string> GetRaw(int index) const override {
+    if (!Valid(index)) return std::nullopt;
+    return c_.items[index].raw.empty() ? c_.items[index].text : c_.items[index].raw;
   }
   std::optional<std::uint32_t> GetItemData(int index) const override {
     if (!Valid(index)) return std::nullopt;
     return c_.items[index].data;
   }
-  int SetItemData(int index, std::uint32_t data) override {
-    if (!Valid(index)) return ui::LB_ERR;
+  bool SetItemData(int index, std::uint32_t data) override {
+    if (!Valid(index)) return false;
     c_.items[index].data = data;
-    return 0;
+    return true;
   }
-  int GetCurSel() const override { return c_.current; }
-  int SetCurSel(int index) override {
+  std::optional<int> GetCurSel() const override {
+    if (c_.current < 0) return std::nullopt;
+    return c_.current;
+  }
+  bool SetCurSel(int index) override {
     std::fill(c_.selected.begin(), c_.selected.end(), false);
     if (!Valid(index)) {
-      c_.current = ui::LB_ERR;
+      c_.current = -1;
       if (c_.layout.kind == ControlKind::kComboBox) c_.text.clear();
-      return ui::LB_ERR;
+      return false;
     }
     c_.current = index;
     c_.selected[index] = true;
     if (c_.layout.kind == ControlKind::kComboBox) c_.text = c_.items[index].text;
-    return index;
+    return true;
   }
-  int GetSel(int index) const override {
-    if (!Valid(index)) return ui::LB_ERR;
-    return c_.selected[index] ? 1 : 0;
-  }
-  int SetSel(int index, bool select) override {
-    if (!ui::IsMultipleSelection(c_.layout)) return ui::LB_ERR;
-    if (index == -1) {
-      std::fill(c_.selected.begin(), c_.selected.end(), select);
-      return 0;
-    }
-    if (!Valid(index)) return ui::LB_ERR;
+  bool IsSelected(int index) const override { return Valid(index) && c_.selected[index]; }
+  bool SetSel(int index, bool select) override {
+    if (!ui::IsMultipleSelection(c_.layout) || !Valid(index)) return false;
     c_.selected[index] = select;
-    return 0;
+    return true;
+  }
+  void SelectAll(bool select) override {
+    if (ui::IsMultipleSelection(c_.layout)) {
+      std::fill(c_.selected.begin(), c_.selected.end(), select);
+    }
   }
   int GetSelCount() const override {
-    if (c_.layout.kind == ControlKind::kComboBox) return ui::LB_ERR;
     return static_cast<int>(std::count(c_.selected.begin(), c_.selected.end(), true));
   }
   std::vector<int> GetSelItems() const override {
@@ -171,7 +169,7 @@ class FakeWindow final : public ui::Window {
   void EnableClose(bool enable) override { close_enabled_ = enable; }
   void Close() override {
     if (destroyed_) return;
-    if (!procedure_.close(*this)) Send(ui::IDCANCEL_COMMAND, ui::BN_CLICKED);
+    if (!procedure_.close(*this)) Send(ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked);
   }
   void EndDialog(int result) override {
     if (kind_ != Kind::kModal || ended_) return;
@@ -179,7 +177,7 @@ class FakeWindow final : public ui::Window {
     result_ = result;
   }
   void Destroy() override;
-  void PostCommand(int id, int notification) override { posted_.emplace_back(id, notification); }
+  void PostCommand(int id, ui::ControlEvent event) override { posted_.emplace_back(id, event); }
 
   bool HasItem(int id) const override { return Find(id) != nullptr; }
   void SetItemText(int id, std::string_view text) override {
@@ -187,19 +185,19 @@ class FakeWindow final : public ui::Window {
     if (!c) return;
     c->text = text;
     if (c->layout.kind == ControlKind::kEdit) {
-      Send(id, ui::EN_UPDATE);
-      Send(id, ui::EN_CHANGE);
+      Send(id, ui::ControlEvent::kTextUpdating);
+      Send(id, ui::ControlEvent::kTextChanged);
     }
   }
   std::string GetItemText(int id) const override {
     const FakeControl* c = Find(id);
     return c ? c->text : std::string();
   }
-  int IsButtonChecked(int id) const override {
+  ui::CheckState GetCheck(int id) const override {
     const FakeControl* c = Find(id);
-    return c ? c->check : 0;
+    return c ? c->check : ui::CheckState::kUnchecked;
   }
-  void CheckButton(int id, int state) override {
+  void SetCheck(int id, ui::CheckState state) override {
     if (FakeControl* c = Find(id);
         c && (ui::IsCheckBox(c->layout) || ui::IsRadioButton(c->layout))) {
       c->check = state;
@@ -228,7 +226,7 @@ class FakeWindow final : public ui::Window {
   void LimitText(int id, int limit) override {
     if (FakeControl* c = Find(id)) c->limit = limit;
   }
-  ui::ListControl& List(int id) override {
+  ui::ListControl& list(int id) override {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
       const auto kind = controls_[i]->layout.kind;
       if (controls_[i]->layout.id == id &&
@@ -262,14 +260,18 @@ class FakeWindow final : public ui::Window {
     ASSERT_NE(c, nullptr) << "no control " << id;
     if (!c->enabled || !enabled_) return;
     if (ui::IsAutoButton(c->layout) && ui::IsCheckBox(c->layout)) {
-      bool three = (c->layout.style & BS_TYPEMASK) == BS_AUTO3STATE;
-      c->check = (c->check + 1) % (three ? 3 : 2);
+      const bool three = (c->layout.style & BS_TYPEMASK) == BS_AUTO3STATE;
+      c->check = c->check == ui::CheckState::kUnchecked          ? ui::CheckState::kChecked
+                 : c->check == ui::CheckState::kChecked && three ? ui::CheckState::kIndeterminate
+                                                                 : ui::CheckState::kUnchecked;
     } else if (ui::IsAutoButton(c->layout) && ui::IsRadioButton(c->layout)) {
-      for (int index : ui::RadioGroupOf(template_, IndexOf(id))) controls_[index]->check = 0;
-      c->check = 1;
+      for (int index : ui::RadioGroupOf(template_, IndexOf(id))) {
+        controls_[index]->check = ui::CheckState::kUnchecked;
+      }
+      c->check = ui::CheckState::kChecked;
     }
     MoveFocus(id);
-    User(id, ui::BN_CLICKED);
+    User(id, ui::ControlEvent::kClicked);
   }
   // Types `text` into an edit field or a combo box's edit field over what
   // it held: the first character replaces it, the others follow, each a
@@ -302,10 +304,8 @@ class FakeWindow final : public ui::Window {
     if (!c->enabled) return;
     lists_[IndexOf(id)]->SetCurSel(index);
     MoveFocus(id);
-    if (c->layout.kind == ControlKind::kComboBox) {
-      User(id, ui::CBN_SELCHANGE);
-    } else if (c->layout.style & LBS_NOTIFY) {
-      User(id, ui::LBN_SELCHANGE);
+    if (c->layout.kind == ControlKind::kComboBox || c->layout.style & LBS_NOTIFY) {
+      User(id, ui::ControlEvent::kSelectionChanged);
     }
   }
   // A Ctrl+click in a list of multiple selection: the entry toggles.
@@ -315,13 +315,13 @@ class FakeWindow final : public ui::Window {
     c->selected.at(index) = !c->selected.at(index);
     c->current = index;
     MoveFocus(id);
-    if (c->layout.style & LBS_NOTIFY) User(id, ui::LBN_SELCHANGE);
+    if (c->layout.style & LBS_NOTIFY) User(id, ui::ControlEvent::kSelectionChanged);
   }
   void DoubleClick(int id, int index) {
     Choose(id, index);
     FakeControl* c = Find(id);
     if (c->layout.kind == ControlKind::kListBox && c->layout.style & LBS_NOTIFY) {
-      User(id, ui::LBN_DBLCLK);
+      User(id, ui::ControlEvent::kDoubleClicked);
     }
   }
   void Focus(int id) {
@@ -335,9 +335,9 @@ class FakeWindow final : public ui::Window {
     const FakeControl* fallback = default_id ? Find(default_id) : nullptr;
     int command =
         ui::EnterCommand(focused_button, fallback ? default_id : 0, fallback && fallback->enabled);
-    if (command) User(command, ui::BN_CLICKED);
+    if (command) User(command, ui::ControlEvent::kClicked);
   }
-  void PressEscape() { User(ui::IDCANCEL_COMMAND, ui::BN_CLICKED); }
+  void PressEscape() { User(ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked); }
   void CloseByWindowManager() {
     if (close_enabled_) Close();
     DeliverPosted();
@@ -347,14 +347,14 @@ class FakeWindow final : public ui::Window {
   void ChooseMenu(int id) {
     auto it = menu_.find(id);
     ASSERT_NE(it, menu_.end()) << "no menu item " << id;
-    if (menu_bar_enabled_ && it->second.enabled) User(id, 0);
+    if (menu_bar_enabled_ && it->second.enabled) User(id, ui::ControlEvent::kClicked);
   }
   void PressAccelerator(int key, bool control) {
     for (const Accelerator& accelerator : accelerators_) {
       if (accelerator.key != key || accelerator.control != control) continue;
       auto it = menu_.find(accelerator.command);
       if (!menu_bar_enabled_ || (it != menu_.end() && !it->second.enabled)) return;
-      User(accelerator.command, 1);
+      User(accelerator.command, ui::ControlEvent::kAccelerator);
       return;
     }
   }
@@ -373,13 +373,13 @@ class FakeWindow final : public ui::Window {
     EXPECT_NE(c, nullptr) << "no control " << id;
     return *c;
   }
-  // Every command the procedure received: id and notification.
-  std::vector<std::pair<int, int>> commands;
+  // Every command the procedure received: id and event.
+  std::vector<std::pair<int, ui::ControlEvent>> commands;
   bool minimized = false;
 
   // For the system.
-  int Init() {
-    int answer = procedure_.init(*this);
+  bool Init() {
+    const bool answer = procedure_.init(*this);
     if (!ended_ && answer && !focus_moved_) {
       for (const auto& c : controls_) {
         if (ui::IsTabStop(c->layout) && c->enabled) {
@@ -401,9 +401,9 @@ class FakeWindow final : public ui::Window {
   }
   void DeliverPosted() {
     while (!posted_.empty() && !destroyed_) {
-      auto [id, notification] = posted_.front();
+      auto [id, event] = posted_.front();
       posted_.pop_front();
-      Send(id, notification);
+      Send(id, event);
     }
   }
 
@@ -431,24 +431,21 @@ class FakeWindow final : public ui::Window {
     }
     return -1;
   }
-  void Send(int id, int notification) {
+  void Send(int id, ui::ControlEvent event) {
     if (destroyed_) return;
-    commands.emplace_back(id, notification);
-    procedure_.command(*this, id, notification);
+    commands.emplace_back(id, event);
+    procedure_.command(*this, id, event);
   }
-  void User(int id, int notification) {
-    Send(id, notification);
+  void User(int id, ui::ControlEvent event) {
+    Send(id, event);
     DeliverPosted();
   }
   void Typed(FakeControl& c) {
     if (c.layout.kind == ControlKind::kComboBox) {
-      c.current = ui::LB_ERR;
-      User(c.layout.id, ui::CBN_EDITUPDATE);
-      User(c.layout.id, ui::CBN_EDITCHANGE);
-    } else {
-      User(c.layout.id, ui::EN_UPDATE);
-      User(c.layout.id, ui::EN_CHANGE);
+      c.current = -1;
     }
+    User(c.layout.id, ui::ControlEvent::kTextUpdating);
+    User(c.layout.id, ui::ControlEvent::kTextChanged);
   }
   // Focus notifications as Windows sends them when the focus moves.
   void MoveFocus(int id) {
@@ -461,9 +458,8 @@ class FakeWindow final : public ui::Window {
   void Notify(int id, bool in) {
     const FakeControl* c = Find(id);
     if (!c) return;
-    if (c->layout.kind == ControlKind::kEdit) Send(id, in ? ui::EN_SETFOCUS : ui::EN_KILLFOCUS);
-    if (c->layout.kind == ControlKind::kComboBox) {
-      Send(id, in ? ui::CBN_SETFOCUS : ui::CBN_KILLFOCUS);
+    if (c->layout.kind == ControlKind::kEdit || c->layout.kind == ControlKind::kComboBox) {
+      Send(id, in ? ui::ControlEvent::kFocusGained : ui::ControlEvent::kFocusLost);
     }
   }
 
@@ -477,7 +473,7 @@ class FakeWindow final : public ui::Window {
   ui::NullList null_list_;
   std::map<int, MenuItem> menu_;
   std::vector<Accelerator> accelerators_;
-  std::deque<std::pair<int, int>> posted_;
+  std::deque<std::pair<int, ui::ControlEvent>> posted_;
   int focus_ = 0;
   bool focus_moved_ = false;
   bool enabled_ = true;
@@ -556,11 +552,11 @@ class FakeWindowSystem final : public ui::WindowSystem {
     exit_code_ = exit_code;
   }
   void ProcessEvents() override { ++process_events; }
-  int Help(ui::Window*, const std::string& path, ui::HelpCommand command, int context) override {
+  bool Help(ui::Window*, const std::string& path, ui::HelpCommand command, int context) override {
     help_calls.push_back({path, command, context});
     if (command == ui::HelpCommand::kQuit) help_open = false;
     if (command != ui::HelpCommand::kQuit && help_answer) help_open = true;
-    return command == ui::HelpCommand::kQuit ? 1 : help_answer;
+    return command == ui::HelpCommand::kQuit || help_answer;
   }
   void SetHelpWindowTexts(const ui::HelpWindowTexts& texts) override { help_texts = texts; }
   std::optional<std::string> ChooseFolder(ui::Window*, const std::string&,
@@ -584,7 +580,7 @@ class FakeWindowSystem final : public ui::WindowSystem {
   std::vector<std::string> dialogs_run;  // template names in order
   int process_events = 0;
   std::vector<HelpCall> help_calls;
-  int help_answer = 1;
+  bool help_answer = true;
   bool help_open = false;
   ui::HelpWindowTexts help_texts;
   std::optional<std::string> next_folder;

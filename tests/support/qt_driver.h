@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/control_event.h"
 #include "platform/ui/dialog_procedure.h"
-#include "platform/ui/notifications.h"
 #include "platform/ui/qt/qt_window.h"
 #include "support/qt_application.h"
 
@@ -105,13 +105,13 @@ inline void ChooseMenuItem(ui::Window& window, int id) {
 }
 
 // The commands without the focus notifications of edits and combo boxes.
-inline std::vector<std::pair<int, int>> WithoutFocus(
-    const std::vector<std::pair<int, int>>& commands) {
-  std::vector<std::pair<int, int>> kept;
+inline std::vector<std::pair<int, ui::ControlEvent>> WithoutFocus(
+    const std::vector<std::pair<int, ui::ControlEvent>>& commands) {
+  std::vector<std::pair<int, ui::ControlEvent>> kept;
   for (const auto& command : commands) {
-    int code = command.second;
-    bool focus = code == ui::EN_SETFOCUS || code == ui::EN_KILLFOCUS || code == ui::CBN_SETFOCUS ||
-                 code == ui::CBN_KILLFOCUS;
+    const ui::ControlEvent event = command.second;
+    const bool focus =
+        event == ui::ControlEvent::kFocusGained || event == ui::ControlEvent::kFocusLost;
     if (!focus) kept.push_back(command);
   }
   return kept;
@@ -120,24 +120,24 @@ inline std::vector<std::pair<int, int>> WithoutFocus(
 // A dialog procedure whose answers the test sets, recording its commands.
 class ScriptedProcedure : public ui::MainWindowProcedure {
  public:
-  int init(ui::Window& window) override { return on_init ? on_init(window) : 1; }
-  int command(ui::Window& window, int id, int notification) override {
-    commands.emplace_back(id, notification);
-    return on_command ? on_command(window, id, notification) : 0;
+  bool init(ui::Window& window) override { return on_init ? on_init(window) : true; }
+  bool command(ui::Window& window, int id, ui::ControlEvent event) override {
+    commands.emplace_back(id, event);
+    return on_command ? on_command(window, id, event) : false;
   }
-  int close(ui::Window& window) override {
+  bool close(ui::Window& window) override {
     ++closes;
-    return on_close ? on_close(window) : 0;
+    return on_close ? on_close(window) : false;
   }
   void activate(ui::Window&) override { ++activations; }
   void query_end_session(ui::Window&) override { ++session_ends; }
   void devmode_change(ui::Window&) override { ++devmode_changes; }
   void font_change(ui::Window&) override { ++font_changes; }
 
-  std::function<int(ui::Window&)> on_init;
-  std::function<int(ui::Window&, int, int)> on_command;
-  std::function<int(ui::Window&)> on_close;
-  std::vector<std::pair<int, int>> commands;
+  std::function<bool(ui::Window&)> on_init;
+  std::function<bool(ui::Window&, int, ui::ControlEvent)> on_command;
+  std::function<bool(ui::Window&)> on_close;
+  std::vector<std::pair<int, ui::ControlEvent>> commands;
   int closes = 0;
   int activations = 0;
   int session_ends = 0;

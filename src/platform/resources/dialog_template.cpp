@@ -74,7 +74,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::string_view name, std::st
     }
     if (words.size() != 8) return std::nullopt;
     auto kind = KindByName(words[0]);
-    auto id = ScriptNumber(words[1]);
+    auto id = ScriptId(words[1]);
     auto control_style = ParseStyle(words[7]);
     if (!kind || !id || !control_style || !ReadBox(words, 3, box)) return std::nullopt;
     dialog.controls.push_back(

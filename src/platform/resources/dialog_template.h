@@ -3,9 +3,9 @@
 // optionally followed by CLASS <name>, then one line per control in tab
 // order:
 //   kind id "text" x y cx cy style
-// with kind STATIC, BUTTON, EDIT, LISTBOX or COMBOBOX, positions and sizes
-// in dialog units, and the style as names joined by '|' (window_styles.h)
-// or numbers.
+// with kind STATIC, BUTTON, EDIT, LISTBOX or COMBOBOX, the id a number or
+// name=number (ScriptId), positions and sizes in dialog units, and the
+// style as names joined by '|' (window_styles.h) or numbers.
 #pragma once
 
 #include <cstdint>

@@ -24,7 +24,7 @@ std::optional<MenuTemplate> ParseMenuTemplate(std::string_view text) {
       continue;
     }
     if (words[0] != "MENUITEM" || words.size() < 3) return std::nullopt;
-    auto id = ScriptNumber(words[1]);
+    auto id = ScriptId(words[1]);
     if (!id) return std::nullopt;
     MenuItemTemplate item;
     item.id = static_cast<int>(*id);

@@ -1,6 +1,6 @@
 // Menus as data: res/menus/<NAME>.menu, one line per entry:
 //   POPUP "text"            a top-level menu; the entries below belong to it
-//   MENUITEM id "text" [GRAYED] [CHECKED]
+//   MENUITEM id "text" [GRAYED] [CHECKED]   (id: number or name=number)
 //   SEPARATOR
 // A tab in an item's text puts the rest at the right as its key; a popup
 // whose text begins with a backspace stands at the right of the menu bar.

@@ -1,5 +1,6 @@
 #include "platform/resources/resource_script.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace lw {
@@ -83,6 +84,17 @@ std::optional<long long> ScriptNumber(std::string_view word) {
   auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
   if (ec != std::errc() || ptr != word.data() + word.size()) return std::nullopt;
   return value;
+}
+
+std::optional<long long> ScriptId(std::string_view word) {
+  const std::size_t equals = word.find('=');
+  if (equals == std::string_view::npos) return ScriptNumber(word);
+  const std::string_view name = word.substr(0, equals);
+  if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) return std::nullopt;
+  for (char ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return std::nullopt;
+  }
+  return ScriptNumber(word.substr(equals + 1));
 }
 
 }  // namespace lw

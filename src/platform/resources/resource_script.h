@@ -23,4 +23,9 @@ std::optional<std::vector<ScriptLine>> ReadResourceScript(std::string_view text)
 // A whole decimal or 0x-hexadecimal number, or none.
 std::optional<long long> ScriptNumber(std::string_view word);
 
+// The id of a control or menu item: a number, or the name the code knows
+// it by joined to its number with '=' (kIdOk=902); none for other words.
+// The build makes the code's constants from these names.
+std::optional<long long> ScriptId(std::string_view word);
+
 }  // namespace lw

@@ -1,7 +1,7 @@
 #include "platform/ui/control_traits.h"
 
 #include "platform/resources/window_styles.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 
 namespace lw::ui {
 namespace {

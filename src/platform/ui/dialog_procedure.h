@@ -10,22 +10,22 @@ class DialogProcedure {
  public:
   virtual ~DialogProcedure() = default;
 
-  // WM_INITDIALOG, before the dialog shows. With 1 the focus goes to the
-  // first tab stop unless the procedure has moved it itself; a procedure
-  // that ends the dialog here makes RunDialog return without showing it.
-  virtual int init(Window& window) {
+  // Before the dialog shows. With true the focus goes to the first tab
+  // stop unless the procedure has moved it itself; a procedure that ends
+  // the dialog here makes RunDialog return without showing it.
+  virtual bool init(Window& window) {
     (void)window;
-    return 1;
+    return true;
   }
-  // WM_COMMAND from control or menu item `id` with its notification code,
-  // or from the dialog manager (1 for Enter without a default button, 2
-  // for Escape). 1 when handled.
-  virtual int command(Window& window, int id, int notification) = 0;
-  // WM_CLOSE from the window manager. 1 when handled; with 0 the dialog
-  // receives command 2 instead.
-  virtual int close(Window& window) {
+  // `event` from control or menu item `id`, or a command of the dialog
+  // manager (IDOK_COMMAND for Enter without a default button,
+  // IDCANCEL_COMMAND for Escape). True when handled.
+  virtual bool command(Window& window, int id, ControlEvent event) = 0;
+  // The window manager's close. True when handled; with false the dialog
+  // receives IDCANCEL_COMMAND instead.
+  virtual bool close(Window& window) {
     (void)window;
-    return 0;
+    return false;
   }
 };
 

@@ -1,25 +1,21 @@
 #include "platform/ui/message_pump.h"
 
-#include <optional>
-
+#include "platform/ui/install_point.h"
 #include "platform/ui/window_system.h"
 
 namespace lw::ui {
-namespace {
-std::optional<std::chrono::steady_clock::time_point> last_pump;
-}  // namespace
 
 void PumpMessages() {
-  WindowSystem* system = CurrentWindowSystem();
-  if (!system) return;
+  InstallPoint& point = TheInstallPoint();
+  if (!point.system) return;
   auto now = std::chrono::steady_clock::now();
-  if (last_pump && now - *last_pump < kPumpInterval) return;
-  last_pump = now;
-  system->ProcessEvents();
+  if (point.last_pump && now - *point.last_pump < kPumpInterval) return;
+  point.last_pump = now;
+  point.system->ProcessEvents();
 }
 
 void ResetPumpClock() {
-  last_pump.reset();
+  TheInstallPoint().last_pump.reset();
 }
 
 }  // namespace lw::ui

@@ -1,5 +1,5 @@
-// The list of an id that names no list: it holds nothing and answers
-// LB_ERR, as a list box message to a missing control does.
+// The list of an id that names no list: it holds nothing and refuses every
+// change, as a list box message to a missing control does.
 #pragma once
 
 #include "platform/ui/list_control.h"
@@ -8,20 +8,21 @@ namespace lw::ui {
 
 class NullList final : public ListControl {
  public:
-  int AddItem(ListItem) override { return LB_ERR; }
-  int InsertItem(int, ListItem) override { return LB_ERR; }
-  int DeleteString(int) override { return LB_ERR; }
+  std::optional<int> AddItem(ListItem) override { return std::nullopt; }
+  std::optional<int> InsertItem(int, ListItem) override { return std::nullopt; }
+  bool DeleteItem(int) override { return false; }
   void ResetContent() override {}
   void Fill(std::vector<ListItem>) override {}
   int GetCount() const override { return 0; }
-  int GetText(int, std::string&) const override { return LB_ERR; }
-  int GetRaw(int, std::string&) const override { return LB_ERR; }
+  std::optional<std::string> GetText(int) const override { return std::nullopt; }
+  std::optional<std::string> GetRaw(int) const override { return std::nullopt; }
   std::optional<std::uint32_t> GetItemData(int) const override { return std::nullopt; }
-  int SetItemData(int, std::uint32_t) override { return LB_ERR; }
-  int GetCurSel() const override { return LB_ERR; }
-  int SetCurSel(int) override { return LB_ERR; }
-  int GetSel(int) const override { return LB_ERR; }
-  int SetSel(int, bool) override { return LB_ERR; }
+  bool SetItemData(int, std::uint32_t) override { return false; }
+  std::optional<int> GetCurSel() const override { return std::nullopt; }
+  bool SetCurSel(int) override { return false; }
+  bool IsSelected(int) const override { return false; }
+  bool SetSel(int, bool) override { return false; }
+  void SelectAll(bool) override {}
   int GetSelCount() const override { return 0; }
   std::vector<int> GetSelItems() const override { return {}; }
   void SetRedraw(bool) override {}

@@ -50,9 +50,9 @@ void PostQuitMessage(int exit_code) {
   if (WindowSystem* system = CurrentWindowSystem()) system->PostQuitMessage(exit_code);
 }
 
-int Help(Window* owner, const std::string& path, HelpCommand command, int context) {
+bool Help(Window* owner, const std::string& path, HelpCommand command, int context) {
   WindowSystem* system = CurrentWindowSystem();
-  return system ? system->Help(owner, path, command, context) : 0;
+  return system ? system->Help(owner, path, command, context) : false;
 }
 
 std::optional<std::string> ChooseFolder(Window* owner, const std::string& caption,

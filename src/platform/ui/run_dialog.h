@@ -29,11 +29,11 @@ Window* CreateMainWindow(int dialog_number, int menu_number, int icon_number,
                          std::string_view accelerators, MainWindowProcedure& procedure);
 
 // Through the installed window system; without one they do nothing and
-// RunMessageLoop gives 0 at once, Help 0.
+// RunMessageLoop gives 0 at once, Help false.
 void ShowMainWindow(Window& main);
 int RunMessageLoop();
 void PostQuitMessage(int exit_code);
-int Help(Window* owner, const std::string& path, HelpCommand command, int context);
+bool Help(Window* owner, const std::string& path, HelpCommand command, int context);
 std::optional<std::string> ChooseFolder(Window* owner, const std::string& caption,
                                         const std::string& start);
 void SendDevModeChange();

@@ -1,24 +1,25 @@
 #include "platform/ui/wait_cursor.h"
 
+#include "platform/ui/install_point.h"
+
 namespace lw {
-namespace {
-WaitCursor* installed_cursor = nullptr;
-int depth = 0;  // BeginWait calls not yet matched by EndWait
-}  // namespace
 
 WaitCursor* SetWaitCursor(WaitCursor* cursor) {
-  WaitCursor* previous = installed_cursor;
-  installed_cursor = cursor;
+  ui::InstallPoint& point = ui::TheInstallPoint();
+  WaitCursor* previous = point.cursor;
+  point.cursor = cursor;
   return previous;
 }
 
 void BeginWait() {
-  if (depth++ == 0 && installed_cursor) installed_cursor->BeginWait();
+  ui::InstallPoint& point = ui::TheInstallPoint();
+  if (point.wait_depth++ == 0 && point.cursor) point.cursor->BeginWait();
 }
 
 void EndWait() {
-  if (depth == 0) return;
-  if (--depth == 0 && installed_cursor) installed_cursor->EndWait();
+  ui::InstallPoint& point = ui::TheInstallPoint();
+  if (point.wait_depth == 0) return;
+  if (--point.wait_depth == 0 && point.cursor) point.cursor->EndWait();
 }
 
 }  // namespace lw

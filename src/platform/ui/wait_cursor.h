@@ -13,7 +13,8 @@ class WaitCursor {
   virtual void EndWait() = 0;
 };
 
-// Installs `cursor` (none: no visible cursor); gives the previous one.
+// Installs `cursor` at the window system's install point (none: no visible
+// cursor); gives the previous one.
 WaitCursor* SetWaitCursor(WaitCursor* cursor);
 
 // Through the installed cursor. Pairs nest: the hourglass shows from the

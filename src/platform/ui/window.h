@@ -2,15 +2,24 @@
 // modal dialog or a modeless one, with its controls by id. No toolkit type
 // shows through; the window system behind it is installed once
 // (window_system.h). Ids that name no control are ignored, as Windows
-// ignores messages to a missing control.
+// ignores messages to a missing control. Procedures reach a control
+// through a typed handle: `window.check(kLineNumbers).checked()`,
+// `window.edit(kTabSize).set_text("4")`, `window.list(kFiles)`.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/ui/control_event.h"
 #include "platform/ui/list_control.h"
 
 namespace lw::ui {
+
+enum class CheckState { kUnchecked, kChecked, kIndeterminate };
+
+class Control;
+class CheckBox;
+class EditField;
 
 class Window {
  public:
@@ -36,27 +45,28 @@ class Window {
   virtual void Destroy() = 0;
   // Queues command `id` for the procedure, delivered once the current
   // message has been handled.
-  virtual void PostCommand(int id, int notification) = 0;
+  virtual void PostCommand(int id, ControlEvent event) = 0;
 
-  // Controls by id.
+  // Typed handles on control `id`, valid while the window is.
+  Control item(int id);
+  CheckBox check(int id);
+  EditField edit(int id);
+  // The list of list box or combo box `id`. Any other id gives a list that
+  // holds nothing and refuses every change.
+  virtual ListControl& list(int id) = 0;
+  // Checks `check` and unchecks the other buttons from `first` to `last`.
+  void CheckRadioButton(int first, int last, int checked);
+
+  // Controls by id, as the handles reach them.
   virtual bool HasItem(int id) const = 0;
   // The text of a control (the caption of a button, the edit text of a
   // combo box). Text is plain: nothing in it is markup. A caption set on a
   // check box or radio button shows '&' as itself.
   virtual void SetItemText(int id, std::string_view text) = 0;
   virtual std::string GetItemText(int id) const = 0;
-  // SetDlgItemInt, unsigned.
-  void SetItemInt(int id, unsigned value) { SetItemText(id, std::to_string(value)); }
-  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE; 0 for other controls.
-  virtual int IsButtonChecked(int id) const = 0;
-  virtual void CheckButton(int id, int state) = 0;
-  // Checks `check` and unchecks the other buttons from `first` to `last`.
-  void CheckRadioButton(int first, int last, int check) {
-    for (int id = first; id <= last; ++id) {
-      if (id != check) CheckButton(id, 0);
-    }
-    CheckButton(check, 1);
-  }
+  // The state of a check box or radio button; unchecked for other controls.
+  virtual CheckState GetCheck(int id) const = 0;
+  virtual void SetCheck(int id, CheckState state) = 0;
   virtual void EnableItem(int id, bool enable) = 0;
   virtual bool IsItemEnabled(int id) const = 0;
   virtual void ShowItem(int id, bool show) = 0;
@@ -65,11 +75,8 @@ class Window {
   virtual void SetFocusItem(int id) = 0;
   // The id of the control with the focus; 0 when none of them has it.
   virtual int GetFocusItem() const = 0;
-  // EM_LIMITTEXT and CB_LIMITTEXT: at most `limit` characters can be typed.
+  // At most `limit` characters can be typed in an edit field or combo box.
   virtual void LimitText(int id, int limit) = 0;
-  // The list of list box or combo box `id`. Any other id gives a list that
-  // holds nothing and answers LB_ERR.
-  virtual ListControl& List(int id) = 0;
 
   // The window's menu (the main window's; others have none).
   virtual void EnableMenuItem(int id, bool enable) = 0;
@@ -79,5 +86,64 @@ class Window {
   // Grays or restores every top-level menu; their accelerators follow.
   virtual void EnableMenuBar(bool enable) = 0;
 };
+
+// Any control: its text (the caption of a button or static text, the edit
+// text of a combo box), whether it takes input, shows and has the focus.
+class Control {
+ public:
+  Control(Window& window, int id) : window_(&window), id_(id) {}
+  int id() const { return id_; }
+  bool exists() const { return window_->HasItem(id_); }
+  std::string text() const { return window_->GetItemText(id_); }
+  void set_text(std::string_view text) { window_->SetItemText(id_, text); }
+  bool enabled() const { return window_->IsItemEnabled(id_); }
+  void enable(bool enable) { window_->EnableItem(id_, enable); }
+  bool visible() const { return window_->IsItemVisible(id_); }
+  void show(bool show) { window_->ShowItem(id_, show); }
+  bool focused() const { return window_->GetFocusItem() == id_; }
+  // Moves the keyboard focus here.
+  void focus() { window_->SetFocusItem(id_); }
+
+ protected:
+  Window* window_;
+  int id_;
+};
+
+// A check box or radio button.
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+  bool checked() const { return state() == CheckState::kChecked; }
+  void set_checked(bool checked) {
+    set_state(checked ? CheckState::kChecked : CheckState::kUnchecked);
+  }
+  CheckState state() const { return window_->GetCheck(id_); }
+  void set_state(CheckState state) { window_->SetCheck(id_, state); }
+};
+
+// An edit field, or the edit field of a combo box.
+class EditField : public Control {
+ public:
+  using Control::Control;
+  void set_number(unsigned value) { set_text(std::to_string(value)); }
+  // At most `limit` characters can be typed.
+  void limit_text(int limit) { window_->LimitText(id_, limit); }
+};
+
+inline Control Window::item(int id) {
+  return Control(*this, id);
+}
+inline CheckBox Window::check(int id) {
+  return CheckBox(*this, id);
+}
+inline EditField Window::edit(int id) {
+  return EditField(*this, id);
+}
+inline void Window::CheckRadioButton(int first, int last, int checked) {
+  for (int id = first; id <= last; ++id) {
+    if (id != checked) SetCheck(id, CheckState::kUnchecked);
+  }
+  SetCheck(checked, CheckState::kChecked);
+}
 
 }  // namespace lw::ui

@@ -1,18 +1,22 @@
 #include "platform/ui/window_system.h"
 
+#include "platform/ui/install_point.h"
+
 namespace lw::ui {
-namespace {
-WindowSystem* installed_system = nullptr;
-}  // namespace
+
+InstallPoint& TheInstallPoint() {
+  static InstallPoint install_point;
+  return install_point;
+}
 
 WindowSystem* InstallWindowSystem(WindowSystem* system) {
-  WindowSystem* previous = installed_system;
-  installed_system = system;
+  WindowSystem* previous = TheInstallPoint().system;
+  TheInstallPoint().system = system;
   return previous;
 }
 
 WindowSystem* CurrentWindowSystem() {
-  return installed_system;
+  return TheInstallPoint().system;
 }
 
 }  // namespace lw::ui

@@ -51,9 +51,9 @@ class WindowSystem {
   // Hands on every waiting message once (the pumps of long operations).
   virtual void ProcessEvents() = 0;
 
-  // The help window on the HTML help file `path` (WinHelp): 1 when it did
-  // what was asked, 0 when the file cannot be shown.
-  virtual int Help(Window* owner, const std::string& path, HelpCommand command, int context) = 0;
+  // The help window on the HTML help file `path` (WinHelp): true when it
+  // did what was asked, false when the file cannot be shown.
+  virtual bool Help(Window* owner, const std::string& path, HelpCommand command, int context) = 0;
   virtual void SetHelpWindowTexts(const HelpWindowTexts& texts) = 0;
 
   // A folder chosen by the user, starting at `start`; none for Cancel.

@@ -1,4 +1,4 @@
-// The controls on Qt as the program's procedures see them: notifications
+// The controls on Qt as the program's procedures see them: events
 // for what the user does and none for what the program does, plain text,
 // raw names, the program's own sort order, limits and lower case, radio
 // groups, and dialog units.
@@ -11,14 +11,14 @@
 #include <QListView>
 #include <cmath>
 
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/qt/list_model.h"
 #include "qt_fixture.h"
 
 namespace lw::testing {
 namespace {
 
-using Commands = std::vector<std::pair<int, int>>;
+using Commands = std::vector<std::pair<int, ui::ControlEvent>>;
 
 constexpr char kControls[] =
     "DIALOG \"Controls\" 0 0 220 150 WS_POPUP|WS_CAPTION\n"
@@ -43,64 +43,63 @@ class ControlsTest : public QtTest {
 };
 
 TEST_F(ControlsTest, ListNotifiesUserActionsOnly) {
-  ui::ListControl& list = dialog_.List(1);
+  ui::ListControl& list = dialog_.list(1);
   for (const char* name : {"b.c", "A.c", "c.c"}) list.AddString(name);
-  list.SetSel(-1, true);
+  list.SelectAll(true);
   list.SetSel(1, false);
-  list.DeleteString(0);  // a selected entry
+  list.DeleteItem(0);  // a selected entry
   list.SetCurSel(0);
   EXPECT_TRUE(procedure_.commands.empty());
 
   ClickRow(dialog_, 1, 1);
-  EXPECT_EQ(procedure_.commands, (Commands{{1, ui::LBN_SELCHANGE}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{1, ui::ControlEvent::kSelectionChanged}}));
   EXPECT_EQ(list.GetSelItems(), std::vector<int>{1});
   procedure_.commands.clear();
   ClickRow(dialog_, 1, 0, /*twice=*/true);
   ASSERT_FALSE(procedure_.commands.empty());
-  EXPECT_EQ(procedure_.commands.back(), std::make_pair(1, ui::LBN_DBLCLK));
+  EXPECT_EQ(procedure_.commands.back(), std::make_pair(1, ui::ControlEvent::kDoubleClicked));
   EXPECT_EQ(std::count(procedure_.commands.begin(), procedure_.commands.end(),
-                       std::make_pair(1, ui::LBN_DBLCLK)),
+                       std::make_pair(1, ui::ControlEvent::kDoubleClicked)),
             1);
 }
 
 // A list rebuilt by its own double click sends that click once and keeps
 // working.
 TEST_F(ControlsTest, ListRebuiltInItsDoubleClick) {
-  procedure_.on_command = [](ui::Window& dialog, int id, int code) {
-    if (id == 11 && code == ui::LBN_DBLCLK) {
-      dialog.List(11).ResetContent();
-      dialog.List(11).Fill({{"[..]", {}, 1}, {"[lib]", {}, 2}});
+  procedure_.on_command = [](ui::Window& dialog, int id, ui::ControlEvent event) {
+    if (id == 11 && event == ui::ControlEvent::kDoubleClicked) {
+      dialog.list(11).ResetContent();
+      dialog.list(11).Fill({{"[..]", {}, 1}, {"[lib]", {}, 2}});
     }
-    return 1;
+    return true;
   };
-  dialog_.List(11).Fill({{"[src]", {}, 3}, {"[..]", {}, 1}});
+  dialog_.list(11).Fill({{"[src]", {}, 3}, {"[..]", {}, 1}});
   ClickRow(dialog_, 11, 0, /*twice=*/true);
   QTest::qWait(5);
   EXPECT_EQ(std::count(procedure_.commands.begin(), procedure_.commands.end(),
-                       std::make_pair(11, ui::LBN_DBLCLK)),
+                       std::make_pair(11, ui::ControlEvent::kDoubleClicked)),
             1);
-  std::string text;
-  dialog_.List(11).GetText(1, text);
-  EXPECT_EQ(text, "[lib]");
-  EXPECT_EQ(dialog_.List(11).GetItemData(1), 2u);
+  EXPECT_EQ(dialog_.list(11).GetText(1), "[lib]");
+  EXPECT_EQ(dialog_.list(11).GetItemData(1), 2u);
 }
 
 TEST_F(ControlsTest, CheckBoxClickedByTheUserOnly) {
-  dialog_.CheckButton(2, 1);
+  dialog_.check(2).set_checked(true);
   EXPECT_TRUE(procedure_.commands.empty());
-  int state_seen = -1;
-  procedure_.on_command = [&](ui::Window& dialog, int id, int) {
-    state_seen = dialog.IsButtonChecked(id);
-    return 1;
+  std::optional<ui::CheckState> state_seen;
+  procedure_.on_command = [&](ui::Window& dialog, int id, ui::ControlEvent) {
+    state_seen = dialog.check(id).state();
+    return true;
   };
   Click(dialog_, 2);
-  EXPECT_EQ(procedure_.commands, (Commands{{2, ui::BN_CLICKED}}));
-  EXPECT_EQ(state_seen, 0);  // an auto check box has toggled already
+  EXPECT_EQ(procedure_.commands, (Commands{{2, ui::ControlEvent::kClicked}}));
+  EXPECT_EQ(state_seen, ui::CheckState::kUnchecked);  // an auto check box has toggled already
 }
 
 TEST_F(ControlsTest, EditChangesOfEveryKindAndLowerCaseWithLimit) {
   dialog_.SetItemText(3, "x");
-  EXPECT_EQ(procedure_.commands, (Commands{{3, ui::EN_UPDATE}, {3, ui::EN_CHANGE}}));
+  EXPECT_EQ(procedure_.commands,
+            (Commands{{3, ui::ControlEvent::kTextUpdating}, {3, ui::ControlEvent::kTextChanged}}));
   dialog_.LimitText(3, 4);
   dialog_.SetItemText(3, "");
   dialog_.SetFocusItem(3);
@@ -111,7 +110,7 @@ TEST_F(ControlsTest, EditChangesOfEveryKindAndLowerCaseWithLimit) {
 }
 
 TEST_F(ControlsTest, ComboTypingChoosingAndEnter) {
-  ui::ListControl& types = dialog_.List(4);
+  ui::ListControl& types = dialog_.list(4);
   for (const char* key : {".h", ".C", ".asm"}) types.AddString(key);
   dialog_.SetItemText(4, ".h");
   types.SetCurSel(0);
@@ -121,26 +120,25 @@ TEST_F(ControlsTest, ComboTypingChoosingAndEnter) {
   procedure_.commands.clear();
   auto* combo = qobject_cast<QComboBox*>(Control(dialog_, 4));
   QTest::keyClicks(combo->lineEdit(), "x");
-  EXPECT_EQ(procedure_.commands, (Commands{{4, ui::CBN_EDITUPDATE}, {4, ui::CBN_EDITCHANGE}}));
+  EXPECT_EQ(procedure_.commands,
+            (Commands{{4, ui::ControlEvent::kTextUpdating}, {4, ui::ControlEvent::kTextChanged}}));
   procedure_.commands.clear();
   // Enter adds nothing to the list: there is no default button, so it is
   // command 1.
   QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(types.GetCount(), 3);
-  EXPECT_EQ(procedure_.commands, (Commands{{ui::IDOK_COMMAND, ui::BN_CLICKED}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{ui::IDOK_COMMAND, ui::ControlEvent::kClicked}}));
   procedure_.commands.clear();
   QTest::keyClick(combo, Qt::Key_Down);
-  EXPECT_EQ(procedure_.commands, (Commands{{4, ui::CBN_SELCHANGE}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{4, ui::ControlEvent::kSelectionChanged}}));
   // Sorted without case: .asm, .C, .h.
-  std::string text;
-  types.GetText(1, text);
-  EXPECT_EQ(text, ".C");
+  EXPECT_EQ(types.GetText(1), ".C");
 }
 
 // Leaving a combo box whose edit text names an item of its list chooses
-// nothing: no CBN_SELCHANGE, no selection.
+// nothing: no selection event, no selection.
 TEST_F(ControlsTest, LeavingAComboChoosesNothing) {
-  ui::ListControl& types = dialog_.List(4);
+  ui::ListControl& types = dialog_.list(4);
   for (const char* key : {".c", ".h"}) types.AddString(key);
   dialog_.SetFocusItem(4);
   QTest::qWait(1);
@@ -152,8 +150,8 @@ TEST_F(ControlsTest, LeavingAComboChoosesNothing) {
   for (const auto& command : procedure_.commands) {
     if (command.first == 4) notifications.push_back(command);
   }
-  EXPECT_EQ(notifications, (Commands{{4, ui::CBN_KILLFOCUS}}));
-  EXPECT_EQ(types.GetCurSel(), ui::LB_ERR);
+  EXPECT_EQ(notifications, (Commands{{4, ui::ControlEvent::kFocusLost}}));
+  EXPECT_EQ(types.GetCurSel(), std::nullopt);
   EXPECT_EQ(dialog_.GetItemText(4), ".h");
 }
 
@@ -167,7 +165,8 @@ TEST_F(ControlsTest, ComboFocusNotifications) {
   for (const auto& command : procedure_.commands) {
     if (command.first == 4) combo.push_back(command);
   }
-  EXPECT_EQ(combo, (Commands{{4, ui::CBN_SETFOCUS}, {4, ui::CBN_KILLFOCUS}}));
+  EXPECT_EQ(combo,
+            (Commands{{4, ui::ControlEvent::kFocusGained}, {4, ui::ControlEvent::kFocusLost}}));
 }
 
 TEST_F(ControlsTest, TextIsPlainAndCaptionsShowTheirAmpersand) {
@@ -178,66 +177,56 @@ TEST_F(ControlsTest, TextIsPlainAndCaptionsShowTheirAmpersand) {
   dialog_.SetItemText(2, ".&c");
   EXPECT_EQ(qobject_cast<QCheckBox*>(Control(dialog_, 2))->text(), ".&&c");
   EXPECT_EQ(dialog_.GetItemText(2), ".&c");
-  dialog_.List(1).AddString("<i>y</i>");
+  dialog_.list(1).AddString("<i>y</i>");
   auto* view = qobject_cast<QListView*>(Control(dialog_, 1));
   EXPECT_EQ(view->model()->index(0, 0).data().toString(), "<i>y</i>");
 }
 
 TEST_F(ControlsTest, EntriesKeepTheirRawBytesAndData) {
-  ui::ListControl& list = dialog_.List(1);
+  ui::ListControl& list = dialog_.list(1);
   list.AddItem({"caf\xef\xbf\xbd.c", "caf\xe9.c", 0x10005});
-  std::string raw;
-  EXPECT_EQ(list.GetRaw(0, raw), 6);
-  EXPECT_EQ(raw, "caf\xe9.c");
+  EXPECT_EQ(list.GetRaw(0), "caf\xe9.c");
   EXPECT_EQ(list.GetItemData(0), 0x10005u);
   auto* view = qobject_cast<QListView*>(Control(dialog_, 1));
   EXPECT_EQ(view->model()->index(0, 0).data(ui::qt::kRawBytesRole).toByteArray(),
             QByteArray("caf\xe9.c"));
-  EXPECT_EQ(list.GetRaw(1, raw), ui::LB_ERR);
+  EXPECT_EQ(list.GetRaw(1), std::nullopt);
   EXPECT_FALSE(list.GetItemData(1));
 }
 
 TEST_F(ControlsTest, SortedListsInsertAndFillInTheProgramsOrder) {
-  ui::ListControl& list = dialog_.List(1);
+  ui::ListControl& list = dialog_.list(1);
   for (const char* name : {"b", "A", "c", "B"}) list.AddString(name);
   std::vector<std::string> added;
-  for (int i = 0; i < list.GetCount(); ++i) {
-    std::string text;
-    list.GetText(i, text);
-    added.push_back(text);
-  }
+  for (int i = 0; i < list.GetCount(); ++i) added.push_back(list.GetText(i).value_or(""));
   EXPECT_EQ(added, (std::vector<std::string>{"A", "B", "b", "c"}));
   list.Fill({{"b", {}, 0}, {"A", {}, 0}, {"c", {}, 0}, {"B", {}, 0}});
   for (int i = 0; i < list.GetCount(); ++i) {
-    std::string text;
-    list.GetText(i, text);
-    EXPECT_EQ(text, added[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(list.GetText(i), added[static_cast<std::size_t>(i)]);
   }
   // The unsorted list keeps the order of adding.
-  dialog_.List(11).AddString("b");
-  dialog_.List(11).AddString("A");
-  std::string first;
-  dialog_.List(11).GetText(0, first);
-  EXPECT_EQ(first, "b");
+  dialog_.list(11).AddString("b");
+  dialog_.list(11).AddString("A");
+  EXPECT_EQ(dialog_.list(11).GetText(0), "b");
 }
 
 TEST_F(ControlsTest, RadioGroupsEndAtTheNextGroup) {
   Click(dialog_, 7);
   Click(dialog_, 9);
   Click(dialog_, 8);
-  EXPECT_EQ(dialog_.IsButtonChecked(7), 0);
-  EXPECT_EQ(dialog_.IsButtonChecked(8), 1);
-  EXPECT_EQ(dialog_.IsButtonChecked(9), 1);
+  EXPECT_FALSE(dialog_.check(7).checked());
+  EXPECT_TRUE(dialog_.check(8).checked());
+  EXPECT_TRUE(dialog_.check(9).checked());
   dialog_.CheckRadioButton(9, 10, 10);
-  EXPECT_EQ(dialog_.IsButtonChecked(9), 0);
-  dialog_.CheckButton(8, 0);
-  EXPECT_EQ(dialog_.IsButtonChecked(8), 0);
+  EXPECT_FALSE(dialog_.check(9).checked());
+  dialog_.check(8).set_checked(false);
+  EXPECT_FALSE(dialog_.check(8).checked());
 }
 
 // A group box made after the controls inside it does not take their clicks.
 TEST_F(ControlsTest, GroupBoxesLieBehind) {
   Click(dialog_, 12);
-  EXPECT_EQ(dialog_.IsButtonChecked(12), 1);
+  EXPECT_TRUE(dialog_.check(12).checked());
 }
 
 TEST_F(ControlsTest, DialogUnitsFromTheExactAverageWidth) {
@@ -256,12 +245,11 @@ TEST_F(ControlsTest, MissingIdsAnswerAsWindowsDoes) {
   EXPECT_FALSE(dialog_.HasItem(999));
   dialog_.SetItemText(999, "x");
   EXPECT_EQ(dialog_.GetItemText(999), "");
-  EXPECT_EQ(dialog_.List(2).AddString("x"), ui::LB_ERR);
-  EXPECT_EQ(dialog_.List(999).GetCount(), 0);
-  std::string text;
-  EXPECT_EQ(dialog_.List(1).GetText(0, text), ui::LB_ERR);
-  EXPECT_EQ(dialog_.List(1).DeleteString(0), ui::LB_ERR);
-  EXPECT_EQ(dialog_.List(11).GetSel(3), ui::LB_ERR);
+  EXPECT_EQ(dialog_.list(2).AddString("x"), std::nullopt);
+  EXPECT_EQ(dialog_.list(999).GetCount(), 0);
+  EXPECT_EQ(dialog_.list(1).GetText(0), std::nullopt);
+  EXPECT_FALSE(dialog_.list(1).DeleteItem(0));
+  EXPECT_FALSE(dialog_.list(11).IsSelected(3));
 }
 
 }  // namespace

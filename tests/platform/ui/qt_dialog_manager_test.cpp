@@ -7,14 +7,14 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "qt_fixture.h"
 
 namespace lw::testing {
 namespace {
 
-using Commands = std::vector<std::pair<int, int>>;
+using Commands = std::vector<std::pair<int, ui::ControlEvent>>;
 
 constexpr char kButtons[] =
     "DIALOG \"Buttons\" 0 0 120 60 WS_POPUP|WS_CAPTION|WS_SYSMENU\n"
@@ -49,7 +49,7 @@ TEST_F(DialogManager, RunDialogAnswers) {
   ui::InstallWindowSystem(&system_);
   EXPECT_TRUE(procedure.commands.empty());
 
-  procedure.on_command = [](ui::Window& dialog, int id, int) {
+  procedure.on_command = [](ui::Window& dialog, int id, ui::ControlEvent) {
     if (id == kIdOk) dialog.EndDialog(7);
     return 1;
   };
@@ -84,14 +84,15 @@ TEST_F(DialogManager, EnterPressesTheFocusedButtonElseTheDefault) {
   dialog.EnableItem(11, false);
   Key(dialog, Qt::Key_Return);
   EXPECT_EQ(WithoutFocus(procedure.commands),
-            (Commands{{11, ui::BN_CLICKED}, {10, ui::BN_CLICKED}}));
+            (Commands{{11, ui::ControlEvent::kClicked}, {10, ui::ControlEvent::kClicked}}));
 }
 
 TEST_F(DialogManager, EnterWithoutDefaultSendsCommandOne) {
   ScriptedProcedure procedure;
   ui::Window& dialog = Show(kNoDefault, procedure);
   Key(dialog, Qt::Key_Return);
-  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{ui::IDOK_COMMAND, ui::BN_CLICKED}}));
+  EXPECT_EQ(WithoutFocus(procedure.commands),
+            (Commands{{ui::IDOK_COMMAND, ui::ControlEvent::kClicked}}));
 }
 
 // Tab walks the tab stops in template order and comes round again, as the
@@ -115,13 +116,14 @@ TEST_F(DialogManager, EscapeAndTheWindowManagersCloseSendCommandTwo) {
   Key(dialog, Qt::Key_Escape);
   Top(dialog)->close();
   EXPECT_EQ(procedure.closes, 1);
-  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{ui::IDCANCEL_COMMAND, ui::BN_CLICKED},
-                                                        {ui::IDCANCEL_COMMAND, ui::BN_CLICKED}}));
+  EXPECT_EQ(WithoutFocus(procedure.commands),
+            (Commands{{ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked},
+                      {ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked}}));
   EXPECT_TRUE(Top(dialog)->isVisible());
 
   // A dialog that handles its close gets no command; a disabled close is
   // refused.
-  procedure.on_close = [](ui::Window&) { return 1; };
+  procedure.on_close = [](ui::Window&) { return true; };
   Top(dialog)->close();
   dialog.EnableClose(false);
   Top(dialog)->close();
@@ -135,7 +137,7 @@ TEST_F(DialogManager, EscapeAndTheWindowManagersCloseSendCommandTwo) {
 TEST_F(DialogManager, EscapeLeavesModalDialogsOpen) {
   for (int name : {kStrAboutDlg, kStrTypeListDlg}) {
     ScriptedProcedure procedure;
-    procedure.on_command = [](ui::Window& dialog, int id, int) {
+    procedure.on_command = [](ui::Window& dialog, int id, ui::ControlEvent) {
       if (id == kIdOk || id == kIdCancel) dialog.EndDialog(id);
       return id == kIdOk || id == kIdCancel;
     };
@@ -148,7 +150,7 @@ TEST_F(DialogManager, EscapeLeavesModalDialogsOpen) {
     EXPECT_EQ(ui::RunDialog(name, nullptr, procedure), kIdOk) << name;
     EXPECT_TRUE(open_after_escape) << name;
     EXPECT_EQ(WithoutFocus(procedure.commands).front(),
-              std::make_pair(ui::IDCANCEL_COMMAND, ui::BN_CLICKED));
+              std::make_pair(ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked));
   }
 }
 
@@ -166,14 +168,14 @@ TEST_F(DialogManager, FocusWhereInitPutsIt) {
 TEST_F(DialogManager, PostedCommandsComeAfterTheCurrentOne) {
   ScriptedProcedure procedure;
   std::vector<int> order;
-  procedure.on_command = [&](ui::Window& dialog, int id, int code) {
-    if (code != ui::BN_CLICKED && id != 11) return 0;
+  procedure.on_command = [&](ui::Window& dialog, int id, ui::ControlEvent event) {
+    if (event != ui::ControlEvent::kClicked && id != 11) return false;
     order.push_back(id);
     if (id == 10) {
-      dialog.PostCommand(11, 0);
+      dialog.PostCommand(11, ui::ControlEvent::kClicked);
       order.push_back(-10);
     }
-    return 1;
+    return true;
   };
   ui::Window& dialog = Show(kButtons, procedure);
   Click(dialog, 10);
@@ -183,9 +185,9 @@ TEST_F(DialogManager, PostedCommandsComeAfterTheCurrentOne) {
 
 TEST_F(DialogManager, DestroyedDialogGetsNoMoreCommands) {
   ScriptedProcedure procedure;
-  procedure.on_command = [](ui::Window& dialog, int id, int) {
+  procedure.on_command = [](ui::Window& dialog, int id, ui::ControlEvent) {
     if (id == 10) {
-      dialog.PostCommand(11, 0);
+      dialog.PostCommand(11, ui::ControlEvent::kClicked);
       dialog.Destroy();
     }
     return 1;
@@ -196,7 +198,7 @@ TEST_F(DialogManager, DestroyedDialogGetsNoMoreCommands) {
   Click(dialog, 10);
   EXPECT_FALSE(top->isVisible());
   QTest::qWait(5);
-  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{10, ui::BN_CLICKED}}));
+  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{10, ui::ControlEvent::kClicked}}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "qt_fixture.h"
 #include "support/temp_folder.h"
@@ -14,7 +14,7 @@
 namespace lw::testing {
 namespace {
 
-using Commands = std::vector<std::pair<int, int>>;
+using Commands = std::vector<std::pair<int, ui::ControlEvent>>;
 
 class MainWindowTest : public QtTest {
  protected:
@@ -51,20 +51,22 @@ TEST_F(MainWindowTest, MenuBarFromTheTemplate) {
 TEST_F(MainWindowTest, MenuItemsAndKeysSendTheirCommands) {
   ChooseMenuItem(*window_, kCmdRescan);
   ChooseMenuItem(*window_, kCmdAbout);
-  EXPECT_EQ(procedure_.commands, (Commands{{kCmdRescan, 0}, {kCmdAbout, 0}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{kCmdRescan, ui::ControlEvent::kClicked},
+                                           {kCmdAbout, ui::ControlEvent::kClicked}}));
   procedure_.commands.clear();
   // Ctrl+A with the focus in a list is the menu's key, not the list's.
-  window_->List(kFileList).AddString("a.c");
+  window_->list(kFileList).AddString("a.c");
   window_->SetFocusItem(kFileList);
   Key(*window_, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(window_->List(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window_->list(kFileList).GetSelCount(), 0);
   Key(*window_, Qt::Key_F1);
   // A grayed item's key does nothing.
   Key(*window_, Qt::Key_S, Qt::ControlModifier);
   window_->EnableMenuItem(kCmdFileAttributes, true);
   Key(*window_, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(procedure_.commands,
-            (Commands{{kCmdShowAll, 0}, {kCmdHelpIndex, 0}, {kCmdFileAttributes, 0}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{kCmdShowAll, ui::ControlEvent::kClicked},
+                                           {kCmdHelpIndex, ui::ControlEvent::kClicked},
+                                           {kCmdFileAttributes, ui::ControlEvent::kClicked}}));
 }
 
 TEST_F(MainWindowTest, GrayMenuBarSilencesItsKeys) {
@@ -80,24 +82,24 @@ TEST_F(MainWindowTest, GrayMenuBarSilencesItsKeys) {
   EXPECT_TRUE(procedure_.commands.empty());
   window_->EnableMenuBar(true);
   Key(*window_, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(procedure_.commands, (Commands{{kCmdTypeAttributes, 0}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{kCmdTypeAttributes, ui::ControlEvent::kClicked}}));
 }
 
 TEST_F(MainWindowTest, EnterInAListPressesSelectWhenEnabled) {
-  window_->List(kFileList).AddString("a.c");
+  window_->list(kFileList).AddString("a.c");
   window_->SetFocusItem(kFileList);
   Key(*window_, Qt::Key_Return);
   EXPECT_TRUE(procedure_.commands.empty());
   window_->EnableItem(kSelectButton, true);
   Key(*window_, Qt::Key_Return);
   Key(*window_, Qt::Key_Escape);
-  EXPECT_EQ(procedure_.commands,
-            (Commands{{kSelectButton, ui::BN_CLICKED}, {ui::IDCANCEL_COMMAND, ui::BN_CLICKED}}));
+  EXPECT_EQ(procedure_.commands, (Commands{{kSelectButton, ui::ControlEvent::kClicked},
+                                           {ui::IDCANCEL_COMMAND, ui::ControlEvent::kClicked}}));
   EXPECT_TRUE(Top(*window_)->isVisible());
 }
 
 TEST_F(MainWindowTest, CloseGoesToTheProcedureUnlessRefused) {
-  procedure_.on_close = [](ui::Window&) { return 1; };
+  procedure_.on_close = [](ui::Window&) { return true; };
   Top(*window_)->close();
   EXPECT_EQ(procedure_.closes, 1);
   window_->EnableClose(false);

@@ -1,5 +1,5 @@
 // The resource scripts of res/: the one reader, the dialog templates, the
-// menu and the accelerators, and every id the program names by constant.
+// menu and the accelerators, and the ids with the names the code takes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -39,6 +39,24 @@ TEST(ResourceScript, Numbers) {
   EXPECT_EQ(ScriptNumber("0x80CA0000"), 0x80CA0000LL);
   EXPECT_EQ(ScriptNumber("-1"), -1);
   for (const char* bad : {"", "0x", "12a", "x10", "1 2"}) EXPECT_FALSE(ScriptNumber(bad)) << bad;
+}
+
+// A control or menu item may carry the name the code knows it by.
+TEST(ResourceScript, IdsWithTheirNames) {
+  EXPECT_EQ(ScriptId("902"), 902);
+  EXPECT_EQ(ScriptId("kIdOk=902"), 902);
+  EXPECT_EQ(ScriptId("k_2=0x10"), 16);
+  for (const char* bad : {"=902", "2k=902", "k-x=1", "kIdOk=", "kIdOk=x", "kIdOk"}) {
+    EXPECT_FALSE(ScriptId(bad)) << bad;
+  }
+  auto dialog = ParseDialogTemplate("T",
+                                    "DIALOG \"\" 0 0 10 10 WS_POPUP\n"
+                                    "BUTTON kIdOk=902 \"OK\" 0 0 5 5 BS_DEFPUSHBUTTON\n");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->controls.at(0).id, 902);
+  auto menu = ParseMenuTemplate("POPUP \"x\"\nMENUITEM kCmdExit=10308 \"E&xit\"\n");
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->popups.at(0).items.at(0).id, 10308);
 }
 
 TEST(DialogTemplate, ReadsHeadClassAndControlsInTabOrder) {
@@ -97,54 +115,18 @@ TEST(DialogTemplate, EveryNamedTemplateLoads) {
   EXPECT_EQ(ResourcesUnder("dialogs").size(), std::size(cases));
 }
 
-// Each id the code names exists in its template, with the kind it is used
-// as.
-TEST(DialogTemplate, NamedIdsAreInTheirTemplates) {
-  struct Case {
-    const char* dialog;
-    std::vector<int> ids;
-  } cases[] = {
-      {"MAIN_DLG",
-       {kCurrentDirectoryText, kSelectionList, kDirectoryList, kFileList, kSelectButton,
-        kUnselectButton, kPrintButton, kTypeBoxGroup, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
-        kLastTypeBox}},
-      {"ABOUT_DLG", {kAboutVersion, kAboutIcon, kIdOk}},
-      {"FILE_ATTR_DLG",
-       {kIdOk, kIdCancel, kFileAttrPath, kFileAttrHexDump, kFileAttrTextListing,
-        kFileAttrRangeGroup, kFileAttrStartLabel, kFileAttrEndLabel, kFileAttrStart, kFileAttrEnd,
-        kFileAttrWholeFile, kFileAttrTabLabel, kFileAttrLineNumbers, kFileAttrLineWrap,
-        kFileAttrPageHeaders, kFileAttrTabSize, kFileAttrUseDefault}},
-      {"TYPE_ATTR_DLG",
-       {kIdClose, kIdSave, kTypeAttrPageHeaders, kTypeAttrLineNumbers, kTypeAttrLineWrap,
-        kTypeAttrTabSize, kTypeAttrUse, kTypeAttrDelete, kTypeAttrTypeBox, kTypeAttrTextListing,
-        kTypeAttrHexDump, kTypeAttrTabLabel}},
-      {"TYPE_LIST_DLG",
-       {kIdOk, kIdCancel, kIdSave, kTypeListShowAll, kTypeListAutoRefresh, kTypeListFirstKey,
-        kTypeListFirstKey + 7, kTypeListFirstBox, kTypeListFirstBox + 7}},
-      {"PRINT_DLG", {kProgressCancel, 4700, 4701, 4702, 4703, 4704}},
-      {"PRT_SETUP_DLG",
-       {kIdOk, kIdCancel, kPrinterList, kPrinterDriverSetup, kPrinterReverseOrder}},
-      {"FONT_DLG", {kIdOk, kIdCancel, kFontPrinter, kFontFaceBox, kFontSizeBox}},
-      {"MARGINS_DLG",
-       {kIdOk, kIdCancel, kIdSave, kMarginLeft, kMarginRight, kMarginTop, kMarginBottom}},
-      {"OPTIONS_DLG",
-       {kIdOk, kIdCancel, kIdSave, kOptionClearAfter, kOptionNoFormFeed, kOptionResetDir}},
-      {"PDF_SETUP_DLG",
-       {kIdOk, kIdCancel, kPdfPrinter, kPdfPaper, kPdfPortrait, kPdfLandscape, kPdfBorder,
-        kPdfFolder, kPdfBrowse}},
-      {"CUPS_SETUP_DLG",
-       {kIdOk, kIdCancel, kCupsQueue, kCupsPaper, kCupsSides, kCupsPortrait, kCupsLandscape}},
-  };
-  for (const Case& c : cases) {
-    auto dialog = LoadDialogTemplate(c.dialog);
-    ASSERT_TRUE(dialog) << c.dialog;
+// No template gives two controls one id (the statics' shared id aside).
+TEST(DialogTemplate, NoIdTwiceInATemplate) {
+  for (const auto& [file, text] : ResourcesUnder("dialogs")) {
+    const std::string name(file.substr(0, file.find('.')));
+    auto dialog = LoadDialogTemplate(name);
+    ASSERT_TRUE(dialog) << name;
     std::set<int> ids;
     for (const ControlTemplate& control : dialog->controls) {
       if (control.id != kIdStatic) {
-        EXPECT_TRUE(ids.insert(control.id).second) << c.dialog << " has " << control.id << " twice";
+        EXPECT_TRUE(ids.insert(control.id).second) << name << " has " << control.id << " twice";
       }
     }
-    for (int id : c.ids) EXPECT_TRUE(ids.count(id)) << c.dialog << " lacks " << id;
   }
 }
 

@@ -16,7 +16,7 @@ std::vector<ListItem> ComboList::Items() const {
   std::vector<ListItem> items;
   for (int i = 0; i < GetCount(); ++i) {
     ListItem item;
-    GetText(i, item.text);
+    item.text = box_->itemText(i).toStdString();
     QByteArray raw = box_->itemData(i, kRawBytesRole).toByteArray();
     item.raw.assign(raw.constData(), static_cast<std::size_t>(raw.size()));
     item.data = box_->itemData(i, kItemDataRole).toUInt();
@@ -25,14 +25,14 @@ std::vector<ListItem> ComboList::Items() const {
   return items;
 }
 
-int ComboList::AddItem(ListItem item) {
+std::optional<int> ComboList::AddItem(ListItem item) {
   int row = sorted_ ? SortedInsertRow(Items(), item.text) : GetCount();
   return InsertItem(row, std::move(item));
 }
 
-int ComboList::InsertItem(int index, ListItem item) {
+std::optional<int> ComboList::InsertItem(int index, ListItem item) {
   if (index == -1) index = GetCount();
-  if (index < 0 || index > GetCount()) return LB_ERR;
+  if (index < 0 || index > GetCount()) return std::nullopt;
   // The box keeps its edit text and its selection: Qt would select the
   // first item added to an empty box.
   QString edit = box_->currentText();
@@ -46,12 +46,12 @@ int ComboList::InsertItem(int index, ListItem item) {
   return index;
 }
 
-int ComboList::DeleteString(int index) {
-  if (!Valid(index)) return LB_ERR;
+bool ComboList::DeleteItem(int index) {
+  if (!Valid(index)) return false;
   QString edit = box_->currentText();
   box_->removeItem(index);
   if (box_->isEditable()) box_->setEditText(edit);
-  return GetCount();
+  return true;
 }
 
 void ComboList::ResetContent() {
@@ -68,18 +68,16 @@ int ComboList::GetCount() const {
   return box_->count();
 }
 
-int ComboList::GetText(int index, std::string& text) const {
-  if (!Valid(index)) return LB_ERR;
-  text = box_->itemText(index).toStdString();
-  return static_cast<int>(text.size());
+std::optional<std::string> ComboList::GetText(int index) const {
+  if (!Valid(index)) return std::nullopt;
+  return box_->itemText(index).toStdString();
 }
 
-int ComboList::GetRaw(int index, std::string& raw) const {
-  if (!Valid(index)) return LB_ERR;
+std::optional<std::string> ComboList::GetRaw(int index) const {
+  if (!Valid(index)) return std::nullopt;
   QByteArray bytes = box_->itemData(index, kRawBytesRole).toByteArray();
-  if (bytes.isEmpty()) return GetText(index, raw);
-  raw.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return static_cast<int>(raw.size());
+  if (bytes.isEmpty()) return GetText(index);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 std::optional<std::uint32_t> ComboList::GetItemData(int index) const {
@@ -87,38 +85,41 @@ std::optional<std::uint32_t> ComboList::GetItemData(int index) const {
   return box_->itemData(index, kItemDataRole).toUInt();
 }
 
-int ComboList::SetItemData(int index, std::uint32_t data) {
-  if (!Valid(index)) return LB_ERR;
+bool ComboList::SetItemData(int index, std::uint32_t data) {
+  if (!Valid(index)) return false;
   box_->setItemData(index, static_cast<uint>(data), kItemDataRole);
-  return 0;
+  return true;
 }
 
-int ComboList::GetCurSel() const {
+std::optional<int> ComboList::GetCurSel() const {
   int index = box_->currentIndex();
-  return index < 0 ? LB_ERR : index;
-}
-
-int ComboList::SetCurSel(int index) {
-  if (!Valid(index)) {
-    box_->setCurrentIndex(-1);
-    if (box_->isEditable()) box_->setEditText(QString());
-    return LB_ERR;
-  }
-  box_->setCurrentIndex(index);
+  if (index < 0) return std::nullopt;
   return index;
 }
 
-int ComboList::GetSel(int index) const {
-  if (!Valid(index)) return LB_ERR;
-  return box_->currentIndex() == index ? 1 : 0;
+bool ComboList::SetCurSel(int index) {
+  if (!Valid(index)) {
+    box_->setCurrentIndex(-1);
+    if (box_->isEditable()) box_->setEditText(QString());
+    return false;
+  }
+  box_->setCurrentIndex(index);
+  return true;
 }
 
-int ComboList::SetSel(int, bool) {
-  return LB_ERR;
+bool ComboList::IsSelected(int index) const {
+  return Valid(index) && box_->currentIndex() == index;
 }
+
+// A combo box has a single selection: only SetCurSel changes it.
+bool ComboList::SetSel(int, bool) {
+  return false;
+}
+
+void ComboList::SelectAll(bool) {}
 
 int ComboList::GetSelCount() const {
-  return LB_ERR;
+  return box_->currentIndex() < 0 ? 0 : 1;
 }
 
 std::vector<int> ComboList::GetSelItems() const {

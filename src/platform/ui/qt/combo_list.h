@@ -1,5 +1,5 @@
 // The list of a combo box. Sorted combo boxes insert at the row of the
-// program's own order; nothing here sends a notification.
+// program's own order; nothing here sends an event.
 #pragma once
 
 #include <QComboBox>
@@ -12,20 +12,21 @@ class ComboList final : public ListControl {
  public:
   ComboList(QComboBox* box, bool sorted) : box_(box), sorted_(sorted) {}
 
-  int AddItem(ListItem item) override;
-  int InsertItem(int index, ListItem item) override;
-  int DeleteString(int index) override;
+  std::optional<int> AddItem(ListItem item) override;
+  std::optional<int> InsertItem(int index, ListItem item) override;
+  bool DeleteItem(int index) override;
   void ResetContent() override;
   void Fill(std::vector<ListItem> items) override;
   int GetCount() const override;
-  int GetText(int index, std::string& text) const override;
-  int GetRaw(int index, std::string& raw) const override;
+  std::optional<std::string> GetText(int index) const override;
+  std::optional<std::string> GetRaw(int index) const override;
   std::optional<std::uint32_t> GetItemData(int index) const override;
-  int SetItemData(int index, std::uint32_t data) override;
-  int GetCurSel() const override;
-  int SetCurSel(int index) override;
-  int GetSel(int index) const override;
-  int SetSel(int index, bool select) override;
+  bool SetItemData(int index, std::uint32_t data) override;
+  std::optional<int> GetCurSel() const override;
+  bool SetCurSel(int index) override;
+  bool IsSelected(int index) const override;
+  bool SetSel(int index, bool select) override;
+  void SelectAll(bool select) override;
   int GetSelCount() const override;
   std::vector<int> GetSelItems() const override;
   void SetRedraw(bool redraw) override;

@@ -4,7 +4,7 @@
 #include <QFrame>
 
 #include "platform/resources/window_styles.h"
-#include "platform/ui/notifications.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/qt/dialog_units.h"
 
 namespace lw::ui::qt {
@@ -61,7 +61,7 @@ void DialogWidget::showEvent(QShowEvent* event) {
 }
 
 void DialogWidget::reject() {
-  window_->Deliver(IDCANCEL_COMMAND, BN_CLICKED);
+  window_->Deliver(IDCANCEL_COMMAND, ControlEvent::kClicked);
 }
 
 }  // namespace lw::ui::qt

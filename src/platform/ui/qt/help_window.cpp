@@ -76,19 +76,19 @@ void HelpWindow::Open(const QUrl& url) {
   activateWindow();
 }
 
-int HelpWindow::Show(const std::string& path, HelpCommand command, int context) {
+bool HelpWindow::Show(const std::string& path, HelpCommand command, int context) {
   if (command == HelpCommand::kHelpOnHelp) {
     Open(QUrl(QStringLiteral("%1:using_help.html").arg(QLatin1String(kBuiltInScheme))));
-    return 1;
+    return true;
   }
   QFileInfo info(Text(path));
-  if (!info.isFile() || !info.isReadable()) return 0;
+  if (!info.isFile() || !info.isReadable()) return false;
   file_ = info.absoluteFilePath();
   QUrl url = QUrl::fromLocalFile(file_);
   url.setFragment(command == HelpCommand::kContext ? QString::number(context)
                                                    : QStringLiteral("index"));
   Open(url);
-  return 1;
+  return true;
 }
 
 }  // namespace lw::ui::qt

@@ -25,9 +25,9 @@ class HelpWindow final : public QWidget {
   explicit HelpWindow(const HelpWindowTexts& texts);
 
   void SetTexts(const HelpWindowTexts& texts);
-  // Shows what `command` asks for; 1 when done, 0 when the file cannot be
+  // Shows what `command` asks for; true when done, false when the file cannot be
   // read. kQuit is not for this window.
-  int Show(const std::string& path, HelpCommand command, int context);
+  bool Show(const std::string& path, HelpCommand command, int context);
 
   HelpBrowser* browser() const { return browser_; }
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "platform/ui/list_order.h"
-#include "platform/ui/notifications.h"
 #include "platform/ui/qt/widest_entry_delegate.h"
 
 namespace lw::ui::qt {
 
-ListBox::ListBox(QListView* view, bool sorted, bool multiple, std::function<void(int)> notify)
+ListBox::ListBox(QListView* view, bool sorted, bool multiple,
+                 std::function<void(ControlEvent)> notify)
     : view_(view), model_(new ListModel(view)), sorted_(sorted), multiple_(multiple) {
   view_->setModel(model_);
   view_->setUniformItemSizes(true);
@@ -20,32 +20,32 @@ ListBox::ListBox(QListView* view, bool sorted, bool multiple, std::function<void
   if (!notify) return;
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
                    [this, notify] {
-                     if (depth_ == 0) notify(LBN_SELCHANGE);
+                     if (depth_ == 0) notify(ControlEvent::kSelectionChanged);
                    });
   QObject::connect(view_, &QAbstractItemView::doubleClicked, view_,
                    [this, notify](const QModelIndex& index) {
-                     if (depth_ == 0 && index.isValid()) notify(LBN_DBLCLK);
+                     if (depth_ == 0 && index.isValid()) notify(ControlEvent::kDoubleClicked);
                    });
 }
 
-int ListBox::AddItem(ListItem item) {
+std::optional<int> ListBox::AddItem(ListItem item) {
   int row = sorted_ ? SortedInsertRow(model_->items(), item.text) : GetCount();
   return InsertItem(row, std::move(item));
 }
 
-int ListBox::InsertItem(int index, ListItem item) {
+std::optional<int> ListBox::InsertItem(int index, ListItem item) {
   if (index == -1) index = GetCount();
-  if (index < 0 || index > GetCount()) return LB_ERR;
+  if (index < 0 || index > GetCount()) return std::nullopt;
   ProgramChange change(depth_);
   model_->Insert(index, std::move(item));
   return index;
 }
 
-int ListBox::DeleteString(int index) {
-  if (!Valid(index)) return LB_ERR;
+bool ListBox::DeleteItem(int index) {
+  if (!Valid(index)) return false;
   ProgramChange change(depth_);
   model_->Remove(index);
-  return GetCount();
+  return true;
 }
 
 void ListBox::ResetContent() {
@@ -63,17 +63,15 @@ int ListBox::GetCount() const {
   return static_cast<int>(model_->items().size());
 }
 
-int ListBox::GetText(int index, std::string& text) const {
-  if (!Valid(index)) return LB_ERR;
-  text = model_->items()[static_cast<std::size_t>(index)].text;
-  return static_cast<int>(text.size());
+std::optional<std::string> ListBox::GetText(int index) const {
+  if (!Valid(index)) return std::nullopt;
+  return model_->items()[static_cast<std::size_t>(index)].text;
 }
 
-int ListBox::GetRaw(int index, std::string& raw) const {
-  if (!Valid(index)) return LB_ERR;
+std::optional<std::string> ListBox::GetRaw(int index) const {
+  if (!Valid(index)) return std::nullopt;
   const ListItem& item = model_->items()[static_cast<std::size_t>(index)];
-  raw = item.raw.empty() ? item.text : item.raw;
-  return static_cast<int>(raw.size());
+  return item.raw.empty() ? item.text : item.raw;
 }
 
 std::optional<std::uint32_t> ListBox::GetItemData(int index) const {
@@ -81,49 +79,52 @@ std::optional<std::uint32_t> ListBox::GetItemData(int index) const {
   return model_->items()[static_cast<std::size_t>(index)].data;
 }
 
-int ListBox::SetItemData(int index, std::uint32_t data) {
-  if (!Valid(index)) return LB_ERR;
+bool ListBox::SetItemData(int index, std::uint32_t data) {
+  if (!Valid(index)) return false;
   model_->SetItemData(index, data);
-  return 0;
+  return true;
 }
 
-int ListBox::GetCurSel() const {
+std::optional<int> ListBox::GetCurSel() const {
   if (multiple_) {
     QModelIndex current = view_->currentIndex();
-    return current.isValid() ? current.row() : LB_ERR;
+    if (!current.isValid()) return std::nullopt;
+    return current.row();
   }
   QModelIndexList rows = view_->selectionModel()->selectedRows();
-  return rows.isEmpty() ? LB_ERR : rows.front().row();
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.front().row();
 }
 
-int ListBox::SetCurSel(int index) {
+bool ListBox::SetCurSel(int index) {
   ProgramChange change(depth_);
   if (!Valid(index)) {
     view_->selectionModel()->clearSelection();
-    return LB_ERR;
+    return false;
   }
   view_->selectionModel()->setCurrentIndex(Index(index), QItemSelectionModel::ClearAndSelect);
   view_->scrollTo(Index(index));
-  return index;
+  return true;
 }
 
-int ListBox::GetSel(int index) const {
-  if (!Valid(index)) return LB_ERR;
-  return view_->selectionModel()->isRowSelected(index, QModelIndex()) ? 1 : 0;
+bool ListBox::IsSelected(int index) const {
+  return Valid(index) && view_->selectionModel()->isRowSelected(index, QModelIndex());
 }
 
-int ListBox::SetSel(int index, bool select) {
+bool ListBox::SetSel(int index, bool select) {
+  if (!Valid(index)) return false;
   ProgramChange change(depth_);
-  auto flags = select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
-  if (index == -1) {
-    if (GetCount() == 0) return 0;
-    QItemSelection all(Index(0), Index(GetCount() - 1));
-    view_->selectionModel()->select(all, flags);
-    return 0;
-  }
-  if (!Valid(index)) return LB_ERR;
-  view_->selectionModel()->select(Index(index), flags);
-  return 0;
+  view_->selectionModel()->select(
+      Index(index), select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+  return true;
+}
+
+void ListBox::SelectAll(bool select) {
+  if (GetCount() == 0) return;
+  ProgramChange change(depth_);
+  QItemSelection all(Index(0), Index(GetCount() - 1));
+  view_->selectionModel()->select(
+      all, select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 int ListBox::GetSelCount() const {

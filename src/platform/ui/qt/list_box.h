@@ -1,5 +1,5 @@
 // A list box: a list view over its own model. Selection changes and double
-// clicks the user makes become LBN_SELCHANGE and LBN_DBLCLK; while the
+// clicks the user makes become events; while the
 // program changes the list (a depth counter held by every change) nothing
 // is sent, since a QSignalBlocker does not silence the selection model.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QListView>
 #include <functional>
 
+#include "platform/ui/control_event.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/qt/list_model.h"
 
@@ -14,23 +15,24 @@ namespace lw::ui::qt {
 
 class ListBox final : public ListControl {
  public:
-  // `notify` receives the notification codes of user actions.
-  ListBox(QListView* view, bool sorted, bool multiple, std::function<void(int)> notify);
+  // `notify` receives the events of user actions.
+  ListBox(QListView* view, bool sorted, bool multiple, std::function<void(ControlEvent)> notify);
 
-  int AddItem(ListItem item) override;
-  int InsertItem(int index, ListItem item) override;
-  int DeleteString(int index) override;
+  std::optional<int> AddItem(ListItem item) override;
+  std::optional<int> InsertItem(int index, ListItem item) override;
+  bool DeleteItem(int index) override;
   void ResetContent() override;
   void Fill(std::vector<ListItem> items) override;
   int GetCount() const override;
-  int GetText(int index, std::string& text) const override;
-  int GetRaw(int index, std::string& raw) const override;
+  std::optional<std::string> GetText(int index) const override;
+  std::optional<std::string> GetRaw(int index) const override;
   std::optional<std::uint32_t> GetItemData(int index) const override;
-  int SetItemData(int index, std::uint32_t data) override;
-  int GetCurSel() const override;
-  int SetCurSel(int index) override;
-  int GetSel(int index) const override;
-  int SetSel(int index, bool select) override;
+  bool SetItemData(int index, std::uint32_t data) override;
+  std::optional<int> GetCurSel() const override;
+  bool SetCurSel(int index) override;
+  bool IsSelected(int index) const override;
+  bool SetSel(int index, bool select) override;
+  void SelectAll(bool select) override;
   int GetSelCount() const override;
   std::vector<int> GetSelItems() const override;
   void SetRedraw(bool redraw) override;

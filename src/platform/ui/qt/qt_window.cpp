@@ -16,8 +16,8 @@
 #include <QRadioButton>
 
 #include "platform/resources/window_styles.h"
+#include "platform/ui/control_event.h"
 #include "platform/ui/control_traits.h"
-#include "platform/ui/notifications.h"
 #include "platform/ui/qt/combo_list.h"
 #include "platform/ui/qt/control_widgets.h"
 #include "platform/ui/qt/dialog_units.h"
@@ -105,27 +105,27 @@ void QtWindow::Connect(Control& control) {
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     control.list = std::make_unique<ComboList>(combo, IsSortedList(layout));
     QObject::connect(combo, &QComboBox::activated, combo,
-                     [this, id](int) { Deliver(id, CBN_SELCHANGE); });
+                     [this, id](int) { Deliver(id, ControlEvent::kSelectionChanged); });
     if (QLineEdit* edit = combo->lineEdit()) {
       edit->installEventFilter(key_filter_);
       QObject::connect(edit, &QLineEdit::textEdited, combo, [this, id](const QString&) {
-        Deliver(id, CBN_EDITUPDATE);
-        Deliver(id, CBN_EDITCHANGE);
+        Deliver(id, ControlEvent::kTextUpdating);
+        Deliver(id, ControlEvent::kTextChanged);
       });
     }
     return;
   }
   if (auto* view = qobject_cast<QListView*>(widget)) {
-    std::function<void(int)> notify;
-    if (layout.style & LBS_NOTIFY) notify = [this, id](int code) { Deliver(id, code); };
+    std::function<void(ControlEvent)> notify;
+    if (layout.style & LBS_NOTIFY) notify = [this, id](ControlEvent event) { Deliver(id, event); };
     control.list = std::make_unique<ListBox>(view, IsSortedList(layout),
                                              IsMultipleSelection(layout), std::move(notify));
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id](const QString&) {
-      Deliver(id, EN_UPDATE);
-      Deliver(id, EN_CHANGE);
+      Deliver(id, ControlEvent::kTextUpdating);
+      Deliver(id, ControlEvent::kTextChanged);
     });
     return;
   }
@@ -138,7 +138,7 @@ void QtWindow::Connect(Control& control) {
                      // A check box or radio button that is not automatic keeps its state:
                      // the procedure sets it.
                      if (checkable && !automatic) button->setChecked(!checked);
-                     Deliver(id, BN_CLICKED);
+                     Deliver(id, ControlEvent::kClicked);
                    });
 }
 
@@ -222,7 +222,7 @@ void QtWindow::EnableClose(bool enable) {
 
 void QtWindow::Close() {
   if (destroyed_) return;
-  if (!procedure_.close(*this)) Deliver(IDCANCEL_COMMAND, BN_CLICKED);
+  if (!procedure_.close(*this)) Deliver(IDCANCEL_COMMAND, ControlEvent::kClicked);
 }
 
 void QtWindow::RequestClose() {
@@ -250,9 +250,9 @@ void QtWindow::Destroy() {
   top_->deleteLater();
 }
 
-void QtWindow::PostCommand(int id, int notification) {
+void QtWindow::PostCommand(int id, ControlEvent event) {
   QMetaObject::invokeMethod(
-      top_, [this, id, notification] { Deliver(id, notification); }, Qt::QueuedConnection);
+      top_, [this, id, event] { Deliver(id, event); }, Qt::QueuedConnection);
 }
 
 bool QtWindow::HasItem(int id) const {
@@ -301,41 +301,43 @@ std::string QtWindow::GetItemText(int id) const {
   return {};
 }
 
-int QtWindow::IsButtonChecked(int id) const {
+CheckState QtWindow::GetCheck(int id) const {
   const Control* control = Find(id);
-  if (!control) return 0;
+  if (!control) return CheckState::kUnchecked;
   if (auto* check = qobject_cast<QCheckBox*>(control->widget)) {
     switch (check->checkState()) {
       case Qt::Checked:
-        return BST_CHECKED;
+        return CheckState::kChecked;
       case Qt::PartiallyChecked:
-        return BST_INDETERMINATE;
+        return CheckState::kIndeterminate;
       default:
-        return BST_UNCHECKED;
+        return CheckState::kUnchecked;
     }
   }
   if (auto* radio = qobject_cast<QRadioButton*>(control->widget)) {
-    return radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    return radio->isChecked() ? CheckState::kChecked : CheckState::kUnchecked;
   }
-  return 0;
+  return CheckState::kUnchecked;
 }
 
-void QtWindow::CheckButton(int id, int state) {
+void QtWindow::SetCheck(int id, CheckState state) {
   Control* control = Find(id);
   if (!control) return;
   if (auto* check = qobject_cast<QCheckBox*>(control->widget)) {
-    check->setCheckState(state == BST_INDETERMINATE && check->isTristate() ? Qt::PartiallyChecked
-                         : state                                           ? Qt::Checked
-                                                                           : Qt::Unchecked);
+    check->setCheckState(state == CheckState::kIndeterminate && check->isTristate()
+                             ? Qt::PartiallyChecked
+                         : state != CheckState::kUnchecked ? Qt::Checked
+                                                           : Qt::Unchecked);
     return;
   }
   auto* radio = qobject_cast<QRadioButton*>(control->widget);
   if (!radio) return;
+  const bool on = state != CheckState::kUnchecked;
   QButtonGroup* group = radio->group();
   // An exclusive group would refuse to uncheck its checked button.
-  if (group && !state) group->setExclusive(false);
-  radio->setChecked(state != 0);
-  if (group && !state) group->setExclusive(true);
+  if (group && !on) group->setExclusive(false);
+  radio->setChecked(on);
+  if (group && !on) group->setExclusive(true);
 }
 
 void QtWindow::EnableItem(int id, bool enable) {
@@ -386,7 +388,7 @@ void QtWindow::LimitText(int id, int limit) {
   }
 }
 
-ListControl& QtWindow::List(int id) {
+ListControl& QtWindow::list(int id) {
   Control* control = Find(id);
   if (!control || !control->list) return null_list_;
   return *control->list;
@@ -439,7 +441,7 @@ void QtWindow::BuildMenu(QMenuBar* bar, const MenuTemplate& menu,
       action->setEnabled(!item.grayed);
       const int id = item.id;
       QObject::connect(action, &QAction::triggered, top_, [this, id] {
-        if (menu_bar_enabled_) Deliver(id, 0);
+        if (menu_bar_enabled_) Deliver(id, ControlEvent::kClicked);
       });
       menu_actions_[id] = action;
       if (item.checked) {
@@ -456,7 +458,7 @@ void QtWindow::BuildMenu(QMenuBar* bar, const MenuTemplate& menu,
       top_->addAction(action);
       const int id = key.command;
       QObject::connect(action, &QAction::triggered, top_, [this, id] {
-        if (menu_bar_enabled_) Deliver(id, 1);
+        if (menu_bar_enabled_) Deliver(id, ControlEvent::kAccelerator);
       });
     }
     action->setShortcut(KeyOf(key));
@@ -464,8 +466,8 @@ void QtWindow::BuildMenu(QMenuBar* bar, const MenuTemplate& menu,
   }
 }
 
-int QtWindow::Init() {
-  int answer = procedure_.init(*this);
+bool QtWindow::Init() {
+  const bool answer = procedure_.init(*this);
   if (!ended_ && answer && !focus_moved_) FocusFirstTabStop();
   return answer;
 }
@@ -487,9 +489,9 @@ void QtWindow::OnShown() {
   pending_focus_ = 0;
 }
 
-void QtWindow::Deliver(int id, int notification) {
+void QtWindow::Deliver(int id, ControlEvent event) {
   if (destroyed_) return;
-  procedure_.command(*this, id, notification);
+  procedure_.command(*this, id, event);
 }
 
 int QtWindow::FocusedPushButton() const {
@@ -506,11 +508,11 @@ bool QtWindow::HandleKey(QKeyEvent* event) {
       const Control* fallback = default_id ? Find(default_id) : nullptr;
       const int command = EnterCommand(FocusedPushButton(), fallback ? default_id : 0,
                                        fallback && fallback->widget->isEnabledTo(top_));
-      if (command) Deliver(command, BN_CLICKED);
+      if (command) Deliver(command, ControlEvent::kClicked);
       return true;
     }
     case Qt::Key_Escape:
-      Deliver(IDCANCEL_COMMAND, BN_CLICKED);
+      Deliver(IDCANCEL_COMMAND, ControlEvent::kClicked);
       return true;
     default:
       return false;
@@ -524,9 +526,9 @@ void QtWindow::HandleFocus(QWidget* widget, bool in) {
   if (control.has_focus == in) return;
   control.has_focus = in;
   if (control.layout.kind == ControlKind::kEdit) {
-    Deliver(control.layout.id, in ? EN_SETFOCUS : EN_KILLFOCUS);
+    Deliver(control.layout.id, in ? ControlEvent::kFocusGained : ControlEvent::kFocusLost);
   } else if (control.layout.kind == ControlKind::kComboBox) {
-    Deliver(control.layout.id, in ? CBN_SETFOCUS : CBN_KILLFOCUS);
+    Deliver(control.layout.id, in ? ControlEvent::kFocusGained : ControlEvent::kFocusLost);
   }
 }
 

@@ -45,13 +45,13 @@ class QtWindow final : public Window {
   void Close() override;
   void EndDialog(int result) override;
   void Destroy() override;
-  void PostCommand(int id, int notification) override;
+  void PostCommand(int id, ControlEvent event) override;
 
   bool HasItem(int id) const override;
   void SetItemText(int id, std::string_view text) override;
   std::string GetItemText(int id) const override;
-  int IsButtonChecked(int id) const override;
-  void CheckButton(int id, int state) override;
+  CheckState GetCheck(int id) const override;
+  void SetCheck(int id, CheckState state) override;
   void EnableItem(int id, bool enable) override;
   bool IsItemEnabled(int id) const override;
   void ShowItem(int id, bool show) override;
@@ -59,7 +59,7 @@ class QtWindow final : public Window {
   void SetFocusItem(int id) override;
   int GetFocusItem() const override;
   void LimitText(int id, int limit) override;
-  ListControl& List(int id) override;
+  ListControl& list(int id) override;
 
   void EnableMenuItem(int id, bool enable) override;
   bool IsMenuItemEnabled(int id) const override;
@@ -84,11 +84,11 @@ class QtWindow final : public Window {
   void BuildMenu(QMenuBar* bar, const MenuTemplate& menu, const std::vector<Accelerator>& keys);
   // The procedure's init; then the focus to the first tab stop unless the
   // procedure moved it. Gives init's answer.
-  int Init();
+  bool Init();
   // Once shown: the focus where the procedure put it.
   void OnShown();
   // A command for the procedure, unless the window is destroyed.
-  void Deliver(int id, int notification);
+  void Deliver(int id, ControlEvent event);
   // The window manager's close, refused while the close is disabled.
   void RequestClose();
   // Enter and Escape as the dialog manager handles them; true when used.

@@ -103,10 +103,11 @@ void QtWindowSystem::ProcessEvents() {
   QCoreApplication::processEvents();
 }
 
-int QtWindowSystem::Help(Window* owner, const std::string& path, HelpCommand command, int context) {
+bool QtWindowSystem::Help(Window* owner, const std::string& path, HelpCommand command,
+                          int context) {
   if (command == HelpCommand::kQuit) {
     if (help_) help_->close();
-    return 1;
+    return true;
   }
   if (!help_) {
     help_ = std::make_unique<HelpWindow>(help_texts_);

@@ -27,7 +27,7 @@ class QtWindowSystem final : public WindowSystem {
   int RunMessageLoop() override;
   void PostQuitMessage(int exit_code) override;
   void ProcessEvents() override;
-  int Help(Window* owner, const std::string& path, HelpCommand command, int context) override;
+  bool Help(Window* owner, const std::string& path, HelpCommand command, int context) override;
   void SetHelpWindowTexts(const HelpWindowTexts& texts) override;
   std::optional<std::string> ChooseFolder(Window* owner, const std::string& caption,
                                           const std::string& start) override;
