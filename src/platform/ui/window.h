@@ -54,7 +54,7 @@ class Window {
   // The list of list box or combo box `id`. Any other id gives a list that
   // holds nothing and refuses every change.
   virtual ListControl& list(int id) = 0;
-  // Checks `check` and unchecks the other buttons from `first` to `last`.
+  // Checks `checked` and unchecks the other buttons from `first` to `last`.
   void CheckRadioButton(int first, int last, int checked);
 
   // Controls by id, as the handles reach them.
