@@ -43,14 +43,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LW_PACKAGE_MAINTAINER}")
 # load at run time without linking it is named here: libcups and the font
 # libraries (loaded when first used, with the versions shlibdeps gave while
 # they were linked), Qt's platform plugins, and a font for the windows and
-# for the PDF listings beside the built-in Courier. The Control Panel
-# command opens the CUPS page with xdg-open unless system-config-printer is
-# there.
+# for the PDF listings beside the built-in Courier; a CJK face is
+# recommended so that UTF-8 listings of Chinese, Japanese and Korean text
+# have their characters. The Control Panel command opens the CUPS page with
+# xdg-open unless system-config-printer is there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libcups2 (>= 2.3)" "libfontconfig1 (>= 2.12.6)" "libfreetype6 (>= 2.3.9)"
   "libharfbuzz0b (>= 5.1.0)" "libharfbuzz-subset0 (>= 6.0.0)"
   "qt6-qpa-plugins" "fonts-dejavu-core | fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "system-config-printer, cups")
 include(CPack)

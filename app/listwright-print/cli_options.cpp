@@ -28,6 +28,8 @@ enum LongOnly {
   kOptMargins,
   kOptReverse,
   kOptNoReverse,
+  kOptUtf8,
+  kOptNoUtf8,
   kOptNoFormFeed,
   kOptHelp,
   kOptVersion,
@@ -56,6 +58,8 @@ const option kLongOptions[] = {
     {"reverse", no_argument, nullptr, kOptReverse},
     {"no-reverse", no_argument, nullptr, kOptNoReverse},
     {"no-form-feed", no_argument, nullptr, kOptNoFormFeed},
+    {"utf8", no_argument, nullptr, kOptUtf8},
+    {"no-utf8", no_argument, nullptr, kOptNoUtf8},
     {"help", no_argument, nullptr, kOptHelp},
     {"version", no_argument, nullptr, kOptVersion},
     {nullptr, 0, nullptr, 0},
@@ -159,6 +163,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
       case kOptNoFormFeed:
         options.no_form_feed = true;
         break;
+      case kOptUtf8:
+      case kOptNoUtf8:
+        options.utf8 = ch == kOptUtf8;
+        break;
       case kOptHelp:
         options.help = true;
         break;
@@ -231,6 +239,8 @@ Page:
       --margins SIDES    keep half-inch margins on any of l r t b, or none
       --[no-]reverse     print files and pages last to first
       --no-form-feed     print form feeds as ^L instead of a new page
+      --[no-]utf8        read text files as UTF-8, or show each byte from
+                         127 on as [XX] (default: utf8= in mox.ini, on)
       --help             show this help and exit
       --version          show the version and exit
 

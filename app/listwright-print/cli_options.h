@@ -43,6 +43,7 @@ struct CliOptions {
 
   std::optional<std::string> margins;  // any of "lrtb", or "none"
   std::optional<bool> reverse;
+  std::optional<bool> utf8;  // --utf8 / --no-utf8: text files read as UTF-8
   bool no_form_feed = false;
 
   std::vector<std::string> files;

@@ -39,6 +39,7 @@ void ApplyPageOptions(const CliOptions& options, PrintSettings& settings) {
     settings.margins = Margins{has('l'), has('r'), has('t'), has('b')};
   }
   if (options.no_form_feed) settings.options.no_form_feed = 1;
+  if (options.utf8) settings.options.utf8 = *options.utf8 ? 1 : 0;
   // Every dealt-with file leaves the list, so what is left after the run is
   // what was never printed.
   settings.options.clear_after = 1;

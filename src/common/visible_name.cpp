@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/shown_as_bytes.h"
 #include "platform/unicode_tables.h"
+#include "platform/unicode_width.h"
 #include "platform/utf8.h"
 
 namespace lw {
@@ -79,6 +81,27 @@ std::string PageName(std::string_view name) {
     } else {
       text += '?';
     }
+  }
+  return text;
+}
+
+std::string PageNameUtf8(std::string_view name) {
+  std::string text;
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t code = 0;
+    const std::size_t length = lw::DecodeUtf8(name.substr(i), code);
+    if (length == 0 || ShownAsBytes(code)) {
+      AppendControlForm(text, static_cast<unsigned char>(name[i]));
+      ++i;
+      continue;
+    }
+    if (IsControl(code)) {
+      AppendControlForm(text, static_cast<unsigned>(code));
+    } else {
+      if (text.empty() && CharacterWidth(code) == 0) text += ' ';
+      text.append(name.substr(i, length));
+    }
+    i += length;
   }
   return text;
 }

@@ -15,6 +15,13 @@ namespace lw {
 // above 126 shows as '[XX]'.
 std::string PageName(std::string_view name);
 
+// For a page header of a UTF-8 listing, in UTF-8: decoded as the listing
+// decodes a file. Each valid character shows as itself, control characters
+// and those a listing shows as bytes (shown_as_bytes.h) in their visible
+// forms, every byte outside a valid sequence as '[XX]'; a mark at the front
+// rests on a blank.
+std::string PageNameUtf8(std::string_view name);
+
 // For a terminal: a name that is valid UTF-8 keeps its characters, all but
 // its control characters and its invisible format characters (General
 // Category Cf, Zl, Zp: bidirectional controls, zero-width characters, line

@@ -24,8 +24,9 @@ char CharacterForm(int byte) {
 void PlaceCut(PrintJob& job, std::string_view text) {
   std::size_t room = static_cast<std::size_t>(job.columns - job.line_length);
   std::size_t placed = std::min(room, text.size());
-  std::memcpy(job.line_buffer + job.line_length, text.data(), placed);
+  std::memcpy(job.line_buffer + job.line_bytes, text.data(), placed);
   job.line_length += static_cast<std::int32_t>(placed);
+  job.line_bytes += static_cast<std::int32_t>(placed);
   job.column += static_cast<std::int32_t>(text.size());
 }
 

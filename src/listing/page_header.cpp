@@ -9,6 +9,7 @@
 #include "listing/present_time.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
+#include "platform/unicode_width.h"
 
 namespace lw {
 namespace {
@@ -37,10 +38,15 @@ void BuildHeaderLines(PrintJob& job) {
 
   // The path as the file system spells it, case kept, in the form a page
   // can show; its length on the page decides which form of it fits.
-  const std::size_t room = static_cast<std::size_t>(c - 10);
-  job.header_name = PageName(job.full_path);
-  if (job.header_name.size() > room) job.header_name = PageName(job.short_path);
-  if (job.header_name.size() > room) job.header_name = PageName(job.file_name);
+  const std::int32_t room = c - 10;
+  const bool utf8 = DecodesUtf8(job);
+  auto name = [&](const std::string& path) { return utf8 ? PageNameUtf8(path) : PageName(path); };
+  auto fits = [&](const std::string& text) {
+    return (utf8 ? TextColumns(text) : static_cast<std::int32_t>(text.size())) <= room;
+  };
+  job.header_name = name(job.full_path);
+  if (!fits(job.header_name)) job.header_name = name(job.short_path);
+  if (!fits(job.header_name)) job.header_name = name(job.file_name);
   PlaceAt(job.header_line1, c - 10, 0, job.header_name);
   PlaceAt(job.header_line1, c, c - 9, "Page");
 

@@ -9,12 +9,51 @@
 #include "listing/print_job.h"
 #include "listing/progress.h"
 #include "listing/source_reader.h"
+#include "platform/unicode_width.h"
+#include "platform/utf8.h"
 
 namespace lw {
 namespace {
 
 bool ReversePrinting(const PrintJob& job) {
   return !job.formatting_pass && ReverseOrder(job);
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Draws one line at the left edge. With UTF-8 off, and for a line of ASCII
+// characters alone, the bytes are drawn as they are; other UTF-8 text goes
+// with the cell width of each character.
+void DrawLine(PrintJob& job, std::int32_t y, std::string_view text) {
+  if (!DecodesUtf8(job) || IsAscii(text)) {
+    job.dc->TextOut(job.left_offset, y, text);
+    return;
+  }
+  job.line_cells.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t code = 0;
+    const std::size_t length = DecodeUtf8(text.substr(i), code);
+    job.line_cells.push_back(length == 0 ? 1 : CharacterWidth(code));
+    i += length == 0 ? 1 : length;
+  }
+  job.dc->TextOutCells(job.left_offset, y, text, job.line_cells);
+}
+
+// Header line 1 of a UTF-8 listing: the name, cut between characters, and
+// the page label, placed by columns.
+void LayOutUtf8Header(PrintJob& job, const std::string& label, std::int32_t at,
+                      std::int32_t name_room) {
+  const std::string_view name(job.header_name);
+  const std::size_t kept = FittingBytes(name, name_room);
+  job.header_text.assign(name.substr(0, kept));
+  const std::int32_t used = TextColumns(job.header_text);
+  job.header_text.append(static_cast<std::size_t>(std::max(0, at - used)), ' ');
+  job.header_text += label;
 }
 
 // Writes header line 1 for the current page: the name, and "Page" with the
@@ -26,6 +65,10 @@ void PlacePageNumber(PrintJob& job) {
   const std::string label = FormatMessageText("Page %4d", job.page_number);
   const std::int32_t at = job.columns - static_cast<std::int32_t>(label.size());
   const std::int32_t name_room = std::max(0, std::min(job.columns - 10, at - 1));
+  if (DecodesUtf8(job)) {
+    LayOutUtf8Header(job, label, at, name_room);
+    return;
+  }
   std::memset(job.header_line1, ' ', static_cast<std::size_t>(job.columns));
   PlaceText(std::span<char>(job.header_line1, name_room), job.header_name);
   PlaceText(std::span<char>(job.header_line1 + at, label.size()), label);
@@ -35,6 +78,7 @@ void PlacePageNumber(PrintJob& job) {
 
 void ResetLine(PrintJob& job) {
   job.line_length = 0;
+  job.line_bytes = 0;
   job.continuation = 0;
 }
 
@@ -56,8 +100,9 @@ void OpenPage(PrintJob& job) {
   } else {
     if (!job.formatting_pass) {
       PlacePageNumber(job);
-      job.dc->TextOut(job.left_offset, -job.top_offset,
-                      std::string_view(job.header_line1, job.columns));
+      DrawLine(job, -job.top_offset,
+               DecodesUtf8(job) ? std::string_view(job.header_text)
+                                : std::string_view(job.header_line1, job.columns));
       job.dc->TextOut(job.left_offset, -(job.top_offset + job.line_height),
                       std::string_view(job.header_line2, job.columns));
     }
@@ -70,8 +115,8 @@ void EmitLine(PrintJob& job) {
   if (job.cancelled || job.failed) return;
   if (!job.page_open) OpenPage(job);
   if (job.line_length > 0 && !job.formatting_pass) {
-    job.dc->TextOut(job.left_offset, -(job.line_height * job.page_line + job.top_offset),
-                    std::string_view(job.line_buffer, job.line_length));
+    DrawLine(job, -(job.line_height * job.page_line + job.top_offset),
+             std::string_view(job.line_buffer, job.line_bytes));
   }
   ResetLine(job);
   std::int32_t k = job.page_line++;

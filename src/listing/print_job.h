@@ -30,7 +30,9 @@ struct PrintJob {
   std::int32_t next_line_number;  // number of the next new source line
   std::int32_t page_number;       // current page, from 1
   std::int32_t page_line;         // next line slot on the page, from 0
-  std::int32_t line_length;       // characters in line_buffer, prefix included
+  std::int32_t line_length;       // columns taken on the output line, prefix included
+  std::int32_t line_bytes;        // bytes in line_buffer (more than line_length for UTF-8)
+  std::int16_t line_cut;          // a character was left out beyond the right edge
   std::int32_t column;            // characters placed behind the prefix, dropped ones too
   std::int32_t left_offset;       // twips
   std::int32_t top_offset;        // twips
@@ -52,20 +54,34 @@ struct PrintJob {
   std::int16_t null_handle_reported;          // the missing window was reported this run
   std::unique_ptr<std::byte[]> line_block;    // holds line_buffer
   std::unique_ptr<std::byte[]> header_block;  // holds both header lines
-  char* line_buffer;                          // columns + 1 characters
+  char* line_buffer;                          // LineBufferBytes(columns) bytes
   char* header_line1;                         // columns + 1 characters
   char* header_line2;                         // columns + 1 characters, behind header_line1
   std::string full_path;
   std::string short_path;
   std::string document_name;
   std::string file_name;
-  std::string header_name;  // the name header line 1 shows, as drawn
-  SourceReader reader;      // the file being listed
-  HexDumpPlan hex;          // the pages of the current file's hex dump
+  std::string header_name;               // the name header line 1 shows, as drawn
+  std::string header_text;               // header line 1 of a UTF-8 listing, laid out for each page
+  std::vector<std::uint8_t> line_cells;  // cell widths of the UTF-8 line being drawn
+  SourceReader reader;                   // the file being listed
+  HexDumpPlan hex;                       // the pages of the current file's hex dump
   // Where the run's window effects and settings come from.
   PrintHost* host;
   const PrintSettings* settings;
 };
+
+// Bytes of the line buffer: a character takes at most 4 bytes per column
+// it fills, and marks, which take no column, get as much again.
+inline std::int32_t LineBufferBytes(std::int32_t columns) {
+  return 8 * columns;
+}
+
+// A text listing decodes the file as UTF-8 (else each byte from 127 on
+// shows as '[XX]').
+inline bool DecodesUtf8(const PrintJob& job) {
+  return job.settings->options.utf8 != 0;
+}
 
 // The printer's order of pages and files for this job.
 inline bool ReverseOrder(const PrintJob& job) {

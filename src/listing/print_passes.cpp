@@ -103,17 +103,15 @@ void PrintTextReverse(PrintJob& job) {
     if (!SeekSource(job.reader, page.start)) AbandonPass();
     job.next_line_number = page.first_line;
     job.continuation = page.continues;
-    for (std::int64_t n = page.length; n > 0;) {
-      if (ByteWasPutBack(job.reader)) FormatNextByte(job);
-      n -= PlaceTextRun(job, n);
-      if (n > 0) {
-        FormatNextByte(job);
-        --n;
-      }
+    // The page's bytes are formatted as forward order formatted them; one
+    // that a wrap puts back, and a character of several bytes, count by
+    // where the reader stands. The page ends where forward order ended it,
+    // between characters.
+    const std::int64_t end = page.start + page.length;
+    for (std::int64_t n = end - SourcePosition(job.reader); n > 0;
+         n = end - SourcePosition(job.reader)) {
+      if (PlaceTextRun(job, n) == n || !FormatNextByte(job)) break;
     }
-    // The page's last byte may have been put back by a wrap; forward order
-    // read it again onto the continuation line, so it is formatted here too.
-    if (ByteWasPutBack(job.reader)) FormatNextByte(job);
     if (job.line_length > 0) EmitLine(job);
     // The first page stays open for PrintingPass to end; one that a form
     // feed ended with nothing on it is ended here, as in forward order.

@@ -62,7 +62,7 @@ FileOutcome PassOutcome(const PrintJob& job) {
 
 int AllocWorkBuffers(PrintJob& job) {
   const std::size_t line = static_cast<std::size_t>(job.columns) + 1;
-  job.line_block = AllocLocal(line);
+  job.line_block = AllocLocal(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   if (!job.line_block) return 0;
   job.header_block = AllocLocal(2 * line);
   if (!job.header_block) {
@@ -72,6 +72,8 @@ int AllocWorkBuffers(PrintJob& job) {
   job.line_buffer = reinterpret_cast<char*>(job.line_block.get());
   job.header_line1 = reinterpret_cast<char*>(job.header_block.get());
   job.header_line2 = job.header_line1 + line;
+  job.line_cells.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
+  job.header_text.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   return 1;
 }
 

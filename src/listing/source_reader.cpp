@@ -1,5 +1,7 @@
 #include "listing/source_reader.h"
 
+#include <cstring>
+
 #include "common/report_message.h"
 #include "listing/print_job.h"
 #include "platform/device/system_error_reason.h"
@@ -132,6 +134,32 @@ void PutBackSourceByte(SourceReader& reader) {
 std::span<const unsigned char> BufferedSourceBytes(SourceReader& reader) {
   return std::span<const unsigned char>(reader.source_buffer.data() + reader.buffer_next,
                                         reader.buffer_remaining);
+}
+
+std::span<const unsigned char> LookAheadSourceBytes(SourceReader& reader, std::int32_t count) {
+  if (reader.buffer_remaining < count && reader.source_handle) {
+    // Keep the byte before the position, which a put-back gives again.
+    const std::int32_t keep_from = reader.buffer_next > 0 ? reader.buffer_next - 1 : 0;
+    const std::int32_t kept = reader.buffer_next + reader.buffer_remaining - keep_from;
+    std::memmove(reader.source_buffer.data(), reader.source_buffer.data() + keep_from,
+                 static_cast<std::size_t>(kept));
+    reader.buffer_next -= keep_from;
+    std::int32_t filled = kept;
+    const std::int32_t size = static_cast<std::int32_t>(reader.source_buffer.size());
+    while (reader.buffer_remaining < count) {
+      const std::int64_t got = reader.source_handle->Read(
+          std::span<unsigned char>(reader.source_buffer.data() + filled, size - filled));
+      const std::int64_t held = reader.source_position + reader.buffer_remaining;
+      if (got < 0 || (got == 0 && held < reader.reported_size)) {
+        ReportReadFailure(reader);
+        break;
+      }
+      if (got == 0) break;
+      filled += static_cast<std::int32_t>(got);
+      reader.buffer_remaining += static_cast<std::int32_t>(got);
+    }
+  }
+  return BufferedSourceBytes(reader);
 }
 
 void SkipSourceBytes(SourceReader& reader, std::int32_t count) {

@@ -55,6 +55,11 @@ int ByteWasPutBack(const SourceReader& reader);
 // of plain characters at once.
 std::span<const unsigned char> BufferedSourceBytes(SourceReader& reader);
 void SkipSourceBytes(SourceReader& reader, std::int32_t count);
+// The bytes buffered behind the reader's position, at least `count` (at
+// most 8) of them when the file holds that many more: a buffer that holds
+// fewer is topped up behind them, so that a character cut by the buffer's
+// end is seen whole. A put-back stays possible.
+std::span<const unsigned char> LookAheadSourceBytes(SourceReader& reader, std::int32_t count);
 
 // 1 when the reader now stands at `offset`; 0 after message 40.
 int SeekSource(SourceReader& reader, std::int64_t offset);

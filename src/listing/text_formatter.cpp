@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/shown_as_bytes.h"
 #include "listing/formatter.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/progress.h"
 #include "listing/source_reader.h"
+#include "platform/unicode_width.h"
+#include "platform/utf8.h"
 
 namespace lw {
 namespace {
@@ -123,6 +126,64 @@ void PlaceLineNumber(PrintJob& job) {
   }
 }
 
+// Takes the bytes behind the one just read that belong to its character.
+void TakeSourceBytes(PrintJob& job, std::size_t count) {
+  SkipSourceBytes(job.reader, static_cast<std::int32_t>(count));
+  job.bytes_done += static_cast<std::int64_t>(count);
+}
+
+// Places a decoded character of `width` columns, its bytes read up to the
+// first. A mark (width 0) stays on the line of the character before it, and
+// at the start of a line rests on a blank. A character that does not fit
+// moves whole to the continuation line when lines are wrapped; otherwise the
+// line ends before it and its marks are left out with it.
+void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
+  if (job.line_length == 0) BeginOutputLine(job);
+  if (width == 0 && job.column == 0) PutChar(job, ' ');
+  const bool fits =
+      job.line_length + width <= job.columns &&
+      job.line_bytes + static_cast<std::int32_t>(bytes.size()) <= LineBufferBytes(job.columns);
+  if (fits && !(width == 0 && job.line_cut)) {
+    if (!job.formatting_pass)
+      std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), bytes.size());
+    job.line_bytes += static_cast<std::int32_t>(bytes.size());
+    job.line_length += width;
+    job.column += width;
+    TakeSourceBytes(job, bytes.size() - 1);
+    return;
+  }
+  if (WrapsText(job)) {
+    WrapBeforeByte(job);
+    return;
+  }
+  job.column += width;
+  job.line_length = job.columns;
+  job.line_cut = 1;
+  TakeSourceBytes(job, bytes.size() - 1);
+}
+
+// A byte from 128 on in a UTF-8 listing: the first byte of a character,
+// which is placed whole, or a byte outside any valid sequence, which shows
+// in its '[XX]' form, as does each byte of a character shown as bytes.
+void FormatUtf8Byte(PrintJob& job, int first) {
+  const std::span<const unsigned char> next = LookAheadSourceBytes(job.reader, 3);
+  char bytes[4] = {static_cast<char>(first)};
+  const std::size_t have = 1 + std::min<std::size_t>(3, next.size());
+  std::copy_n(next.begin(), have - 1, bytes + 1);
+  char32_t code = 0;
+  const std::size_t length = DecodeUtf8(std::string_view(bytes, have), code);
+  // A byte-order mark at the start of the file is no text.
+  if (length > 0 && code == 0xFEFF && SourcePosition(job.reader) == 1) {
+    TakeSourceBytes(job, length - 1);
+    return;
+  }
+  if (length == 0 || ShownAsBytes(code)) {
+    ShowControlChar(job, first);
+    return;
+  }
+  PlaceCharacter(job, std::string_view(bytes, length), CharacterWidth(code));
+}
+
 }  // namespace
 
 void ListTextFile(PrintJob& job) {
@@ -152,9 +213,11 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   if (n == 0) return 0;
   const std::int64_t placed = std::min<std::int64_t>(n, room);
   if (placed > 0 && !job.formatting_pass) {
-    std::memcpy(job.line_buffer + job.line_length, bytes.data(), placed);
+    std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), placed);
   }
+  if (static_cast<std::int64_t>(n) > placed) job.line_cut = 1;
   job.line_length += static_cast<std::int32_t>(placed);
+  job.line_bytes += static_cast<std::int32_t>(placed);
   job.column += static_cast<std::int32_t>(n);
   job.bytes_done += static_cast<std::int64_t>(n);
   SkipSourceBytes(job.reader, static_cast<std::int32_t>(n));
@@ -203,6 +266,8 @@ int FormatNextByte(PrintJob& job) {
     default:
       if (c >= 32 && c <= 126) {
         PutChar(job, c);
+      } else if (c >= 128 && DecodesUtf8(job)) {
+        FormatUtf8Byte(job, c);
       } else {
         ShowControlChar(job, c);
       }
@@ -234,7 +299,8 @@ void PutChar(PrintJob& job, int c) {
     return;
   }
   if (job.line_length < job.columns) {
-    job.line_buffer[job.line_length++] = static_cast<char>(c);
+    job.line_buffer[job.line_bytes++] = static_cast<char>(c);
+    ++job.line_length;
     ++job.column;
     return;
   }
@@ -242,6 +308,7 @@ void PutChar(PrintJob& job, int c) {
     WrapBeforeByte(job);
   } else {
     ++job.column;
+    job.line_cut = 1;
   }
 }
 
@@ -264,6 +331,8 @@ void BeginOutputLine(PrintJob& job) {
     }
   }
   if (!job.continuation) ++job.next_line_number;
+  job.line_bytes = job.line_length;
+  job.line_cut = 0;
   job.column = 0;
   UpdateProgress(job);
 }

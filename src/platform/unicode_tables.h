@@ -21,6 +21,14 @@ bool InRanges(std::span<const CodePointRange> ranges, char32_t code);
 // change how the text around them shows.
 std::span<const CodePointRange> InvisibleFormatRanges();
 
+// The nonspacing and enclosing marks (General Category Mn and Me), which
+// combine with the character before them.
+std::span<const CodePointRange> MarkRanges();
+
+// The characters of East Asian Width W and F (wide and fullwidth), which
+// take two columns of a fixed-pitch page.
+std::span<const CodePointRange> WideRanges();
+
 // Whether `code` is one of InvisibleFormatRanges.
 inline bool IsInvisibleFormat(char32_t code) {
   return InRanges(InvisibleFormatRanges(), code);

@@ -14,6 +14,7 @@ bool OptionsProcedure::init(ui::Window& dialog) {
   dialog.check(kOptionClearAfter).set_checked(options_.clear_after != 0);
   dialog.check(kOptionNoFormFeed).set_checked(options_.no_form_feed != 0);
   dialog.check(kOptionResetDir).set_checked(options_.reset_dir != 0);
+  dialog.check(kOptionUtf8).set_checked(options_.utf8 != 0);
   dialog.item(kOptionClearAfter).focus();
   return true;
 }
@@ -23,6 +24,7 @@ void OptionsProcedure::Apply(ui::Window& dialog) {
   options_.clear_after = on(kOptionClearAfter);
   options_.no_form_feed = on(kOptionNoFormFeed);
   options_.reset_dir = on(kOptionResetDir);
+  options_.utf8 = on(kOptionUtf8);
 }
 
 bool OptionsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {

@@ -1,5 +1,5 @@
 // The options dialog (OPTIONS_DLG): clear the selection after printing,
-// print form feeds, restart in the same directory.
+// print form feeds, restart in the same directory, read text as UTF-8.
 #pragma once
 
 #include "platform/ui/dialog_procedure.h"
@@ -7,9 +7,9 @@
 
 namespace lw {
 
-// OPTIONSDLGPROC. OK applies the three check boxes and writes nothing;
+// OPTIONSDLGPROC. OK applies the four check boxes and writes nothing;
 // Save applies them and writes them (general clear_after, no_form_feed,
-// reset_dir), reporting a failed write; Cancel changes nothing more.
+// reset_dir, utf8), reporting a failed write; Cancel changes nothing more.
 // Escape (command 2) does nothing.
 class OptionsProcedure final : public ui::DialogProcedure {
  public:

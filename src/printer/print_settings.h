@@ -43,6 +43,7 @@ struct PrintOptions {
   std::int16_t clear_after = 1;   // take each file off the selection once dealt with
   std::int16_t no_form_feed = 0;  // print a form feed as ^L instead of a new page
   std::int16_t reset_dir = 0;     // start in the directory saved at the last close
+  std::int16_t utf8 = 1;          // text listings read the file as UTF-8
 };
 
 struct PrintSettings {

@@ -62,6 +62,7 @@ void ReadPrintOptions(PrintOptions& options) {
   options.clear_after = ReadSettingFlag("general", "clear_after", 1);
   options.no_form_feed = ReadSettingFlag("general", "no_form_feed", 0);
   options.reset_dir = ReadSettingFlag("general", "reset_dir", 0);
+  options.utf8 = ReadSettingFlag("general", "utf8", 1);
 }
 
 }  // namespace lw

@@ -29,7 +29,8 @@ int ReadPrintableArea(std::string_view device_name, PrintableArea& area);
 // general margins: left, right, top, bottom; each off when absent.
 void ReadMargins(Margins& margins);
 
-// general clear_after (on by default), no_form_feed and reset_dir (off).
+// general clear_after (on by default), no_form_feed and reset_dir (off),
+// utf8 (on).
 void ReadPrintOptions(PrintOptions& options);
 
 }  // namespace lw

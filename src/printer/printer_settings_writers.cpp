@@ -23,6 +23,7 @@ int SaveOptions(const PrintOptions& options) {
   int ok = WriteSettingFlag("general", "clear_after", options.clear_after);
   ok &= WriteSettingFlag("general", "no_form_feed", options.no_form_feed);
   ok &= WriteSettingFlag("general", "reset_dir", options.reset_dir);
+  ok &= WriteSettingFlag("general", "utf8", options.utf8);
   return ok;
 }
 

@@ -13,8 +13,8 @@ namespace lw {
 // hourglass.
 int SaveMargins(const Margins& margins);
 
-// general clear_after, no_form_feed, reset_dir, in this order. Under the
-// hourglass.
+// general clear_after, no_form_feed, reset_dir, utf8, in this order.
+// Under the hourglass.
 int SaveOptions(const PrintOptions& options);
 
 // general printer = "%s,%s,%s,%c" (device, driver, port, reverse order) and

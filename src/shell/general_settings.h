@@ -17,7 +17,7 @@ struct GeneralSettings {
 };
 
 // Section general except printer: the saved directory, the margins, the
-// options clear_after, no_form_feed, reset_dir, and the filter's
+// options clear_after, no_form_feed, reset_dir, utf8, and the filter's
 // auto_refresh.
 void LoadGeneralSettings(PrintSettings& settings, TypeFilter& filter, GeneralSettings& general);
 

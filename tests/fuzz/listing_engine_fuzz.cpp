@@ -27,6 +27,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/device/text/text_device.h"
 #include "platform/messages/message_sink.h"
+#include "platform/utf8.h"
 #include "printer/printer_services.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct Request {
   lw::ListingAttributes attributes{};
   lw::Margins margins{};
   std::int16_t no_form_feed = 0;
+  std::int16_t utf8 = 1;
   std::int32_t columns = 80;  // cells of the printable area
   std::int32_t lines = 66;
   std::string_view content;
@@ -67,6 +69,7 @@ Request ReadRequest(const std::uint8_t* data, std::size_t size) {
   a.page_headers = (b[0] >> 3) & 1;
   const bool range = (b[0] >> 4) & 1;
   r.no_form_feed = (b[0] >> 5) & 1;
+  r.utf8 = (b[0] >> 6) & 1;
   a.tab_size = static_cast<std::int16_t>(2 + b[1] % 15);
   // Pages from too narrow or too short to start (the run refuses them) to
   // wider and longer than the hex dump's lines and the usual page.
@@ -113,17 +116,29 @@ class CheckingDevice final : public lw::device::DeviceContext {
     return inner_->EnumFonts(face, proc);
   }
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
-    Check(GetMapMode() == lw::device::MM_TWIPS, "text drawn outside MM_TWIPS");
-    Check(x % kCellWidth == 0 && y % kCellHeight == 0, "text off the character grid");
-    const std::int32_t column = x / kCellWidth;
-    const std::int32_t row = -y / kCellHeight;
-    Check(column >= area_.left, "a line starts left of the text area");
-    Check(column + static_cast<std::int64_t>(text.size()) <= area_.right,
-          "a line is wider than the page");
-    Check(row >= area_.top && row < area_.bottom, "a line below the page's last slot");
-    Check(rows_.insert(row).second, "a slot drawn twice on one page");
+    CheckLine(x, y, static_cast<std::int64_t>(text.size()));
     inner_->SetMapMode(GetMapMode());
     return inner_->TextOut(x, y, text);
+  }
+  // UTF-8 text: valid, one cell width per character, as wide as the cells.
+  int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                   std::span<const std::uint8_t> cells) override {
+    std::size_t characters = 0;
+    for (std::string_view rest = utf8; !rest.empty(); ++characters) {
+      char32_t code = 0;
+      const std::size_t length = lw::DecodeUtf8(rest, code);
+      Check(length > 0, "text drawn as UTF-8 is not UTF-8");
+      rest.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    Check(characters == cells.size(), "not one cell width per character");
+    std::int64_t width = 0;
+    for (std::uint8_t cell : cells) {
+      Check(cell <= 2, "a character wider than two cells");
+      width += cell;
+    }
+    CheckLine(x, y, width);
+    inner_->SetMapMode(GetMapMode());
+    return inner_->TextOutCells(x, y, utf8, cells);
   }
   int SetAbortProc(lw::device::AbortProc proc) override {
     return inner_->SetAbortProc(std::move(proc));
@@ -140,6 +155,19 @@ class CheckingDevice final : public lw::device::DeviceContext {
   int AbortDoc() override { return inner_->AbortDoc(); }
 
  private:
+  // A line of `width` cells at (x, y): on the grid, inside the text area,
+  // in a slot of its own.
+  void CheckLine(std::int32_t x, std::int32_t y, std::int64_t width) {
+    Check(GetMapMode() == lw::device::MM_TWIPS, "text drawn outside MM_TWIPS");
+    Check(x % kCellWidth == 0 && y % kCellHeight == 0, "text off the character grid");
+    const std::int32_t column = x / kCellWidth;
+    const std::int32_t row = -y / kCellHeight;
+    Check(column >= area_.left, "a line starts left of the text area");
+    Check(column + width <= area_.right, "a line is wider than the page");
+    Check(row >= area_.top && row < area_.bottom, "a line below the page's last slot");
+    Check(rows_.insert(row).second, "a slot drawn twice on one page");
+  }
+
   std::unique_ptr<lw::device::DeviceContext> inner_;
   TextArea area_;
   std::set<std::int32_t> rows_;
@@ -233,6 +261,7 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   settings.font = {lw::device::kTextScalableFace, kCellHeight, 0};
   settings.margins = request.margins;
   settings.options.no_form_feed = request.no_form_feed;
+  settings.options.utf8 = request.utf8;
   lw::QuietPrintHost host;
   OneFile selection(path);
   FixedPrinter printer({request.columns * kCellWidth, request.lines * kCellHeight});

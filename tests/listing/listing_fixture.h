@@ -222,6 +222,11 @@ class SpyDevice final : public device::DeviceContext {
     inner_->SetMapMode(GetMapMode());
     return inner_->TextOut(x, y, text);
   }
+  int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                   std::span<const std::uint8_t> cells) override {
+    inner_->SetMapMode(GetMapMode());
+    return inner_->TextOutCells(x, y, utf8, cells);
+  }
   int SetAbortProc(device::AbortProc proc) override {
     return inner_->SetAbortProc(std::move(proc));
   }

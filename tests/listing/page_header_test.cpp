@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/message_format.h"
+#include "platform/unicode_width.h"
 #include "print_run_fixture.h"
 
 namespace lw::testing {
@@ -26,12 +27,21 @@ class HeaderNameTest : public ListingTest, public ::testing::WithParamInterface<
 TEST_P(HeaderNameTest, ShowsTheLongestNameThatFits) {
   const NameCase& c = GetParam();
   std::string header = FirstLine(PrintFile(c.path, "x\r\n"));
-  EXPECT_EQ(header, c.shown + std::string(31 - c.shown.size(), ' ') + "Page    1");
+  const std::size_t columns = static_cast<std::size_t>(TextColumns(c.shown));
+  EXPECT_EQ(header, c.shown + std::string(31 - columns, ' ') + "Page    1");
+}
+
+// With UTF-8 off a name shows its Latin-1 characters, other characters as
+// '?'; the TEXT device writes them as UTF-8.
+TEST_F(ListingTest, WithUtf8OffAHeaderNameShowsLatin1) {
+  settings.options.utf8 = 0;
+  std::string header = FirstLine(PrintFile("/src/caf\xc3\xa9-\xe2\x82\xac.c", "x\r\n"));
+  EXPECT_EQ(header, "/src/caf\xc3\xa9-?.c" + std::string(18, ' ') + "Page    1");
 }
 
 // The path as the file system spells it, case kept; control bytes in a
-// name in their visible forms, and UTF-8 as Latin-1, whose forms count
-// towards the width as the columns they take.
+// name in their visible forms, whose forms count towards the width as the
+// columns they take; UTF-8 as its characters.
 INSTANTIATE_TEST_SUITE_P(
     Paths, HeaderNameTest,
     ::testing::Values(NameCase{"/home/user/projects/src/main.c", "/home/user/projects/src/main.c"},
@@ -40,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/src/Makefile.AM", "/src/Makefile.AM"},
                       NameCase{"/src/two\nlines\x1b[2J.c", "/src/two^Jlines^[[2J.c"},
                       NameCase{"/src/bell\a\x9b.c", "/src/bell^G[9B].c"},
-                      NameCase{"/src/caf\xc3\xa9-\xe2\x82\xac.c", "/src/caf\xe9-?.c"},
+                      NameCase{"/src/caf\xc3\xa9-\xe2\x82\xac.c",
+                               "/src/caf\xc3\xa9-\xe2\x82\xac.c"},
                       NameCase{"/home/user/project/\x01\x02\x03\x04/x.c", "/.../^A^B^C^D/x.c"}));
 
 TEST_F(ListingTest, PageNumberFillsTheLastFourColumnsOfAWidePage) {

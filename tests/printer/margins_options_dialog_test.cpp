@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "printer/margins_dialog.h"
 #include "printer/options_dialog.h"
+#include "printer/printer_settings_readers.h"
 
 namespace lw {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(OptionsDialogTest, SaveAppliesAndWritesAndCancelKeepsBoth) {
   EXPECT_EQ(options.clear_after, 0);
   EXPECT_EQ(options.no_form_feed, 0);
   EXPECT_EQ(options.reset_dir, 1);
-  EXPECT_EQ(Settings(), "[general]\nclear_after=n\nno_form_feed=n\nreset_dir=y\n");
+  EXPECT_EQ(Settings(), "[general]\nclear_after=n\nno_form_feed=n\nreset_dir=y\nutf8=y\n");
   EXPECT_EQ(events, (std::vector<std::string>{"wait", "end wait"}));
 }
 
@@ -130,6 +131,30 @@ TEST_F(OptionsDialogTest, OkAppliesAndWritesNothing) {
   EXPECT_EQ(options.clear_after, 1);
   EXPECT_EQ(options.no_form_feed, 1);
   EXPECT_FALSE(std::filesystem::exists(ini()));
+}
+
+// "Read text files as UTF-8" is on when the settings file says nothing; the
+// box turned off and saved is off at the next start, and on again the same
+// way.
+TEST_F(OptionsDialogTest, TheUtf8BoxIsSavedForTheNextStart) {
+  PrintOptions started;
+  ReadPrintOptions(started);
+  EXPECT_EQ(started.utf8, 1);
+  for (int turn = 0; turn < 2; ++turn) {
+    const int was = options.utf8;
+    InDialog([&](ui::Window& dialog) {
+      EXPECT_EQ(dialog.check(kOptionUtf8).checked(), was == 1);
+      Click(dialog, kOptionUtf8);
+      Click(dialog, kIdSave);
+      Click(dialog, kIdCancel);
+    });
+    RunOptionsDialog(nullptr, options);
+    EXPECT_EQ(options.utf8, 1 - was);
+    PrintOptions restarted;
+    ReadPrintOptions(restarted);
+    EXPECT_EQ(restarted.utf8, 1 - was);
+  }
+  EXPECT_EQ(Settings(), "[general]\nclear_after=y\nno_form_feed=n\nreset_dir=n\nutf8=y\n");
 }
 
 TEST_F(OptionsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {

@@ -179,8 +179,9 @@ TEST_F(SettingsWriters, ARepeatedTypeKeyKeepsItsFirstPlaceAndLastValue) {
 TEST_F(SettingsWriters, MarginsAndOptionsWriteTheirFlags) {
   RecordingCursor cursor(ini());
   EXPECT_EQ(SaveMargins({1, 0, 0, 1}), 1);
-  EXPECT_EQ(SaveOptions({0, 1, 1}), 1);
-  EXPECT_EQ(Settings(), "[general]\nmargins=y,n,n,y\nclear_after=n\nno_form_feed=y\nreset_dir=y\n");
+  EXPECT_EQ(SaveOptions({0, 1, 1, 0}), 1);
+  EXPECT_EQ(Settings(),
+            "[general]\nmargins=y,n,n,y\nclear_after=n\nno_form_feed=y\nreset_dir=y\nutf8=n\n");
   EXPECT_EQ(cursor.events.size(), 4u);
   EXPECT_EQ(cursor.events[1], "end:[general]\nmargins=y,n,n,y\n");
 }

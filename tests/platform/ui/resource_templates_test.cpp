@@ -100,7 +100,7 @@ TEST(DialogTemplate, EveryNamedTemplateLoads) {
       {kStrFileAttrDlg, 153, 132, 0x80C00080}, {kStrTypeAttrDlg, 157, 98, 0x80C00080},
       {kStrTypeListDlg, 152, 91, 0x80C00080},  {kStrPrintDlg, 146, 101, 0x90C00080},
       {kStrFontDlg, 200, 74, 0x80C80080},      {kStrMarginsDlg, 152, 84, 0x80C00080},
-      {kStrOptionsDlg, 176, 76, 0x80C00080},   {kStrPrtSetupDlg, 222, 120, 0x80C00080},
+      {kStrOptionsDlg, 176, 90, 0x80C00080},   {kStrPrtSetupDlg, 222, 120, 0x80C00080},
       {kStrPdfSetupDlg, 212, 112, 0x80C00080}, {kStrCupsSetupDlg, 212, 94, 0x80C00080},
   };
   for (const Case& c : cases) {

@@ -1,14 +1,23 @@
 #include "platform/device/text/text_device.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/device/driver_registry.h"
 #include "platform/device/text/text_output.h"
+#include "platform/utf8.h"
 
 namespace lw::device {
 namespace {
 
 constexpr std::int32_t kTwipsPerInch = 1440;
+
+// The UTF-8 form of a Latin-1 byte, as TextOut's text is.
+std::string Latin1Character(unsigned char byte) {
+  if (byte < 0x80) return std::string(1, static_cast<char>(byte));
+  return {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+}
 
 class TextDevice final : public DeviceContext {
  public:
@@ -74,17 +83,35 @@ class TextDevice final : public DeviceContext {
 
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
     if (!in_document_) return 0;
-    std::int64_t column = x;
-    std::int64_t row = y;
-    if (GetMapMode() == MM_TWIPS) {
-      column = static_cast<std::int64_t>(x) * options_.chars_per_inch / kTwipsPerInch;
-      row = -static_cast<std::int64_t>(y) * options_.lines_per_inch / kTwipsPerInch;
-    }
+    auto [column, row] = Cell(x, y);
     if (row < 0 || row >= options_.lines) return 1;
-    std::string& line = page_[row];
-    for (char c : text) {
-      if (column >= 0 && column < options_.columns) line[column] = c;
-      ++column;
+    for (char c : text)
+      Put(page_[row], column++, Latin1Character(static_cast<unsigned char>(c)), 1);
+    return 1;
+  }
+
+  int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                   std::span<const std::uint8_t> cells) override {
+    if (!in_document_) return 0;
+    auto [column, row] = Cell(x, y);
+    if (row < 0 || row >= options_.lines) return 1;
+    Row& line = page_[row];
+    for (std::size_t index = 0; !utf8.empty(); ++index) {
+      char32_t code = 0;
+      std::size_t length = DecodeUtf8(utf8, code);
+      // Text that is no UTF-8 is drawn as '?', never passed on.
+      const std::string_view bytes = length == 0 ? std::string_view("?") : utf8.substr(0, length);
+      const std::uint8_t width = index < cells.size() ? cells[index] : 1;
+      if (width == 0) {
+        // A mark joins the character of the cell before it.
+        std::int64_t base = column - 1;
+        while (base >= 0 && base < options_.columns && line[base].empty()) --base;
+        if (base >= 0 && base < options_.columns) line[base] += bytes;
+      } else {
+        Put(line, column, std::string(bytes), width);
+        column += width;
+      }
+      utf8.remove_prefix(length == 0 ? 1 : length);
     }
     return 1;
   }
@@ -122,9 +149,11 @@ class TextDevice final : public DeviceContext {
     // The page goes out as it ends: a document costs no memory beyond it.
     page_text_.clear();
     if (page_in_document_++ > 0) page_text_ += "\f\n";
-    for (const std::string& line : page_) {
-      std::size_t end = line.find_last_not_of(' ');
-      page_text_.append(line, 0, end == std::string::npos ? 0 : end + 1);
+    for (const Row& line : page_) {
+      const std::size_t start = page_text_.size();
+      for (const std::string& cell : line) page_text_ += cell;
+      const std::size_t end = page_text_.find_last_not_of(' ');
+      page_text_.resize(end == std::string::npos || end < start ? start : end + 1);
       page_text_ += '\n';
     }
     ClearPage();
@@ -151,9 +180,34 @@ class TextDevice final : public DeviceContext {
   }
 
  private:
+  // One row of a page: the UTF-8 of each cell, marks included; the second
+  // cell of a wide character is empty.
+  using Row = std::vector<std::string>;
+
   void ClearPage() {
-    for (std::string& line : page_) line.assign(options_.columns, ' ');
-    page_.resize(options_.lines, std::string(options_.columns, ' '));
+    for (Row& line : page_) line.assign(options_.columns, std::string(1, ' '));
+    page_.resize(options_.lines, Row(options_.columns, std::string(1, ' ')));
+  }
+
+  // The cell under (x, y), in logical units.
+  std::pair<std::int64_t, std::int64_t> Cell(std::int32_t x, std::int32_t y) const {
+    if (GetMapMode() != MM_TWIPS) return {x, y};
+    return {static_cast<std::int64_t>(x) * options_.chars_per_inch / kTwipsPerInch,
+            -static_cast<std::int64_t>(y) * options_.lines_per_inch / kTwipsPerInch};
+  }
+
+  // Writes a character of `width` cells (1 or 2) at `column`; what does not
+  // fit on the row is left out. A wide character that is overwritten in
+  // part leaves a blank in its other cell.
+  void Put(Row& line, std::int64_t column, std::string text, int width) {
+    const std::int64_t columns = options_.columns;
+    if (column < 0 || column + width > columns) return;
+    for (std::int64_t c = column; c < column + width; ++c) {
+      if (line[c].empty() && c > 0) line[c - 1] = " ";
+      if (c + 1 < columns && line[c + 1].empty()) line[c + 1] = " ";
+    }
+    line[column] = std::move(text);
+    if (width == 2) line[column + 1].clear();
   }
 
   // Gives `code` after noting why the escape failed; a failure point of a
@@ -168,7 +222,7 @@ class TextDevice final : public DeviceContext {
   AbortProc abort_proc_;
   bool in_document_ = false;
   std::unique_ptr<TextOutput> output_;
-  std::vector<std::string> page_;
+  std::vector<Row> page_;
   std::string page_text_;
   int page_in_document_ = 0;
   int pages_ended_ = 0;

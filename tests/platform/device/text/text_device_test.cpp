@@ -41,6 +41,28 @@ TEST(TextDeviceTest, TextLandsInTheCellUnderItsPosition) {
   EXPECT_EQ(out.str(), " x\n abcde\n\f\np2\n\n");
 }
 
+// Text is written as UTF-8: TextOut's bytes as Latin-1 characters, and
+// TextOutCells's characters in their cells, a wide one in two, a mark with
+// the character before it. What does not fit, or is overwritten in part,
+// leaves no half character behind.
+TEST(TextDeviceTest, WritesUtf8InCells) {
+  std::ostringstream out;
+  auto dc = CreateTextDevice(Small(out));
+  ASSERT_GT(dc->StartDoc("doc"), 0);
+  dc->TextOut(0, 0, "caf\xe9\xff");
+  const std::uint8_t cells[] = {2, 1, 0, 2, 2};
+  dc->TextOutCells(0, 1,
+                   "\xe6\xbc\xa2"
+                   "e\xcc\x81\xe5\xad\x97\xe5\xad\x97",
+                   cells);
+  dc->TextOut(4, 1, "x");  // over the second half of the first 字; the second does not fit
+  ASSERT_GT(dc->NewFrame(), 0);
+  ASSERT_GT(dc->EndDoc(), 0);
+  EXPECT_EQ(out.str(),
+            "caf\xc3\xa9\xc3\xbf\n\xe6\xbc\xa2"
+            "e\xcc\x81 x\n");
+}
+
 TEST(TextDeviceTest, MetricsAreTheCell) {
   std::ostringstream out;
   auto dc = CreateTextDevice(Small(out));

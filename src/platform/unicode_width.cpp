@@ -1,0 +1,53 @@
+#include "platform/unicode_width.h"
+
+#include "platform/unicode_tables.h"
+#include "platform/utf8.h"
+
+namespace lw {
+
+std::uint8_t CharacterWidth(char32_t code) {
+  // No mark or wide character comes before U+0300.
+  if (code < 0x300) return 1;
+  if ((code >= 0x200B && code <= 0x200D) || unicode::InRanges(unicode::MarkRanges(), code)) {
+    return 0;
+  }
+  return unicode::InRanges(unicode::WideRanges(), code) ? 2 : 1;
+}
+
+namespace {
+
+// The width of the character at the front of `text` and its length in
+// bytes; a byte that begins no valid sequence counts as one column.
+std::uint8_t FrontWidth(std::string_view text, std::size_t& length) {
+  char32_t code = 0;
+  length = DecodeUtf8(text, code);
+  if (length == 0) {
+    length = 1;
+    return 1;
+  }
+  return CharacterWidth(code);
+}
+
+}  // namespace
+
+std::int32_t TextColumns(std::string_view text) {
+  std::int32_t columns = 0;
+  for (std::size_t length = 0; !text.empty(); text.remove_prefix(length)) {
+    columns += FrontWidth(text, length);
+  }
+  return columns;
+}
+
+std::size_t FittingBytes(std::string_view text, std::int32_t columns) {
+  std::size_t fitting = 0;
+  std::int32_t used = 0;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const std::uint8_t width = FrontWidth(text.substr(at), length);
+    if (used + width > columns) break;
+    used += width;
+    fitting = at + length;
+  }
+  return fitting;
+}
+
+}  // namespace lw
