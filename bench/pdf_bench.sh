@@ -2,8 +2,10 @@
 # Times listwright-print --pdf on one generated 60,000-line C source (about
 # 1,000 pages) beside enscript writing PostScript and enscript piped through
 # ps2pdf, when those are installed (scripts/install-deps --bench), and
-# prints each time with its ratio to listwright-print. BEFORE names another
-# listwright-print (an earlier build) to time in the same run.
+# prints each time with its ratio to listwright-print; then listwright-print
+# on a source of as many lines of Cyrillic and CJK text read as UTF-8
+# (listwright-utf8), with its time against the C source's. BEFORE names
+# another listwright-print (an earlier build) to time in the same run.
 #   [BEFORE=PROGRAM] bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
 set -euo pipefail
 
@@ -16,7 +18,9 @@ before=${BEFORE:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/generate_sources.py" "$work/src" 1 "$lines"
+python3 "$here/generate_sources.py" "$work/src" 1 "$lines" --utf8
 source=$work/src/source_000.c
+utf8_source=$work/src/source_000.txt
 mkdir -p "$work/config"
 export LISTWRIGHT_CONFIG_DIR=$work/config
 export LISTWRIGHT_WIN_INI=$work/win.ini
@@ -50,6 +54,9 @@ if [ -n "$before" ]; then
   pages_of[before]=$(pages "$work/out/source_000.c.pdf")
   order+=(before)
 fi
+times[listwright-utf8]=$(best_seconds "$program" --pdf="$work/out" "$utf8_source")
+pages_of[listwright-utf8]=$(pages "$work/out/source_000.txt.pdf")
+order+=(listwright-utf8)
 if command -v enscript >/dev/null; then
   times[enscript-ps]=$(best_seconds enscript -q -p "$work/out/enscript.ps" "$source")
   pages_of[enscript-ps]=$(grep -c '^%%Page:' "$work/out/enscript.ps" || true)
@@ -67,3 +74,5 @@ for name in "${order[@]}"; do
   printf '%-18s %9.3f %7s %22.2f\n' "$name" "${times[$name]}" "${pages_of[$name]}" \
     "$(awk -v t="${times[$name]}" -v b="${times[listwright]}" 'BEGIN { print b / t }')"
 done
+printf 'UTF-8 source / C source: %.2f x the time\n' \
+  "$(awk -v u="${times[listwright-utf8]}" -v b="${times[listwright]}" 'BEGIN { print u / b }')"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -26,14 +27,8 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// Draws one line at the left edge. With UTF-8 off, and for a line of ASCII
-// characters alone, the bytes are drawn as they are; other UTF-8 text goes
-// with the cell width of each character.
-void DrawLine(PrintJob& job, std::int32_t y, std::string_view text) {
-  if (!DecodesUtf8(job) || IsAscii(text)) {
-    job.dc->TextOut(job.left_offset, y, text);
-    return;
-  }
+// Draws UTF-8 text at the left edge with the cell width of each character.
+void DrawCells(PrintJob& job, std::int32_t y, std::string_view text) {
   job.line_cells.clear();
   for (std::size_t i = 0; i < text.size();) {
     char32_t code = 0;
@@ -49,9 +44,11 @@ void DrawLine(PrintJob& job, std::int32_t y, std::string_view text) {
 void LayOutUtf8Header(PrintJob& job, const std::string& label, std::int32_t at,
                       std::int32_t name_room) {
   const std::string_view name(job.header_name);
-  const std::size_t kept = FittingBytes(name, name_room);
+  const bool ascii = IsAscii(name);
+  const std::size_t kept =
+      ascii ? std::min<std::size_t>(name.size(), name_room) : FittingBytes(name, name_room);
   job.header_text.assign(name.substr(0, kept));
-  const std::int32_t used = TextColumns(job.header_text);
+  const std::int32_t used = ascii ? static_cast<std::int32_t>(kept) : TextColumns(job.header_text);
   job.header_text.append(static_cast<std::size_t>(std::max(0, at - used)), ' ');
   job.header_text += label;
 }
@@ -79,6 +76,7 @@ void PlacePageNumber(PrintJob& job) {
 void ResetLine(PrintJob& job) {
   job.line_length = 0;
   job.line_bytes = 0;
+  job.line_utf8 = 0;
   job.continuation = 0;
 }
 
@@ -100,9 +98,16 @@ void OpenPage(PrintJob& job) {
   } else {
     if (!job.formatting_pass) {
       PlacePageNumber(job);
-      DrawLine(job, -job.top_offset,
-               DecodesUtf8(job) ? std::string_view(job.header_text)
-                                : std::string_view(job.header_line1, job.columns));
+      if (DecodesUtf8(job)) {
+        if (IsAscii(job.header_text)) {
+          job.dc->TextOut(job.left_offset, -job.top_offset, job.header_text);
+        } else {
+          DrawCells(job, -job.top_offset, job.header_text);
+        }
+      } else {
+        job.dc->TextOut(job.left_offset, -job.top_offset,
+                        std::string_view(job.header_line1, job.columns));
+      }
       job.dc->TextOut(job.left_offset, -(job.top_offset + job.line_height),
                       std::string_view(job.header_line2, job.columns));
     }
@@ -115,8 +120,14 @@ void EmitLine(PrintJob& job) {
   if (job.cancelled || job.failed) return;
   if (!job.page_open) OpenPage(job);
   if (job.line_length > 0 && !job.formatting_pass) {
-    DrawLine(job, -(job.line_height * job.page_line + job.top_offset),
-             std::string_view(job.line_buffer, job.line_bytes));
+    // Only a UTF-8 listing places characters beyond ASCII.
+    const std::int32_t y = -(job.line_height * job.page_line + job.top_offset);
+    const std::string_view text(job.line_buffer, job.line_bytes);
+    if (job.line_utf8) {
+      DrawCells(job, y, text);
+    } else {
+      job.dc->TextOut(job.left_offset, y, text);
+    }
   }
   ResetLine(job);
   std::int32_t k = job.page_line++;

@@ -33,6 +33,7 @@ struct PrintJob {
   std::int32_t line_length;       // columns taken on the output line, prefix included
   std::int32_t line_bytes;        // bytes in line_buffer (more than line_length for UTF-8)
   std::int16_t line_cut;          // a character was left out beyond the right edge
+  std::int16_t line_utf8;         // the line holds characters beyond ASCII
   std::int32_t column;            // characters placed behind the prefix, dropped ones too
   std::int32_t left_offset;       // twips
   std::int32_t top_offset;        // twips

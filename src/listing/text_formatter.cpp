@@ -147,6 +147,7 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
     if (!job.formatting_pass)
       std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), bytes.size());
     job.line_bytes += static_cast<std::int32_t>(bytes.size());
+    job.line_utf8 = 1;
     job.line_length += width;
     job.column += width;
     TakeSourceBytes(job, bytes.size() - 1);
@@ -165,7 +166,7 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
 // A byte from 128 on in a UTF-8 listing: the first byte of a character,
 // which is placed whole, or a byte outside any valid sequence, which shows
 // in its '[XX]' form, as does each byte of a character shown as bytes.
-void FormatUtf8Byte(PrintJob& job, int first) {
+[[gnu::noinline]] void FormatUtf8Byte(PrintJob& job, int first) {
   const std::span<const unsigned char> next = LookAheadSourceBytes(job.reader, 3);
   char bytes[4] = {static_cast<char>(first)};
   const std::size_t have = 1 + std::min<std::size_t>(3, next.size());
@@ -333,6 +334,7 @@ void BeginOutputLine(PrintJob& job) {
   if (!job.continuation) ++job.next_line_number;
   job.line_bytes = job.line_length;
   job.line_cut = 0;
+  job.line_utf8 = 0;
   job.column = 0;
   UpdateProgress(job);
 }
