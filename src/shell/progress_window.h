@@ -8,7 +8,7 @@
 
 namespace lw {
 
-// PRINTDLGPROC. Cancel (903), whatever its notification, runs `on_cancel`,
+// PRINTDLGPROC. Cancel (903), whatever its event, runs `on_cancel`,
 // which stops the run and takes the window down. Escape (command 2) and
 // the window manager's close do nothing: the window must stay while the
 // run lasts, or the print could no longer be cancelled.

@@ -447,7 +447,7 @@ class FakeWindow final : public ui::Window {
     User(c.layout.id, ui::ControlEvent::kTextUpdating);
     User(c.layout.id, ui::ControlEvent::kTextChanged);
   }
-  // Focus notifications as Windows sends them when the focus moves.
+  // Focus events as Windows sends them when the focus moves.
   void MoveFocus(int id) {
     if (id == focus_) return;
     int old = focus_;

@@ -104,7 +104,7 @@ inline void ChooseMenuItem(ui::Window& window, int id) {
   }
 }
 
-// The commands without the focus notifications of edits and combo boxes.
+// The commands without the focus events of edits and combo boxes.
 inline std::vector<std::pair<int, ui::ControlEvent>> WithoutFocus(
     const std::vector<std::pair<int, ui::ControlEvent>>& commands) {
   std::vector<std::pair<int, ui::ControlEvent>> kept;

@@ -34,7 +34,7 @@ std::string Utf8(const QString& text) {
   return text.toStdString();
 }
 
-// The dialog manager's keys and the focus notifications of every control.
+// The dialog manager's keys and the focus events of every control.
 class DialogKeyFilter final : public QObject {
  public:
   DialogKeyFilter(QtWindow* window, QObject* parent) : QObject(parent), window_(window) {}

@@ -1,6 +1,6 @@
 // A window of the window API on Qt widgets: the controls of its template by
 // id, its procedure, the dialog manager's keys and the rules of the
-// program's dialogs (notifications for user actions only, plain text,
+// program's dialogs (events for user actions only, plain text,
 // Enter and Escape as commands). The top-level widget owns it.
 #pragma once
 
