@@ -15,8 +15,9 @@ other=${2:-}
 rounds=${3:-201}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config" "$work/home" "$work/out"
+shm=/dev/shm/$(basename "$work")
+trap 'rm -rf "$work" "$shm"' EXIT
+mkdir -p "$work/config" "$work/home" "$work/out" "$shm"
 printf 'int x;\n' >"$work/one.c"
 # No real settings, printers or server: the profile is made as for a user,
 # and the PDF printer's folder lies in the temporary home.
@@ -28,10 +29,14 @@ import os, statistics, subprocess, sys, time
 
 work, rounds, programs = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 one = os.path.join(work, "one.c")
+# The same into a folder on tmpfs, where syncing the file costs nothing:
+# what is left is the program's own start and work.
+shm = os.path.join("/dev/shm", os.path.basename(work))
 cases = [
     ("--version", ["--version"]),
     ("--help", ["--help"]),
     ("one line --pdf=DIR", ["--pdf=" + os.path.join(work, "out"), one]),
+    ("one line --pdf=DIR (tmpfs)", ["--pdf=" + shm, one]),
     ("one line --pdf", ["--pdf", one]),
     ("one line --text", ["--text", one]),
 ]
@@ -76,8 +81,7 @@ for _ in range(rounds):
         if len(memory[name]) < 9 and os.path.exists("/usr/bin/time"):
             memory[name].append(peak_mb(argv))
     # The PDF printer's folder would fill up with "one.c (N).pdf".
-    for folder in ("out", "home/Listings"):
-        path = os.path.join(work, folder)
+    for path in (os.path.join(work, "out"), os.path.join(work, "home/Listings"), shm):
         if os.path.isdir(path):
             for name in os.listdir(path):
                 os.unlink(os.path.join(path, name))
