@@ -4,6 +4,7 @@
 
 #include "common/message_ids.h"
 #include "platform/files/file_size_signal.h"
+#include "platform/profile/file_paths.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/qt/qt_message_sink.h"
 #include "platform/ui/qt/qt_wait_cursor.h"
@@ -13,6 +14,7 @@
 #include "shell/desktop_program.h"
 #include "shell/main_window.h"
 #include "shell/program_context.h"
+#include "shell/settings_lock_wait.h"
 #include "shell/subsystems.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +33,12 @@ int main(int argc, char** argv) {
   lw::ui::InstallWindowSystem(&window_system);
   lw::ui::qt::QtWaitCursor wait_cursor;
   lw::SetWaitCursor(&wait_cursor);
+  // A settings write that waits for another writer's lock shows the wait
+  // and lets the user give it up.
+  lw::SettingsLockWait lock_wait;
+  lw::CurrentSettingsFiles().lock_wait = &lock_wait;
   int status = lw::RunDesktopProgram(procedure);
+  lw::CurrentSettingsFiles().lock_wait = nullptr;
   lw::SetWaitCursor(nullptr);
   lw::ui::InstallWindowSystem(nullptr);
   return status;

@@ -1,11 +1,20 @@
 // The margins and options dialogs as a user works them: OK applies, Save
 // writes (and for the options applies too), Cancel keeps, Escape is
 // ignored, and a failed write is reported with the dialog left open.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "common/control_ids.h"
 #include "dialog_fixture.h"
+#include "platform/profile/file_paths.h"
 #include "printer/margins_dialog.h"
 #include "printer/options_dialog.h"
 #include "printer/printer_settings_readers.h"
+#include "shell/settings_lock_wait.h"
 
 namespace lw {
 namespace {
@@ -81,6 +90,54 @@ TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
+}
+
+// Another process holds the settings lock: Save waits in turn, and once
+// the question comes up (here after 0.2 s) it names the lock file and the
+// holder; Retry waits on, Cancel leaves the setting unsaved, reported as a
+// failed write, with the dialog left open.
+TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
+  const std::string lock = ini() + ".lock";
+  int ready[2], done[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
+    ::flock(fd, LOCK_EX);
+    (void)!::write(ready[1], "x", 1);
+    char byte;
+    (void)!::read(done[0], &byte, 1);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  std::string command;
+  std::getline(std::ifstream("/proc/" + std::to_string(holder) + "/comm"), command);
+
+  SettingsLockWait lock_wait({std::chrono::milliseconds(20), std::chrono::milliseconds(200)});
+  CurrentSettingsFiles().lock_wait = &lock_wait;
+  sink.answers = {MessageAnswer::kRetry, MessageAnswer::kCancel};
+  InDialog([&](ui::Window& dialog) {
+    Click(dialog, kMarginLeft);
+    Click(dialog, kIdSave);
+    EXPECT_TRUE(Visible(dialog));
+    Click(dialog, kIdCancel);
+  });
+  RunMarginsDialog(nullptr, margins);
+  CurrentSettingsFiles().lock_wait = nullptr;
+  (void)!::write(done[1], "x", 1);
+  ::waitpid(holder, nullptr, 0);
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+
+  const std::string question = "The settings cannot be saved yet:\n" + lock +
+                               "\nis locked by process " + std::to_string(holder) + " (" + command +
+                               ").\n\nRetry waits on; Cancel leaves\nthe setting unsaved.";
+  EXPECT_EQ(sink.texts(), (std::vector<std::string>{question, question,
+                                                    "Cannot save the settings to\n" + ini()}));
+  EXPECT_FALSE(std::filesystem::exists(ini()));
+  EXPECT_EQ(events, (std::vector<std::string>{"wait", "end wait"}));
 }
 
 class OptionsDialogTest : public DialogTest {

@@ -63,7 +63,12 @@ MessageAnswer QtMessageSink::ShowMessage(const std::string& text,
   box.setWindowModality(Qt::ApplicationModal);
   auto buttons = ButtonsFor(style.buttons);
   for (const auto& [button, answer] : buttons) box.addButton(button);
+  // A box shown inside a wait (a settings write that waits for a lock) is
+  // answered with the ordinary pointer, not under the hourglass.
+  const bool waiting = QApplication::overrideCursor() != nullptr;
+  if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  if (waiting) QApplication::restoreOverrideCursor();
   QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
   for (const auto& [button, answer] : buttons) {
     if (button == pressed) return answer;
