@@ -18,6 +18,23 @@ foreach(icon IN LISTS LW_ICON_FILES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
+# The scalable icon beside the drawn sizes.
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/listwright.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The AppStream metadata that software centres list, named after its id.
+set(LW_APPSTREAM_ID invalid.listwright.Listwright)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/listwright.metainfo.xml
+        RENAME ${LW_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The package's documents where Debian keeps them: the README, the
+# copyright and the changelog (the package compresses the changelog and the
+# man pages, see lw_compress_docs.cmake).
+set(LW_DOC_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/doc/listwright)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
+              ${CMAKE_SOURCE_DIR}/packaging/changelog
+        DESTINATION ${LW_DOC_INSTALL_DIR})
+
 set(LW_PACKAGE_MAINTAINER "Listwright maintainers <maintainers@listwright.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 
@@ -54,4 +71,10 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins" "fonts-dejavu-core | fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "system-config-printer, cups")
+# Compresses the man pages and the changelog in the package's tree, as
+# Debian wants them; a plain install keeps them as they are.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/lw_compress_docs.cmake)
+set(LW_PACKAGE_COMPRESSED_FILES
+    "${CMAKE_INSTALL_MANDIR}/man1/listwright.1;${CMAKE_INSTALL_MANDIR}/man1/listwright-print.1;${LW_DOC_INSTALL_DIR}/changelog")
+set(CPACK_LW_COMPRESSED_FILES "${LW_PACKAGE_COMPRESSED_FILES}")
 include(CPack)

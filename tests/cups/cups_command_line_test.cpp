@@ -62,7 +62,7 @@ class SmallFileSystem {
                                .c_str()) == 0;
   }
   ~SmallFileSystem() {
-    if (mounted_) std::system(("umount " + Quote(path_.string())).c_str());
+    if (mounted_) (void)!std::system(("umount " + Quote(path_.string())).c_str());
   }
   SmallFileSystem(const SmallFileSystem&) = delete;
   SmallFileSystem& operator=(const SmallFileSystem&) = delete;

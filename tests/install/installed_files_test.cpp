@@ -1,7 +1,9 @@
-// What `cmake --install` puts under a prefix: both programs, the help file
-// where the program looks for it, the man pages, a desktop entry that
-// desktop-file-validate accepts and the icon in each drawn size; the
-// installed desktop program starts offscreen and stays up.
+// What `cmake --install` puts under a prefix: both programs, built
+// hardened, the help file where the program looks for it, the man pages,
+// the documents, a desktop entry that desktop-file-validate accepts, valid
+// AppStream metadata and the icon in each drawn size and scalable; the
+// installed desktop program starts offscreen and stays up. And the Debian
+// package made from it, which lintian finds no error in.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -121,6 +123,97 @@ TEST(InstalledFiles, TheIconIsInstalledInEachDrawnSizeWhereDesktopsLook) {
     EXPECT_EQ(std::to_string(width), size);
     EXPECT_EQ(std::to_string(height), size);
   }
+}
+
+TEST(InstalledFiles, TheDocumentsAreWhereDebianKeepsThem) {
+  const fs::path docs = Prefix() / "share/doc/listwright";
+  const std::string source = LW_SOURCE_DIR;
+  EXPECT_EQ(ReadFile((docs / "README.md").string()), ReadFile(source + "/README.md"));
+  EXPECT_EQ(ReadFile((docs / "copyright").string()), ReadFile(source + "/packaging/copyright"));
+  const std::string changelog = ReadFile((docs / "changelog").string());
+  EXPECT_TRUE(changelog.starts_with("listwright (" LW_VERSION ") ")) << changelog.substr(0, 80);
+}
+
+// Software centres list the program from its AppStream metadata, which
+// names the installed desktop entry and this version.
+TEST(InstalledFiles, TheAppStreamMetadataIsValidAndNamesTheDesktopEntry) {
+  const fs::path metainfo = Prefix() / "share/metainfo/invalid.listwright.Listwright.metainfo.xml";
+  ASSERT_TRUE(fs::is_regular_file(metainfo));
+  const std::string text = ReadFile(metainfo.string());
+  EXPECT_NE(text.find("<id>invalid.listwright.Listwright</id>"), std::string::npos);
+  EXPECT_NE(text.find("<launchable type=\"desktop-id\">listwright.desktop</launchable>"),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(Prefix() / "share/applications/listwright.desktop"));
+  EXPECT_NE(text.find("<release version=\"" LW_VERSION "\""), std::string::npos);
+  if (std::system("command -v appstreamcli >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "appstreamcli is not installed";
+  }
+  const std::string verdict = RunTool("appstreamcli validate --no-net " + Quote(metainfo.string()) +
+                                      " >/dev/null 2>&1; echo $?");
+  EXPECT_EQ(verdict, "0\n");
+}
+
+TEST(InstalledFiles, TheScalableIconIsInstalledWhereDesktopsLook) {
+  const fs::path icon = Prefix() / "share/icons/hicolor/scalable/apps/listwright.svg";
+  ASSERT_TRUE(fs::is_regular_file(icon));
+  const std::string text = ReadFile(icon.string());
+  EXPECT_EQ(text, ReadFile(std::string(LW_SOURCE_DIR) + "/desktop/listwright.svg"));
+  EXPECT_NE(text.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  EXPECT_NE(text.find("viewBox=\"0 0 256 256\""), std::string::npos);
+}
+
+// Both programs resolve their symbols at start and keep the relocations
+// read-only after it, and use the checked forms of the C library's calls.
+TEST(InstalledFiles, TheProgramsAreBuiltHardened) {
+  if (std::system("command -v readelf >/dev/null 2>&1") != 0) GTEST_SKIP() << "no readelf";
+  for (const char* name : {"listwright", "listwright-print"}) {
+    SCOPED_TRACE(name);
+    const std::string program = Quote((Prefix() / "bin" / name).string());
+    const std::string dynamic = RunTool("readelf -d -W " + program);
+    EXPECT_TRUE(dynamic.find("BIND_NOW") != std::string::npos ||
+                dynamic.find("Flags: NOW") != std::string::npos)
+        << dynamic;
+    EXPECT_NE(RunTool("readelf -l -W " + program).find("GNU_RELRO"), std::string::npos);
+    EXPECT_NE(RunTool("readelf --dyn-syms -W " + program).find("_chk@"), std::string::npos);
+  }
+}
+
+// The Debian package that cpack makes: the man pages and the changelog
+// compressed, the documents in place, and no error from lintian.
+TEST(InstalledFiles, TheDebianPackageIsWhatDebianExpects) {
+  if (std::system("command -v cpack >/dev/null 2>&1 && command -v dpkg-deb >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "cpack or dpkg-deb is not installed";
+  }
+  TempFolder out;
+  const std::string made =
+      RunTool("cpack -G DEB --config " + Quote(std::string(LW_BINARY_DIR) + "/CPackConfig.cmake") +
+              " -B " + Quote(out.path().string()) + " >/dev/null 2>&1; echo $?");
+  ASSERT_EQ(made, "0\n");
+  fs::path deb;
+  for (const auto& entry : fs::directory_iterator(out.path())) {
+    if (entry.path().extension() == ".deb") deb = entry.path();
+  }
+  ASSERT_FALSE(deb.empty());
+  const std::string contents = RunTool("dpkg-deb -c " + Quote(deb.string()));
+  for (const char* file :
+       {"./usr/share/man/man1/listwright.1.gz", "./usr/share/man/man1/listwright-print.1.gz",
+        "./usr/share/doc/listwright/changelog.gz", "./usr/share/doc/listwright/copyright",
+        "./usr/share/doc/listwright/README.md",
+        "./usr/share/metainfo/invalid.listwright.Listwright.metainfo.xml",
+        "./usr/share/icons/hicolor/scalable/apps/listwright.svg"}) {
+    EXPECT_NE(contents.find(std::string(file) + "\n"), std::string::npos) << file;
+  }
+  EXPECT_EQ(contents.find(".1\n"), std::string::npos) << contents;
+  if (std::system("command -v lintian >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "lintian is not installed";
+  }
+  std::istringstream report(
+      RunTool("lintian --no-tag-display-limit " + Quote(deb.string()) + " 2>/dev/null"));
+  std::string errors;
+  for (std::string line; std::getline(report, line);) {
+    if (line.starts_with("E:")) errors += line + "\n";
+  }
+  EXPECT_EQ(errors, "");
 }
 
 TEST(InstalledFiles, TheInstalledDesktopProgramStartsAndStaysUp) {
