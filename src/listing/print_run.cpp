@@ -168,6 +168,17 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
     }
   }
 
+  // What the printer delivered is made durable before the run says that it
+  // printed; when that fails, nothing delivered counts as printed.
+  if (!job.dc->FinishRun()) {
+    ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
+                            MB_TASKMODAL | MB_ICONEXCLAMATION);
+    for (FileOutcome& file : outcome.files) {
+      if (file == FileOutcome::kPrinted || file == FileOutcome::kCutShort) {
+        file = FileOutcome::kFailed;
+      }
+    }
+  }
   if (!job.cancelled && job.progress_dialog) services.host.DestroyProgressWindow();
   job.dc->SetAbortProc(nullptr);
 }

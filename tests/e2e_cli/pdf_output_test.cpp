@@ -139,6 +139,19 @@ TEST_P(PdfInterrupt, LeavesNoFileAndPrintsNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, PdfInterrupt, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
 
+// An output folder that is a link to nothing is not taken for a file that
+// exists: the message names the folder and the missing target.
+TEST_F(PdfOutput, ABrokenLinkAsTheFolderSaysSo) {
+  WriteFile(dir / "main.c", "int main(void);\n");
+  const fs::path link = root.path() / "pdf";
+  fs::create_symlink(root.path() / "unmounted", link);
+  RunResult r = RunProgram({"--pdf=" + link.string(), "main.c"}, env, dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "listwright-print: Print failed: cannot write " + link.string() +
+                       ": broken symbolic link to " + (root.path() / "unmounted").string() + "\n");
+  EXPECT_FALSE(fs::exists(root.path() / "unmounted"));
+}
+
 // A file-size limit (ulimit -f) is a failed write like a full disk: the
 // document fails with a message, and nothing of it is left.
 TEST_F(PdfOutput, FileSizeLimitFailsThePrintAndLeavesNothing) {

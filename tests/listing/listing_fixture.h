@@ -237,6 +237,7 @@ class SpyDevice final : public device::DeviceContext {
   int NewFrame() override { return Escaped(inner_->NewFrame()); }
   int EndDoc() override { return Escaped(inner_->EndDoc()); }
   int AbortDoc() override { return Escaped(inner_->AbortDoc()); }
+  bool FinishRun() override { return Escaped(inner_->FinishRun() ? 1 : 0) != 0; }
 
  private:
   // The escape's result, with the inner device's reason taken over.

@@ -58,6 +58,21 @@ TEST_F(PrintRunTest, PrintFailedCarriesThePrintersReason) {
   EXPECT_EQ(sink.messages[0].reason, "no space left on device");
 }
 
+// A run whose documents cannot be made durable at its end has printed
+// nothing: it says why, and no file counts as printed.
+TEST_F(PrintRunTest, FailureAtTheEndOfTheRunUndoesPrinted) {
+  device_options.fail_finish_run = true;
+  device_options.failure_reason = "cannot write /out: input/output error";
+  AddThree();
+  Print();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "Print failed");
+  EXPECT_EQ(sink.messages[0].reason, "cannot write /out: input/output error");
+  EXPECT_THAT(outcome.files,
+              ElementsAre(FileOutcome::kFailed, FileOutcome::kFailed, FileOutcome::kFailed));
+  EXPECT_EQ(host.events.back(), "enable");
+}
+
 TEST_F(PrintRunTest, CancelInPrintingPassDropsTheDocumentAndRestoresTheWindow) {
   device_options.cancel_at = 2;
   AddThree();

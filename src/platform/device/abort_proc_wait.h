@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/device/device_context.h"
+#include "platform/device/step_thread.h"
 
 namespace lw::device {
 
@@ -22,5 +23,9 @@ inline constexpr std::chrono::milliseconds kAbortProcInterval{5};
 // meet it. A step once begun is finished; a Cancel during it ends the print
 // after this document.
 bool RunWhileCallingAbortProc(const std::function<bool()>& step, const AbortProc& abort_proc);
+
+// The same on `thread`, which a context keeps for its documents.
+bool RunWhileCallingAbortProc(StepThread& thread, const std::function<bool()>& step,
+                              const AbortProc& abort_proc);
 
 }  // namespace lw::device

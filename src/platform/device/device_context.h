@@ -125,6 +125,10 @@ class DeviceContext {
   virtual int EndDoc() = 0;
   // Drops the document in progress, leaving nothing of it behind.
   virtual int AbortDoc() = 0;
+  // The run of documents is over: a driver that delivers documents before
+  // they are durable makes them so now, calling the abort procedure while
+  // it waits. False (with failure_reason) when that failed.
+  virtual bool FinishRun() { return true; }
 
   // Mapping between device pixels and logical units, from LOGPIXELSX/Y.
   int SetMapMode(int mode);  // gives the previous mode, 0 for an unknown one

@@ -1,6 +1,7 @@
 #include "platform/device/pdf/document_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ DocumentFile::~DocumentFile() {
 DocumentFile::DocumentFile(DocumentFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       size_(std::exchange(other.size_, 0)),
-      reserved_(std::exchange(other.reserved_, 0)) {}
+      reserved_(std::exchange(other.reserved_, 0)),
+      allocated_(std::exchange(other.allocated_, false)) {}
 
 DocumentFile& DocumentFile::operator=(DocumentFile&& other) noexcept {
   if (this != &other) {
@@ -30,6 +32,7 @@ DocumentFile& DocumentFile::operator=(DocumentFile&& other) noexcept {
     fd_ = std::exchange(other.fd_, -1);
     size_ = std::exchange(other.size_, 0);
     reserved_ = std::exchange(other.reserved_, 0);
+    allocated_ = std::exchange(other.allocated_, false);
   }
   return *this;
 }
@@ -53,6 +56,13 @@ int DocumentFile::Reserve(std::uint64_t bytes) {
   if (fd_ < 0) return EBADF;
   if (bytes <= reserved_) return 0;
   std::uint64_t wanted = (bytes / kReserveStep + 1) * kReserveStep;
+  // The first step is only checked for: a small document then costs no
+  // allocation on disk that its end gives back.
+  if (wanted == kReserveStep) {
+    int result = CheckRoom(wanted);
+    if (result == 0) reserved_ = wanted;
+    return result;
+  }
   int result = posix_fallocate(fd_, 0, static_cast<off_t>(wanted));
   // A step is only ahead of need: where it finds no room, what is asked
   // for may still fit.
@@ -62,10 +72,20 @@ int DocumentFile::Reserve(std::uint64_t bytes) {
   }
   if (result == 0) {
     reserved_ = wanted;
+    allocated_ = true;
     return 0;
   }
   if (result != EOPNOTSUPP && result != EINVAL) return result;
-  // No allocation on this file system: compare with the free space instead.
+  return CheckRoom(bytes);
+}
+
+int DocumentFile::CheckRoom(std::uint64_t bytes) const {
+  // The process may be held to a file size (ulimit -f).
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      bytes > limit.rlim_cur) {
+    return EFBIG;
+  }
   struct statvfs fs {};
   if (fstatvfs(fd_, &fs) != 0) return errno;
   std::uint64_t free_bytes = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
@@ -75,7 +95,7 @@ int DocumentFile::Reserve(std::uint64_t bytes) {
 
 int DocumentFile::Complete() {
   if (fd_ < 0) return EBADF;
-  if (ftruncate(fd_, static_cast<off_t>(size_)) != 0 || fsync(fd_) != 0) return errno;
+  if (allocated_ && ftruncate(fd_, static_cast<off_t>(size_)) != 0) return errno;
   return 0;
 }
 
@@ -84,6 +104,7 @@ int DocumentFile::Close() {
   int result = close(std::exchange(fd_, -1)) == 0 ? 0 : errno;
   size_ = 0;
   reserved_ = 0;
+  allocated_ = false;
   return result;
 }
 

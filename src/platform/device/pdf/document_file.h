@@ -1,7 +1,7 @@
 // The file a PDF document is written into while it grows: appended to page
 // by page, room on disk reserved ahead of it in steps, cut to what was
-// written and synced when it is complete. Each step gives 0 or the error
-// number of what failed.
+// written when it is complete (its folder syncs it later). Each step gives
+// 0 or the error number of what failed.
 #pragma once
 
 #include <cstdint>
@@ -27,17 +27,21 @@ class DocumentFile {
 
   int Append(std::span<const std::uint8_t> bytes);
   // Room for `bytes` in all, taken in steps so that a page end rarely costs
-  // a call; where the file system cannot allocate, its free space must hold
-  // what is missing.
+  // a call. The first step is checked against the free space and the
+  // process's file size limit; past it the room is allocated, and where the
+  // file system cannot allocate, its free space must hold what is missing.
   int Reserve(std::uint64_t bytes);
-  // Cuts off the reserved room beyond what was appended and syncs the file.
+  // Cuts off the allocated room beyond what was appended.
   int Complete();
   int Close();
 
  private:
+  int CheckRoom(std::uint64_t bytes) const;
+
   int fd_ = -1;
   std::uint64_t size_ = 0;
   std::uint64_t reserved_ = 0;
+  bool allocated_ = false;  // posix_fallocate took room past the end
 };
 
 }  // namespace lw::device

@@ -19,4 +19,15 @@ std::span<const std::uint8_t> PageCompressor::Compress(std::span<const std::uint
   return std::span<const std::uint8_t>(output_.data(), size);
 }
 
+bool PageCompressor::CompressTo(std::span<const std::uint8_t> data,
+                                std::vector<std::uint8_t>& out) {
+  if (!compressor_) return false;
+  std::size_t bound = libdeflate_zlib_compress_bound(compressor_, data.size());
+  if (out.size() < bound) out.resize(bound);
+  std::size_t size =
+      libdeflate_zlib_compress(compressor_, data.data(), data.size(), out.data(), bound);
+  out.resize(size);
+  return size > 0;
+}
+
 }  // namespace lw::device

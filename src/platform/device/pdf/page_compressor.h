@@ -29,6 +29,8 @@ class PageCompressor {
   // The compressed form of `data`, valid until the next call; empty when
   // compressing failed.
   std::span<const std::uint8_t> Compress(std::span<const std::uint8_t> data);
+  // The same into `out` (resized to it); false when compressing failed.
+  bool CompressTo(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out);
 
  private:
   libdeflate_compressor* compressor_ = nullptr;

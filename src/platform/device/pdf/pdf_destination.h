@@ -28,6 +28,9 @@ class PdfDestination {
   virtual bool Finish() = 0;
   // Drops the document begun, leaving nothing of it behind.
   virtual void Abandon() = 0;
+  // The run of documents is over: what was delivered is made durable.
+  // False when that failed.
+  virtual bool FinishRun() { return true; }
 
   // Why the last step failed, in a few words ("file too large"); empty
   // when unknown.

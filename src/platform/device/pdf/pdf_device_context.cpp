@@ -176,7 +176,7 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
   if (!destination_ || document_) return SP_ERROR;
   set_failure_reason(std::string());
   if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
-  document_ = std::make_unique<PdfDocument>(document_name, *destination_);
+  document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_);
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);
   return 1;
@@ -204,6 +204,7 @@ int PdfDeviceContext::EndDoc() {
   // delivering it (a rename, a CUPS job's sending) take a while: they run on
   // a helper thread while the abort procedure keeps the windows answered.
   bool delivered = RunWhileCallingAbortProc(
+      end_thread_,
       [this] {
         if (!document_->Finish()) return false;
         document_.reset();
@@ -217,6 +218,17 @@ int PdfDeviceContext::AbortDoc() {
   if (!document_) return SP_ERROR;
   DropDocument();
   return 1;
+}
+
+bool PdfDeviceContext::FinishRun() {
+  if (!destination_) return true;
+  set_failure_reason(std::string());
+  if (RunWhileCallingAbortProc(
+          end_thread_, [this] { return destination_->FinishRun(); }, abort_proc_)) {
+    return true;
+  }
+  set_failure_reason(destination_->failure_reason());
+  return false;
 }
 
 int PdfDeviceContext::DestinationFailed(int code) {

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "platform/device/device_context.h"
+#include "platform/device/pdf/document_workspace.h"
 #include "platform/device/pdf/pdf_destination.h"
 #include "platform/device/pdf/pdf_document.h"
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/device/step_thread.h"
 #include "platform/fonts/fixed_pitch_fonts.h"
 
 namespace lw::device {
@@ -52,6 +54,7 @@ class PdfDeviceContext final : public DeviceContext {
   int NewFrame() override;
   int EndDoc() override;
   int AbortDoc() override;
+  bool FinishRun() override;
 
  private:
   // The selected font realised at a size, in device pixels (twips).
@@ -81,7 +84,10 @@ class PdfDeviceContext final : public DeviceContext {
   std::unique_ptr<PdfDestination> destination_;
   RealisedFont selected_;
   AbortProc abort_proc_;
+  DocumentWorkspace workspace_;
   std::unique_ptr<PdfDocument> document_;
+  // Ends the documents while this thread calls the abort procedure.
+  StepThread end_thread_;
 };
 
 }  // namespace lw::device

@@ -14,6 +14,9 @@ namespace {
 constexpr std::uint64_t kEndBound = 2048;
 constexpr std::uint64_t kXrefEntryBound = 20;
 constexpr std::uint64_t kPageTreeBoundPerPage = 16;
+// Beside its compressed stream (at most its content and a little), what a
+// page's two objects take.
+constexpr std::uint64_t kPageObjectsBound = 256;
 
 // Bytes that a literal string cannot hold as they are: a NUL is drawn as a
 // space, line ends are written as escapes so a reader keeps them, and the
@@ -30,18 +33,31 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 
 }  // namespace
 
-PdfDocument::PdfDocument(std::string_view title, PdfDestination& destination)
-    : writer_(destination), title_(title) {
+PdfDocument::PdfDocument(std::string_view title, PdfDestination& destination,
+                         DocumentWorkspace& workspace)
+    : workspace_(workspace),
+      writer_(destination, std::move(workspace.file_buffer)),
+      compressor_(workspace.compressor),
+      title_(title),
+      batching_(workspace.batches.enabled()),
+      content_(std::move(workspace.content)) {
   resources_ = writer_.NewObject();
   ok_ = compressor_.ok();
+  workspace_.batches.Discard();
+}
+
+PdfDocument::~PdfDocument() {
+  workspace_.batches.Discard();
+  workspace_.file_buffer = writer_.TakeBuffer();
+  workspace_.content = std::move(content_);
 }
 
 std::uint64_t PdfDocument::reserve_size() const {
   const std::uint64_t pages = tree_.page_count();
   const std::uint64_t objects =
       static_cast<std::uint64_t>(writer_.object_count()) + pages / (kPageTreeFanOut - 1) + 8;
-  return writer_.size() + kEndBound + objects * kXrefEntryBound + pages * kPageTreeBoundPerPage +
-         fonts_bound_;
+  return writer_.size() + pending_bound_ + kEndBound + objects * kXrefEntryBound +
+         pages * kPageTreeBoundPerPage + fonts_bound_;
 }
 
 bool PdfDocument::BeginPage(PageSizePoints size) {
@@ -155,33 +171,83 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
   return true;
 }
 
-void PdfDocument::WritePage() {
-  content_ += "ET\n";
-  std::span<const std::uint8_t> compressed = compressor_.Compress(Bytes(content_));
-  if (compressed.empty()) {
-    ok_ = false;
-    return;
-  }
-  const int contents = writer_.NewObject();
+void PdfDocument::WritePageObjects(int contents, int page, int parent, PageSizePoints size,
+                                   std::span<const std::uint8_t> compressed) {
   writer_.WriteStream(contents, "/Filter/FlateDecode", compressed);
-  const int page = writer_.NewObject();
-  const int parent = tree_.ParentOfNextPage(writer_);
   writer_.BeginObject(page);
   std::string& out = writer_.out();
   out += "<</Type/Page/Parent ";
   AppendInteger(out, parent);
   out += " 0 R/MediaBox[0 0 ";
-  AppendReal(out, page_size_.width);
+  AppendReal(out, size.width);
   out += ' ';
-  AppendReal(out, page_size_.height);
+  AppendReal(out, size.height);
   out += "]/Resources ";
   AppendInteger(out, resources_);
   out += " 0 R/Contents ";
   AppendInteger(out, contents);
   out += " 0 R>>";
   writer_.EndObject();
-  tree_.AddPage(page);
   writer_.FlushIfFull();
+}
+
+void PdfDocument::WritePage() {
+  content_ += "ET\n";
+  const int contents = writer_.NewObject();
+  const int page = writer_.NewObject();
+  const int parent = tree_.ParentOfNextPage(writer_);
+  tree_.AddPage(page);
+  if (!batching_) {
+    std::span<const std::uint8_t> compressed = compressor_.Compress(Bytes(content_));
+    if (compressed.empty()) {
+      ok_ = false;
+      return;
+    }
+    WritePageObjects(contents, page, parent, page_size_, compressed);
+    return;
+  }
+  // The page waits in the filling batch, its content swapped for the
+  // entry's spare buffer; a full batch goes to be compressed.
+  PageBatch& batch = workspace_.batches.filling();
+  PendingPage& pending = batch.Add();
+  std::swap(pending.content, content_);
+  pending.contents = contents;
+  pending.page = page;
+  pending.parent = parent;
+  pending.size = page_size_;
+  batch.content_bytes += pending.content.size();
+  pending_bound_ += pending.content.size() + pending.content.size() / 256 + kPageObjectsBound;
+  if (batch.content_bytes >= PageBatchCompressor::kBatchBytes) {
+    if (PageBatch* done = workspace_.batches.Submit()) WriteBatch(*done);
+  }
+}
+
+void PdfDocument::WriteBatch(PageBatch& batch) {
+  for (std::size_t i = 0; i < batch.count && ok_; ++i) {
+    const PendingPage& pending = batch.pages[i];
+    pending_bound_ -= std::min<std::uint64_t>(
+        pending_bound_, pending.content.size() + pending.content.size() / 256 + kPageObjectsBound);
+    if (!pending.compressed_ok) {
+      ok_ = false;
+      break;
+    }
+    WritePageObjects(pending.contents, pending.page, pending.parent, pending.size,
+                     pending.compressed);
+  }
+  batch.Clear();
+}
+
+void PdfDocument::WritePendingPages() {
+  if (!batching_) return;
+  if (PageBatch* done = workspace_.batches.Collect()) WriteBatch(*done);
+  // The last pages are too few to hand over: compressed here.
+  PageBatch& batch = workspace_.batches.filling();
+  for (std::size_t i = 0; i < batch.count; ++i) {
+    PendingPage& pending = batch.pages[i];
+    pending.compressed_ok = compressor_.CompressTo(Bytes(pending.content), pending.compressed);
+  }
+  WriteBatch(batch);
+  pending_bound_ = 0;
 }
 
 bool PdfDocument::EndPage() {
@@ -194,6 +260,8 @@ bool PdfDocument::EndPage() {
 
 bool PdfDocument::Finish() {
   if (!ok() || in_page_ || tree_.page_count() == 0) return false;
+  WritePendingPages();
+  if (!ok()) return false;
   int to_unicode = 0;
   for (const std::unique_ptr<PdfFont>& font : fonts_) {
     if (font->embedded() && to_unicode == 0) to_unicode = writer_.NewObject();

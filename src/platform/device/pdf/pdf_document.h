@@ -1,8 +1,10 @@
 // One PDF document written front to back into its destination: each page
-// is compressed and written when it ends, in one reused page buffer and
-// compressor, and only what the end of the file needs is kept (object
-// offsets, the page list, the fonts used). The fonts, the page tree, the
-// catalog and the cross-reference table are written when it finishes.
+// is compressed and written when it ends (or, where a second processor
+// compresses beside the building, a few pages later, in the same order),
+// with the compressor and buffers of the run's workspace, and only what the
+// end of the file needs is kept (object offsets, the page list, the fonts
+// used). The fonts, the page tree, the catalog and the cross-reference
+// table are written when it finishes.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/pdf/document_workspace.h"
 #include "platform/device/pdf/page_compressor.h"
 #include "platform/device/pdf/page_tree.h"
 #include "platform/device/pdf/pdf_destination.h"
@@ -32,8 +35,12 @@ struct TextPlacement {
 
 class PdfDocument {
  public:
-  // Starts the file in `destination`, which outlives the document.
-  PdfDocument(std::string_view title, PdfDestination& destination);
+  // Starts the file in `destination`; both it and `workspace` outlive the
+  // document.
+  PdfDocument(std::string_view title, PdfDestination& destination, DocumentWorkspace& workspace);
+  ~PdfDocument();
+  PdfDocument(const PdfDocument&) = delete;
+  PdfDocument& operator=(const PdfDocument&) = delete;
 
   // False once a step has failed (the destination refused bytes, a font
   // could not be embedded); every later step then fails.
@@ -59,15 +66,26 @@ class PdfDocument {
  private:
   PdfFont& FontFor(const fonts::FixedPitchFont& font);
   void WritePage();
+  // Writes a page's stream and its page object.
+  void WritePageObjects(int contents, int page, int parent, PageSizePoints size,
+                        std::span<const std::uint8_t> compressed);
+  // Writes the pages of a batch compressed beside the building; clears it.
+  void WriteBatch(PageBatch& batch);
+  // Writes every page still pending.
+  void WritePendingPages();
 
+  DocumentWorkspace& workspace_;
   PdfWriter writer_;
-  PageCompressor compressor_;
+  PageCompressor& compressor_;
   PageTree tree_;
   std::string title_;
   int resources_ = 0;
   std::vector<std::unique_ptr<PdfFont>> fonts_;
   std::uint64_t fonts_bound_ = 0;
   bool ok_ = true;
+  bool batching_ = false;
+  // An upper bound of what the pages ended and not written yet will take.
+  std::uint64_t pending_bound_ = 0;
 
   // The open page: its size, its content, and the text state set in it so
   // far, so that an operator is written only when its value changes.

@@ -10,7 +10,9 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 
 }  // namespace
 
-PdfWriter::PdfWriter(PdfDestination& destination) : destination_(destination), offsets_(1, 0) {
+PdfWriter::PdfWriter(PdfDestination& destination, std::string buffer)
+    : destination_(destination), buffer_(std::move(buffer)), offsets_(1, 0) {
+  buffer_.clear();
   buffer_.reserve(2 * kFlushSize);
   // The binary comment tells transfer programs that the file is binary.
   buffer_ += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";

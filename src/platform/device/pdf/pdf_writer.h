@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/device/pdf/pdf_destination.h"
@@ -17,8 +18,9 @@ namespace lw::device {
 
 class PdfWriter {
  public:
-  // Writes the file header.
-  explicit PdfWriter(PdfDestination& destination);
+  // Writes the file header; the bytes gather in `buffer` (its room is
+  // reused, its text dropped).
+  explicit PdfWriter(PdfDestination& destination, std::string buffer = {});
 
   // False once the destination has refused bytes.
   bool ok() const { return ok_; }
@@ -42,6 +44,9 @@ class PdfWriter {
   // Bytes of the file so far, whether handed over yet or not.
   std::uint64_t size() const { return flushed_ + buffer_.size(); }
   int object_count() const { return static_cast<int>(offsets_.size()) - 1; }
+
+  // The buffer, for another writer to reuse; this one writes no more.
+  std::string TakeBuffer() { return std::move(buffer_); }
 
  private:
   bool Flush();

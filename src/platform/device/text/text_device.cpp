@@ -179,6 +179,8 @@ class TextDevice final : public DeviceContext {
     return 1;
   }
 
+  bool FinishRun() override { return !options_.fail_finish_run || Failed(0) != 0; }
+
  private:
   // One row of a page: the UTF-8 of each cell, marks included; the second
   // cell of a wide character is empty.

@@ -34,6 +34,7 @@ struct TextDeviceOptions {
   // over the life of the device context.
   bool fail_start_doc = false;
   bool fail_end_doc = false;
+  bool fail_finish_run = false;
   int fail_new_frame_at = 0;  // NEWFRAME of that page fails with SP_ERROR
   int cancel_at = 0;          // at that page end `before_abort` runs, then the abort procedure
   std::function<void()> before_abort;

@@ -146,20 +146,41 @@ TEST_F(PdfFailureTest, StartDocFailsWhenTheDiskIsFull) {
   EXPECT_TRUE(FolderEntries().empty());
 }
 
-// Each failed escape says why, in the system's words.
+// Each failed escape says why, in the system's words; a folder that takes
+// no files is named.
 TEST_F(PdfFailureTest, SaysWhyTheDocumentFailed) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder + "/plain") << "x";
+  const std::string gone = root + "/gone";
+  std::filesystem::create_symlink(gone, folder + "/link");
+  std::filesystem::create_directory(root + "/locked");
+  std::filesystem::permissions(
+      root + "/locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Root writes in any folder whatever its mode; sysfs refuses new files to everyone.
+  const std::string unwritable = geteuid() == 0 ? "/sys" : root + "/locked";
+  const std::string long_name = folder + "/" + std::string(300, 'n');
   struct Case {
     std::string folder;
-    const char* reason;
+    std::string reason;
   };
-  for (const Case& c : {Case{folder + "/plain/Listings", "not a directory"},
-                        Case{folder + "/" + std::string(300, 'n'), "file name too long"}}) {
+  for (const Case& c : {
+           Case{folder + "/plain/Listings",
+                "cannot write " + folder + "/plain/Listings: not a directory"},
+           Case{folder + "/plain", "cannot write " + folder + "/plain: not a directory"},
+           Case{long_name, "cannot write " + long_name + ": file name too long"},
+           Case{unwritable, "cannot write " + unwritable + ": permission denied"},
+           Case{folder + "/link",
+                "cannot write " + folder + "/link: broken symbolic link to " + gone},
+           Case{folder + "/link/Listings", "cannot write " + folder + "/link/Listings: " + folder +
+                                               "/link is a broken symbolic link to " + gone},
+       }) {
     auto dc = CreatePdfDeviceContext(c.folder, false, {});
     EXPECT_EQ(dc->StartDoc("MOX - /a/main.c"), SP_ERROR) << c.folder;
     EXPECT_EQ(dc->failure_reason(), c.reason) << c.folder;
   }
+  EXPECT_FALSE(std::filesystem::exists(gone));
+  EXPECT_TRUE(std::filesystem::is_empty(root + "/locked"));
+  std::filesystem::remove(folder + "/link");
   auto dc = MakeDC();
   ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
   ScopedFileSizeLimit limit(300 * 1024);
@@ -181,6 +202,7 @@ struct RecordingDestination final : PdfDestination {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reserved;
     int abandoned = 0;
     bool finish_fails = false;
+    bool finish_run_fails = false;
   };
   explicit RecordingDestination(Calls& calls) : calls(calls) {}
   bool Begin(std::string_view name) override {
@@ -202,6 +224,11 @@ struct RecordingDestination final : PdfDestination {
     return true;
   }
   void Abandon() override { ++calls.abandoned; }
+  bool FinishRun() override {
+    if (!calls.finish_run_fails) return true;
+    set_failure_reason("cannot write /out: input/output error");
+    return false;
+  }
   Calls& calls;
 };
 
@@ -262,6 +289,21 @@ TEST(PdfDestinationTest, EndDocFailsWhenTheDeliveryFails) {
   ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
   EXPECT_EQ(dc.EndDoc(), SP_ERROR);
   EXPECT_EQ(dc.StartDoc("MOX - /a/again.c"), 1);
+}
+
+// The end of the run is the destination's; its failure comes with its
+// reason, after the abort procedure was called while it lasted.
+TEST(PdfDestinationTest, FinishRunGivesTheDestinationsReason) {
+  RecordingDestination::Calls calls;
+  PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
+                      std::make_unique<RecordingDestination>(calls));
+  ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
+  ASSERT_EQ(dc.EndDoc(), 1);
+  EXPECT_TRUE(dc.FinishRun());
+  calls.finish_run_fails = true;
+  dc.SetAbortProc([](int) { return 1; });
+  EXPECT_FALSE(dc.FinishRun());
+  EXPECT_EQ(dc.failure_reason(), "cannot write /out: input/output error");
 }
 
 }  // namespace
