@@ -5,7 +5,11 @@
 # prints each time with its ratio to listwright-print; then listwright-print
 # on a source of as many lines of Cyrillic and CJK text read as UTF-8
 # (listwright-utf8), with its time against the C source's. BEFORE names
-# another listwright-print (an earlier build) to time in the same run.
+# another listwright-print (an earlier build) to time in the same run. The
+# floor is the least the C source's job could take: reading the bytes of
+# its page streams, compressing each with libdeflate level 1, writing,
+# fsync and rename (build/bench/bench_pdf_floor, FLOOR to name another).
+# Run it under `taskset -c 0,1` for two cores.
 #   [BEFORE=PROGRAM] bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
 set -euo pipefail
 
@@ -14,6 +18,7 @@ program=${1:-$here/../build/app/listwright-print/listwright-print}
 lines=${2:-60000}
 runs=${3:-3}
 before=${BEFORE:-}
+floor=${FLOOR:-$here/../build/bench/bench_pdf_floor}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,6 +59,12 @@ if [ -n "$before" ]; then
   pages_of[before]=$(pages "$work/out/source_000.c.pdf")
   order+=(before)
 fi
+if [ -x "$floor" ]; then
+  python3 "$here/page_streams.py" "$work/out/source_000.c.pdf" "$work/streams"
+  times[floor]=$(best_seconds "$floor" "$work/streams" "$work/out/floor.pdf")
+  pages_of[floor]=$(grep -ac ' cm BT$' "$work/streams" || true)
+  order+=(floor)
+fi
 times[listwright-utf8]=$(best_seconds "$program" --pdf="$work/out" "$utf8_source")
 pages_of[listwright-utf8]=$(pages "$work/out/source_000.txt.pdf")
 order+=(listwright-utf8)
@@ -68,7 +79,7 @@ if command -v enscript >/dev/null; then
   fi
 fi
 
-echo "$lines lines ($(du -h "$source" | cut -f1)), best of $runs runs"
+echo "$lines lines ($(du -h "$source" | cut -f1)), best of $runs runs, $(nproc) processors"
 printf '%-18s %9s %7s %22s\n' "program" "seconds" "pages" "listwright-print / it"
 for name in "${order[@]}"; do
   printf '%-18s %9.3f %7s %22.2f\n' "$name" "${times[$name]}" "${pages_of[$name]}" \
