@@ -5,7 +5,8 @@
 # build in the same run (rounds interleaved, best and median of RUNS). With
 # BEFORE the two builds' PDF files are compared byte for byte (both runs in
 # the same minute, since each page header carries the time of printing).
-# The output folder is on the file system of TMPDIR.
+# The output folder is on the file system of TMPDIR. NO_ENSCRIPT=1 leaves
+# enscript out.
 #   [BEFORE=PROGRAM] bench/pdf_many_bench.sh [PROGRAM] [FILES] [LINES] [RUNS]
 set -euo pipefail
 
@@ -43,7 +44,7 @@ seconds() {
 declare -A samples
 order=(listwright)
 [ -n "$before" ] && order+=(before)
-command -v enscript >/dev/null && order+=(enscript-each)
+if [ -z "${NO_ENSCRIPT:-}" ] && command -v enscript >/dev/null; then order+=(enscript-each); fi
 for _ in $(seq "$runs"); do
   for name in "${order[@]}"; do
     case $name in
