@@ -172,7 +172,7 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
   // printed; when that fails, nothing delivered counts as printed.
   if (!job.dc->FinishRun()) {
     ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
-                            MB_TASKMODAL | MB_ICONEXCLAMATION);
+                            TaskModal(MessageIcon::kWarning));
     for (FileOutcome& file : outcome.files) {
       if (file == FileOutcome::kPrinted || file == FileOutcome::kCutShort) {
         file = FileOutcome::kFailed;

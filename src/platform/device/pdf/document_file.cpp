@@ -60,6 +60,8 @@ int DocumentFile::Reserve(std::uint64_t bytes) {
   // allocation on disk that its end gives back.
   if (wanted == kReserveStep) {
     int result = CheckRoom(wanted);
+    // As below: where the step finds no room, what is asked for may fit.
+    if (result == ENOSPC) result = CheckRoom(wanted = bytes);
     if (result == 0) reserved_ = wanted;
     return result;
   }

@@ -27,9 +27,10 @@ class DocumentFile {
 
   int Append(std::span<const std::uint8_t> bytes);
   // Room for `bytes` in all, taken in steps so that a page end rarely costs
-  // a call. The first step is checked against the free space and the
-  // process's file size limit; past it the room is allocated, and where the
-  // file system cannot allocate, its free space must hold what is missing.
+  // a call; a step that finds no room falls back to `bytes`. The first step
+  // is checked against the free space and the process's file size limit;
+  // past it the room is allocated, and where the file system cannot
+  // allocate, its free space must hold what is missing.
   int Reserve(std::uint64_t bytes);
   // Cuts off the allocated room beyond what was appended.
   int Complete();
