@@ -129,12 +129,11 @@ void BM_StartUpWith50000FormattingKeys(benchmark::State& state) {
 void BM_LoadFormattingSection(benchmark::State& state) {
   ScratchFolder folder;
   ::setenv("LISTWRIGHT_CONFIG_DIR", folder.path().c_str(), 1);
-  lw::BuildFilePaths();
-  WriteBytes(lw::CurrentSettingsFiles().settings_path,
-             FormattingSection(kFormattingKeys, state.range(0) != 0));
+  const lw::SettingsFiles files = lw::BuildFilePaths();
+  WriteBytes(files.settings_path, FormattingSection(kFormattingKeys, state.range(0) != 0));
   for (auto _ : state) {
     lw::TypeAttributesTable table;
-    lw::LoadFormattingSection(table);
+    lw::LoadFormattingSection(files, table);
     benchmark::DoNotOptimize(table.entries.data());
   }
   ::unsetenv("LISTWRIGHT_CONFIG_DIR");

@@ -25,7 +25,7 @@ std::int32_t DefaultHeight(device::DeviceContext& dc, const std::string& face) {
 // listing in the PDF printer's Courier never lists the installed fonts.
 void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) {
   PrintFont& font = settings.font;
-  ReadPrinterFont(settings.current_printer.device_name, font);
+  ReadPrinterFont(paths_, settings.current_printer.device_name, font);
   font.font_checked = 1;
   bool saved = false;
   if (request_.face) {

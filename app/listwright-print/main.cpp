@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli_context.h"
 #include "cli_options.h"
 #include "console_sink.h"
 #include "console_stream.h"
@@ -31,9 +32,10 @@ int main(int argc, char** argv) {
     std::printf("listwright-print %s\n", LW_VERSION);
     return FinishOutput(kExitPrinted);
   }
-  if (options.list_printers) return ListPrintersCommand();
-  if (options.list_fonts) return ListFontsCommand(options, stream);
+  CliContext context;
+  if (options.list_printers) return ListPrintersCommand(context);
+  if (options.list_fonts) return ListFontsCommand(context, options, stream);
   InstallInterruptHandler(kExitFailed);
   lw::files::IgnoreFileSizeSignal();
-  return PrintFilesCommand(options, stream);
+  return PrintFilesCommand(context, options, stream);
 }

@@ -63,13 +63,15 @@ int ReadFontRequest(const CliOptions& options, FontRequest& request) {
 
 // Sets up the settings file paths, the drivers and the printer; gives 1, or
 // the exit status after the reason has been shown.
-int PreparePrinter(const CliOptions& options, ConsoleStream& stream, PrintSettings& settings) {
-  BuildFilePaths();
+int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream& stream) {
+  context.files = BuildFilePaths();
+  const SettingsFiles& paths = context.files;
+  PrintSettings& settings = context.settings;
   device::RegisterBuiltInDrivers();
-  ReadMargins(settings.margins);
-  ReadPrintOptions(settings.options);
+  ReadMargins(paths, settings.margins);
+  ReadPrintOptions(paths, settings.options);
   std::string error;
-  const int chosen = ChoosePrinter(options, settings.current_printer, error);
+  const int chosen = ChoosePrinter(paths, options, settings.current_printer, error);
   if (chosen == 1) return 1;
   stream.Message(error);
   return chosen == 0 ? UsageError() : kExitFailed;
@@ -98,7 +100,7 @@ int UsageError() {
   return kExitUsage;
 }
 
-int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
+int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream) {
   FontRequest font_request;
   if (!ReadFontRequest(options, font_request)) return UsageError();
   if (options.HasListingOptions()) {
@@ -107,13 +109,13 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
     if (!ApplyListingOptions(options, check)) return UsageError();
   }
 
-  PrintSettings settings;
-  if (int status = PreparePrinter(options, stream, settings); status != 1) return status;
+  if (int status = PreparePrinter(context, options, stream); status != 1) return status;
+  PrintSettings& settings = context.settings;
   ApplyPageOptions(options, settings);
-  TypeAttributesTable types;
-  LoadFormattingSection(types);
+  TypeAttributesTable& types = context.types;
+  LoadFormattingSection(context.files, types);
 
-  FileAttributesTable overrides;
+  FileAttributesTable& overrides = context.overrides;
   std::vector<FileEntry> entries;
   for (const std::string& file : options.files) {
     FileEntry entry{AbsolutePath(file), 0};
@@ -131,8 +133,7 @@ int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream) {
   ConsolePrintHost host(stream, InterruptRequested);
   FileSelection selection(std::move(entries), overrides);
   TableAttributes attributes(types, overrides);
-  DeviceFaceTable faces;
-  CliPrinterServices printer(font_request, faces);
+  CliPrinterServices printer(font_request, context.faces, context.files);
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
   const PrintOutcome outcome =
@@ -148,16 +149,15 @@ int FinishOutput(int status) {
   return status;
 }
 
-int ListPrintersCommand() {
-  BuildFilePaths();
-  std::fputs(PrinterListText().c_str(), stdout);
+int ListPrintersCommand(CliContext& context) {
+  context.files = BuildFilePaths();
+  std::fputs(PrinterListText(context.files).c_str(), stdout);
   return FinishOutput(kExitPrinted);
 }
 
-int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
-  PrintSettings settings;
-  if (int status = PreparePrinter(options, stream, settings); status != 1) return status;
-  const PrinterRecord& printer = settings.current_printer;
+int ListFontsCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream) {
+  if (int status = PreparePrinter(context, options, stream); status != 1) return status;
+  const PrinterRecord& printer = context.settings.current_printer;
   std::unique_ptr<device::DeviceContext> ic =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
@@ -165,7 +165,7 @@ int ListFontsCommand(const CliOptions& options, ConsoleStream& stream) {
     return kExitFailed;
   }
   ic->SetMapMode(device::MM_TWIPS);
-  DeviceFaceTable table;
+  DeviceFaceTable& table = context.faces;
   ListDeviceFaces(*ic, table);
   for (const std::string& face : table.faces) std::printf("%s\n", face.c_str());
   return FinishOutput(kExitPrinted);

@@ -2,6 +2,7 @@
 // files, or list the printers or the fonts. Each gives the exit status.
 #pragma once
 
+#include "cli_context.h"
 #include "cli_options.h"
 #include "console_stream.h"
 
@@ -15,10 +16,10 @@ inline constexpr int kExitFailed = 3;   // printing failed or was interrupted
 // Prints a one-line hint to --help after a usage error; gives kExitUsage.
 int UsageError();
 
-int PrintFilesCommand(const CliOptions& options, ConsoleStream& stream);
-int ListPrintersCommand();
+int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream);
+int ListPrintersCommand(CliContext& context);
 // `status`, or kExitFailed when standard output could not be written.
 int FinishOutput(int status);
-int ListFontsCommand(const CliOptions& options, ConsoleStream& stream);
+int ListFontsCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream);
 
 }  // namespace lw::cli

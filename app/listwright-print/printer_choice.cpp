@@ -8,7 +8,8 @@
 
 namespace lw::cli {
 
-int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string& error) {
+int ChoosePrinter(const SettingsFiles& paths, const CliOptions& options, PrinterRecord& printer,
+                  std::string& error) {
   switch (options.printer) {
     case PrinterChoice::kText:
       printer = PrinterRecord{kTextPrinterName, "TEXT", "-", 0};
@@ -18,13 +19,13 @@ int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string
       printer = PrinterRecord{name, "PDF", "", 0};
       if (options.pdf_dir) {
         printer.port_name = *options.pdf_dir;
-      } else if (auto pdf = FindPrinter(ReadSystemProfileForPdfPrinter(), name)) {
+      } else if (auto pdf = FindPrinter(paths, ReadSystemProfileForPdfPrinter(), name)) {
         printer = *pdf;
       }
       break;
     }
     case PrinterChoice::kNamed: {
-      auto named = FindPrinter(options.printer_name);
+      auto named = FindPrinter(paths, options.printer_name);
       // With the server down its queues are not listed: that is no usage
       // error, and the user must know which it is.
       if (!named && !SystemProfileIsGiven() && !device::cups::CupsServerReachable()) {
@@ -40,7 +41,7 @@ int ChoosePrinter(const CliOptions& options, PrinterRecord& printer, std::string
       break;
     }
     case PrinterChoice::kSaved:
-      LoadCurrentPrinter(printer);
+      LoadCurrentPrinter(paths, printer);
       if (!HasPrinter(printer)) {
         error = "no printer installed; use --pdf or --text";
         return -1;

@@ -8,24 +8,25 @@
 
 namespace lw::cli {
 
-std::optional<PrinterRecord> FindPrinter(const std::string& device_name) {
-  return FindPrinter(ReadSystemProfile(), device_name);
+std::optional<PrinterRecord> FindPrinter(const SettingsFiles& paths,
+                                         const std::string& device_name) {
+  return FindPrinter(paths, ReadSystemProfile(), device_name);
 }
 
-std::optional<PrinterRecord> FindPrinter(const SystemProfile& profile,
+std::optional<PrinterRecord> FindPrinter(const SettingsFiles& paths, const SystemProfile& profile,
                                          const std::string& device_name) {
-  const PrinterList list = FillPrinterList(profile);
+  const PrinterList list = FillPrinterList(paths, profile);
   const int index = FindPrinterEntry(list, device_name);
   if (index < 0) return std::nullopt;
   return list.slots[list.entries[static_cast<std::size_t>(index)].slot];
 }
 
-std::string PrinterListText() {
+std::string PrinterListText(const SettingsFiles& paths) {
   const SystemProfile profile = ReadSystemProfile();
   PrinterRecord default_printer;
   ReadDefaultPrinter(profile, default_printer);
   const std::string& default_name = default_printer.device_name;
-  const PrinterList list = FillPrinterList(profile);
+  const PrinterList list = FillPrinterList(paths, profile);
   std::string text;
   for (const PrinterEntry& entry : list.entries) {
     const bool is_default = list.slots[entry.slot].device_name == default_name;

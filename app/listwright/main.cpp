@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   // A settings write that waits for another writer's lock shows the wait
   // and lets the user give it up.
   lw::SettingsLockWait lock_wait;
-  lw::CurrentSettingsFiles().lock_wait = &lock_wait;
+  context.files.lock_wait = &lock_wait;
   int status = lw::RunDesktopProgram(procedure);
-  lw::CurrentSettingsFiles().lock_wait = nullptr;
+  context.files.lock_wait = nullptr;
   lw::SetWaitCursor(nullptr);
   lw::ui::InstallWindowSystem(nullptr);
   return status;

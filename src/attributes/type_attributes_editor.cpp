@@ -8,7 +8,6 @@
 #include "common/settings_not_saved.h"
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
-#include "platform/profile/file_paths.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
@@ -268,17 +267,17 @@ void TypeAttributesProcedure::DeleteType(ui::Window& dialog) {
 
 void TypeAttributesProcedure::Save(ui::Window& dialog) {
   OfferToUseValues(dialog);
-  if (SaveTypeAttributes(table_)) {
+  if (SaveTypeAttributes(paths_, table_)) {
     table_.formatting_changed = 0;
   } else {
     // The table stays unsaved, so the offer at exit still comes.
-    ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+    ReportSettingsNotSaved(paths_.settings_path);
   }
   dialog.item(kTypeAttrTypeBox).focus();
 }
 
-void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table) {
-  TypeAttributesProcedure procedure(table);
+void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table, const SettingsFiles& paths) {
+  TypeAttributesProcedure procedure(table, paths);
   ui::RunDialog(kStrTypeAttrDlg, &owner, procedure);
 }
 

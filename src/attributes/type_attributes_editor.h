@@ -7,6 +7,7 @@
 
 #include "attributes/listing_attributes.h"
 #include "attributes/type_attributes_table.h"
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -26,7 +27,9 @@ struct TypeEditorState {
 // close ends the dialog without offering to use changed values.
 class TypeAttributesProcedure final : public ui::DialogProcedure {
  public:
-  explicit TypeAttributesProcedure(TypeAttributesTable& table) : table_(table) {}
+  // Save writes the table to the settings file `paths`.
+  TypeAttributesProcedure(TypeAttributesTable& table, const SettingsFiles& paths)
+      : table_(table), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -46,11 +49,12 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
   void ValuesChanged(ui::Window& dialog);
 
   TypeAttributesTable& table_;
+  const SettingsFiles& paths_;
   TypeEditorState state_;
 };
 
 // Runs TYPE_ATTR_DLG over `owner` on `table`; its result is
 // not used.
-void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table);
+void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table, const SettingsFiles& paths);
 
 }  // namespace lw

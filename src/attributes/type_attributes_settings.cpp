@@ -38,8 +38,8 @@ ListingAttributes FormattingAttributes(const FieldList& fields) {
   return a;
 }
 
-void LoadFormattingSection(TypeAttributesTable& table) {
-  std::optional<std::vector<std::string>> keys = ReadSectionKeys(kFormatting);
+void LoadFormattingSection(const SettingsFiles& paths, TypeAttributesTable& table) {
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, kFormatting);
   if (!keys) return;
   std::vector<TypeRecord> records;
   for (const auto& name : *keys) {
@@ -47,13 +47,13 @@ void LoadFormattingSection(TypeAttributesTable& table) {
     if (!IsTypeKey(key)) continue;
     // A value that is absent or begins with '?' leaves every field absent.
     FieldList fields;
-    ReadSettingFields(kFormatting, name, fields);
+    ReadSettingFields(paths, kFormatting, name, fields);
     records.push_back({std::move(key), FormattingAttributes(fields)});
   }
   StoreTypeAttributesInOrder(table, records);
 }
 
-int SaveTypeAttributes(const TypeAttributesTable& table) {
+int SaveTypeAttributes(const SettingsFiles& paths, const TypeAttributesTable& table) {
   ScopedWait wait;
   std::vector<ProfileEntry> entries;
   for (const auto& entry : table.entries) {
@@ -64,7 +64,7 @@ int SaveTypeAttributes(const TypeAttributesTable& table) {
                                      FlagChar(a.page_headers), FlagChar(a.line_wrap), a.tab_size,
                                      FlagChar((a.flags & ATTR_HEX_DUMP) != 0)));
   }
-  return ReplaceSettingsSection(kFormatting, entries);
+  return ReplaceSettingsSection(paths, kFormatting, entries);
 }
 
 }  // namespace lw

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "attributes/type_attributes_table.h"
+#include "platform/profile/file_paths.h"
 #include "platform/profile/parse_field_list.h"
 
 namespace lw {
@@ -10,7 +11,7 @@ namespace lw {
 // Every valid type key of section formatting, folded to lower case, stored
 // in `table` with the attributes its value gives. Leaves
 // formatting_changed alone.
-void LoadFormattingSection(TypeAttributesTable& table);
+void LoadFormattingSection(const SettingsFiles& paths, TypeAttributesTable& table);
 
 // The attributes that a value of section formatting gives: line numbers,
 // page headers, line wrap, tab size (2 to 16, else 8), hex dump.
@@ -20,6 +21,6 @@ ListingAttributes FormattingAttributes(const FieldList& fields);
 // order with "%c,%c,%c,%d,%c" (line numbers, page headers, line wrap, tab
 // size, hex dump). Without entries the section is only deleted. Under the
 // hourglass. 1 when written, else 0 (the file is then unchanged).
-int SaveTypeAttributes(const TypeAttributesTable& table);
+int SaveTypeAttributes(const SettingsFiles& paths, const TypeAttributesTable& table);
 
 }  // namespace lw

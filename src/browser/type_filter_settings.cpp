@@ -16,10 +16,10 @@ constexpr const char* kSelect = "select";
 
 }  // namespace
 
-void LoadTypeFilterSettings(TypeFilter& filter) {
+void LoadTypeFilterSettings(const SettingsFiles& paths, TypeFilter& filter) {
   filter.entries = {};
   filter.show_all = 0;
-  std::optional<std::vector<std::string>> keys = ReadSectionKeys(kSelect);
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, kSelect);
   if (!keys) return;
   if (keys->empty()) {
     filter.show_all = 1;
@@ -28,7 +28,7 @@ void LoadTypeFilterSettings(TypeFilter& filter) {
   std::size_t taken = 0;
   for (const auto& name : *keys) {
     FieldList fields;
-    if (ReadSettingFields(kSelect, name, fields) != 1) continue;
+    if (ReadSettingFields(paths, kSelect, name, fields) != 1) continue;
     const std::int16_t flag = FlagField(fields, 0) ? 1 : 0;
     const std::string key = AsciiLowerCase(name);
     if (key == "*") {
@@ -39,11 +39,11 @@ void LoadTypeFilterSettings(TypeFilter& filter) {
   }
 }
 
-void LoadAutoRefresh(TypeFilter& filter) {
-  filter.auto_refresh = ReadSettingFlag("general", "auto_refresh", 1);
+void LoadAutoRefresh(const SettingsFiles& paths, TypeFilter& filter) {
+  filter.auto_refresh = ReadSettingFlag(paths, "general", "auto_refresh", 1);
 }
 
-int SaveTypeFilterSettings(const TypeFilter& working) {
+int SaveTypeFilterSettings(const SettingsFiles& paths, const TypeFilter& working) {
   ScopedWait wait;
   std::vector<ProfileEntry> entries;
   for (const auto& entry : working.entries) {
@@ -51,8 +51,8 @@ int SaveTypeFilterSettings(const TypeFilter& working) {
       entries.emplace_back(entry.key, std::string(1, FlagChar(entry.default_active)));
   }
   entries.emplace_back("*", std::string(1, FlagChar(working.show_all)));
-  int ok = ReplaceSettingsSection(kSelect, entries);
-  ok &= WriteSettingFlag("general", "auto_refresh", working.auto_refresh);
+  int ok = ReplaceSettingsSection(paths, kSelect, entries);
+  ok &= WriteSettingFlag(paths, "general", "auto_refresh", working.auto_refresh);
   return ok;
 }
 

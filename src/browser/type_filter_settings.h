@@ -3,21 +3,22 @@
 #pragma once
 
 #include "browser/type_filter.h"
+#include "platform/profile/file_paths.h"
 
 namespace lw {
 
 // Up to eight type keys of section select in file order, each giving its
 // entry's key and both flags, and the key * giving show_all. Without any
 // key: show_all on and no types. Leaves auto_refresh alone.
-void LoadTypeFilterSettings(TypeFilter& filter);
+void LoadTypeFilterSettings(const SettingsFiles& paths, TypeFilter& filter);
 
 // general auto_refresh, on by default.
-void LoadAutoRefresh(TypeFilter& filter);
+void LoadAutoRefresh(const SettingsFiles& paths, TypeFilter& filter);
 
 // Section select, whole and in one write, from the dialog's working copy:
 // each entry that has a key as key = y or n (its default_active) in entry
 // order, then * = show_all; then general auto_refresh. Under the hourglass.
 // 1 when every write succeeded, else 0.
-int SaveTypeFilterSettings(const TypeFilter& working);
+int SaveTypeFilterSettings(const SettingsFiles& paths, const TypeFilter& working);
 
 }  // namespace lw

@@ -10,7 +10,6 @@
 #include "common/settings_not_saved.h"
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
-#include "platform/profile/file_paths.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 
@@ -55,9 +54,9 @@ void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter) {
   filter.auto_refresh = working.auto_refresh;
 }
 
-int SaveTypeFilter(ui::Window&, const TypeFilter& working) {
-  if (SaveTypeFilterSettings(working)) return 1;
-  ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+int SaveTypeFilter(ui::Window&, const TypeFilter& working, const SettingsFiles& paths) {
+  if (SaveTypeFilterSettings(paths, working)) return 1;
+  ReportSettingsNotSaved(paths.settings_path);
   return 0;
 }
 
@@ -92,15 +91,15 @@ bool TypeListProcedure::command(ui::Window& dialog, int id, ui::ControlEvent eve
       dialog.EndDialog(0);
       return true;
     case kIdSave:
-      if (ReadTypeListDialog(dialog, working_)) SaveTypeFilter(dialog, working_);
+      if (ReadTypeListDialog(dialog, working_)) SaveTypeFilter(dialog, working_, paths_);
       return true;
     default:
       return false;
   }
 }
 
-void RunTypeListDialog(ui::Window& window, BrowserState& state) {
-  TypeListProcedure procedure(state.filter);
+void RunTypeListDialog(ui::Window& window, BrowserState& state, const SettingsFiles& paths) {
+  TypeListProcedure procedure(state.filter, paths);
   if (ui::RunDialog(kStrTypeListDlg, &window, procedure) > 0) {
     ApplyTypeFilter(window, state.filter);
     RescanDirectory(window, state);

@@ -5,6 +5,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/type_filter.h"
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -19,26 +20,29 @@ int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working);
 // state; show-all and auto-refresh.
 void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter);
 
-// Writes `working` to section select and general auto_refresh. 1, or 0
+// Writes `working` to section select and general auto_refresh of the
+// settings file `paths`. 1, or 0
 // after a message naming the settings file.
-int SaveTypeFilter(ui::Window& dialog, const TypeFilter& working);
+int SaveTypeFilter(ui::Window& dialog, const TypeFilter& working, const SettingsFiles& paths);
 
 // TYPEDLGPROC: starts from the main window's boxes as they stand; OK reads
 // and takes over, Cancel drops everything, Save reads and writes and stays.
 class TypeListProcedure final : public ui::DialogProcedure {
  public:
-  explicit TypeListProcedure(TypeFilter& filter) : filter_(filter) {}
+  TypeListProcedure(TypeFilter& filter, const SettingsFiles& paths)
+      : filter_(filter), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   TypeFilter& filter_;
+  const SettingsFiles& paths_;
   TypeFilter working_;
 };
 
 // Command 10301: the dialog over `window`; after OK the boxes show their
 // new defaults and the directory is read again.
-void RunTypeListDialog(ui::Window& window, BrowserState& state);
+void RunTypeListDialog(ui::Window& window, BrowserState& state, const SettingsFiles& paths);
 
 }  // namespace lw

@@ -5,12 +5,12 @@
 namespace lw {
 
 void ConfiguredPrinterServices::GetPrintableArea(PrintSettings& settings) {
-  lw::GetPrintableArea(settings.current_printer, settings.area);
+  lw::GetPrintableArea(paths_, settings.current_printer, settings.area);
 }
 
 void ConfiguredPrinterServices::CheckPrinterFont(PrintSettings& settings,
                                                  device::DeviceContext& dc) {
-  lw::CheckPrinterFont(settings.current_printer, dc, settings.font, faces_);
+  lw::CheckPrinterFont(paths_, settings.current_printer, dc, settings.font, faces_);
 }
 
 }  // namespace lw

@@ -4,6 +4,7 @@
 // settings as they are, so a run without a printer or a font does not start.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/printer_services.h"
 
@@ -12,8 +13,9 @@ namespace lw {
 class ConfiguredPrinterServices : public PrinterServices {
  public:
   // The font check fills `faces`, the device face table kept for the run of
-  // the program.
-  explicit ConfiguredPrinterServices(DeviceFaceTable& faces) : faces_(faces) {}
+  // the program; both read the settings file `paths`.
+  ConfiguredPrinterServices(DeviceFaceTable& faces, const SettingsFiles& paths)
+      : faces_(faces), paths_(paths) {}
 
   void RunPrinterSetup(PrintSettings&) override {}
   void GetPrintableArea(PrintSettings& settings) override;
@@ -22,6 +24,7 @@ class ConfiguredPrinterServices : public PrinterServices {
 
  protected:
   DeviceFaceTable& faces_;
+  const SettingsFiles& paths_;
 };
 
 }  // namespace lw

@@ -6,11 +6,11 @@
 
 namespace lw {
 
-void LoadCurrentPrinter(PrinterRecord& printer) {
+void LoadCurrentPrinter(const SettingsFiles& paths, PrinterRecord& printer) {
   printer.device_name.clear();
   printer.driver_name.clear();
   printer.port_name.clear();
-  if (ReadPrinterChoice(printer)) return;
+  if (ReadPrinterChoice(paths, printer)) return;
   ReadDefaultPrinter(ReadSystemProfile(), printer);
 }
 

@@ -2,6 +2,7 @@
 // default printer.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "platform/profile/system_profile.h"
 #include "printer/print_settings.h"
 
@@ -11,7 +12,7 @@ namespace lw {
 // more) as saved, else the system profile's [windows] device when it has
 // exactly three fields (device, driver, port) with reverse order off. With
 // neither there is no current printer; nothing is reported.
-void LoadCurrentPrinter(PrinterRecord& printer);
+void LoadCurrentPrinter(const SettingsFiles& paths, PrinterRecord& printer);
 
 // The system's default printer, [windows] device of `profile`: 1 and
 // `printer` filled (reverse order off) when the value has exactly three

@@ -54,10 +54,10 @@ void ValidateFontFace(PrintFont& font, const DeviceFaceTable& table) {
   if (!font.font_face.empty() && !HoldsFace(table, font.font_face)) font.font_face.clear();
 }
 
-void CheckPrinterFont(const PrinterRecord& printer, device::DeviceContext& context, PrintFont& font,
-                      DeviceFaceTable& table) {
+void CheckPrinterFont(const SettingsFiles& paths, const PrinterRecord& printer,
+                      device::DeviceContext& context, PrintFont& font, DeviceFaceTable& table) {
   ListDeviceFaces(context, table);
-  ReadPrinterFont(printer.device_name, font);
+  ReadPrinterFont(paths, printer.device_name, font);
   ValidateFontFace(font, table);
   font.font_checked = 1;
 }

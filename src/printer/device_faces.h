@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/device_context.h"
+#include "platform/profile/file_paths.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -37,10 +38,9 @@ std::string FirstDeviceFace(device::DeviceContext& context);
 void ValidateFontFace(PrintFont& font, const DeviceFaceTable& table);
 
 // Lists the faces of `context` (a context of `printer` in MM_TWIPS), takes
-// the printer's saved fonts entry when it has exactly two fields (a size
-// that is not positive gives 10 points), checks the face and sets
-// font_checked.
-void CheckPrinterFont(const PrinterRecord& printer, device::DeviceContext& context, PrintFont& font,
-                      DeviceFaceTable& table);
+// the printer's saved fonts entry in the settings file `paths` when it has exactly two fields (a
+// size that is not positive gives 10 points), checks the face and sets font_checked.
+void CheckPrinterFont(const SettingsFiles& paths, const PrinterRecord& printer,
+                      device::DeviceContext& context, PrintFont& font, DeviceFaceTable& table);
 
 }  // namespace lw

@@ -6,7 +6,6 @@
 #include "common/report_message.h"
 #include "common/settings_not_saved.h"
 #include "platform/device/driver_registry.h"
-#include "platform/profile/file_paths.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
@@ -15,8 +14,8 @@
 namespace lw {
 
 FontDialogProcedure::FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
-                                         const DeviceFaceTable& faces)
-    : settings_(settings), context_(context), faces_(faces) {}
+                                         const DeviceFaceTable& faces, const SettingsFiles& paths)
+    : settings_(settings), context_(context), faces_(faces), paths_(paths) {}
 
 bool FontDialogProcedure::init(ui::Window& dialog) {
   dialog.EnableClose(false);
@@ -84,15 +83,16 @@ bool FontDialogProcedure::Ok(ui::Window& dialog) {
     return true;
   }
   font.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
-  if (!SavePrinterFont(settings_.current_printer.device_name, font.font_face, points)) {
-    ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+  if (!SavePrinterFont(paths_, settings_.current_printer.device_name, font.font_face, points)) {
+    ReportSettingsNotSaved(paths_.settings_path);
     return true;
   }
   dialog.EndDialog(0);
   return true;
 }
 
-void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces) {
+void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces,
+                   const SettingsFiles& paths) {
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
@@ -101,8 +101,8 @@ void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& 
     return;
   }
   context->SetMapMode(device::MM_TWIPS);
-  if (!settings.font.font_checked) CheckPrinterFont(printer, *context, settings.font, faces);
-  FontDialogProcedure procedure(settings, *context, faces);
+  if (!settings.font.font_checked) CheckPrinterFont(paths, printer, *context, settings.font, faces);
+  FontDialogProcedure procedure(settings, *context, faces, paths);
   ui::RunDialog(kStrFontDlg, owner, procedure);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/device/device_context.h"
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/device_faces.h"
 #include "printer/print_settings.h"
@@ -17,7 +18,7 @@ namespace lw {
 class FontDialogProcedure final : public ui::DialogProcedure {
  public:
   FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
-                      const DeviceFaceTable& faces);
+                      const DeviceFaceTable& faces, const SettingsFiles& paths);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -33,12 +34,14 @@ class FontDialogProcedure final : public ui::DialogProcedure {
   PrintSettings& settings_;
   device::DeviceContext& context_;
   const DeviceFaceTable& faces_;
+  const SettingsFiles& paths_;  // the settings file
 };
 
 // RunFontDialog: opens an information context on the current printer
 // (message 11 and no dialog when there is none), checks the font against
 // it unless that was done, and runs FONT_DLG over `owner`. `faces` is the
 // device face table kept for the run of the program.
-void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces);
+void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces,
+                   const SettingsFiles& paths);
 
 }  // namespace lw

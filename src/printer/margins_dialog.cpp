@@ -3,7 +3,6 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "common/settings_not_saved.h"
-#include "platform/profile/file_paths.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
@@ -37,8 +36,8 @@ bool MarginsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
       dialog.EndDialog(0);
       return true;
     case kIdSave:
-      if (!SaveMargins(Checked(dialog))) {
-        ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+      if (!SaveMargins(paths_, Checked(dialog))) {
+        ReportSettingsNotSaved(paths_.settings_path);
       }
       return true;
     default:
@@ -46,8 +45,8 @@ bool MarginsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   }
 }
 
-void RunMarginsDialog(ui::Window* owner, Margins& margins) {
-  MarginsProcedure procedure(margins);
+void RunMarginsDialog(ui::Window* owner, Margins& margins, const SettingsFiles& paths) {
+  MarginsProcedure procedure(margins, paths);
   ui::RunDialog(kStrMarginsDlg, owner, procedure);
 }
 

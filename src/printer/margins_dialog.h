@@ -1,6 +1,7 @@
 // The margins dialog (MARGINS_DLG): which sides of the page to keep clear.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
 
@@ -12,16 +13,19 @@ namespace lw {
 // a failed write; Cancel changes nothing. Escape (command 2) does nothing.
 class MarginsProcedure final : public ui::DialogProcedure {
  public:
-  explicit MarginsProcedure(Margins& margins) : margins_(margins) {}
+  // Save writes to the settings file `paths`.
+  MarginsProcedure(Margins& margins, const SettingsFiles& paths)
+      : margins_(margins), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
   Margins& margins_;
+  const SettingsFiles& paths_;
 };
 
 // RunMarginsDialog: MARGINS_DLG over `owner`.
-void RunMarginsDialog(ui::Window* owner, Margins& margins);
+void RunMarginsDialog(ui::Window* owner, Margins& margins, const SettingsFiles& paths);
 
 }  // namespace lw

@@ -3,7 +3,6 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "common/settings_not_saved.h"
-#include "platform/profile/file_paths.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/printer_settings_writers.h"
@@ -38,15 +37,15 @@ bool OptionsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
       return true;
     case kIdSave:
       Apply(dialog);
-      if (!SaveOptions(options_)) ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+      if (!SaveOptions(paths_, options_)) ReportSettingsNotSaved(paths_.settings_path);
       return true;
     default:
       return false;
   }
 }
 
-void RunOptionsDialog(ui::Window* owner, PrintOptions& options) {
-  OptionsProcedure procedure(options);
+void RunOptionsDialog(ui::Window* owner, PrintOptions& options, const SettingsFiles& paths) {
+  OptionsProcedure procedure(options, paths);
   ui::RunDialog(kStrOptionsDlg, owner, procedure);
 }
 

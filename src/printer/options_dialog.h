@@ -2,6 +2,7 @@
 // print form feeds, restart in the same directory, read text as UTF-8.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
 
@@ -13,7 +14,9 @@ namespace lw {
 // Escape (command 2) does nothing.
 class OptionsProcedure final : public ui::DialogProcedure {
  public:
-  explicit OptionsProcedure(PrintOptions& options) : options_(options) {}
+  // Save writes to the settings file `paths`.
+  OptionsProcedure(PrintOptions& options, const SettingsFiles& paths)
+      : options_(options), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -22,9 +25,10 @@ class OptionsProcedure final : public ui::DialogProcedure {
   void Apply(ui::Window& dialog);
 
   PrintOptions& options_;
+  const SettingsFiles& paths_;
 };
 
 // RunOptionsDialog: OPTIONS_DLG over `owner`.
-void RunOptionsDialog(ui::Window* owner, PrintOptions& options);
+void RunOptionsDialog(ui::Window* owner, PrintOptions& options, const SettingsFiles& paths);
 
 }  // namespace lw

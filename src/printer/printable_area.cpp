@@ -7,7 +7,8 @@
 
 namespace lw {
 
-void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area) {
+void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer,
+                      PrintableArea& area) {
   ScopedWait wait;
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
@@ -17,7 +18,7 @@ void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area) {
   }
   context->SetMapMode(device::MM_TWIPS);
   area = PrintableArea{};
-  if (ReadPrintableArea(printer.device_name, area)) return;
+  if (ReadPrintableArea(paths, printer.device_name, area)) return;
 
   // MM_TWIPS has y up, so the page's bottom right corner is (HORZRES, -VERTRES).
   device::Point corner{context->GetDeviceCaps(device::HORZRES),

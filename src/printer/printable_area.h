@@ -2,6 +2,7 @@
 // start of each print run.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -10,6 +11,7 @@ namespace lw {
 // one reports message 11 and leaves `area` as it was. Else `area` is the
 // printable_area entry of the device when it has exactly two numbers of at
 // least 8640 twips, or the device's own printable size in twips.
-void GetPrintableArea(const PrinterRecord& printer, PrintableArea& area);
+void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer,
+                      PrintableArea& area);
 
 }  // namespace lw

@@ -9,7 +9,7 @@
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
-int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
+int AddPrinterEntry(const SettingsFiles& paths, PrinterList& list, const SystemProfile& profile,
                     const std::string& device_name) {
   list.slots.emplace_back();
   std::size_t slot = list.slots.size() - 1;
@@ -23,7 +23,7 @@ int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
   printer.device_name = device_name;
   printer.driver_name = fields.fields[0];
   printer.port_name = fields.fields[1];
-  printer.reverse_order = ReadPrinterReverseOrder(device_name);
+  printer.reverse_order = ReadPrinterReverseOrder(paths, device_name);
 
   PrinterEntry entry{FormatMessageText("%s on %s", printer.device_name, printer.port_name), slot};
   auto at = std::upper_bound(list.entries.begin(), list.entries.end(), entry,
@@ -34,20 +34,20 @@ int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
   return 1;
 }
 
-PrinterList FillPrinterList(const SystemProfile& profile) {
+PrinterList FillPrinterList(const SettingsFiles& paths, const SystemProfile& profile) {
   PrinterList list;
   std::string names = profile.GetProfileString("PrinterPorts", std::nullopt, std::nullopt);
   for (std::size_t pos = 0; pos < names.size();) {
     std::size_t end = names.find('\0', pos);
     if (end == std::string::npos) end = names.size();
-    AddPrinterEntry(list, profile, names.substr(pos, end - pos));
+    AddPrinterEntry(paths, list, profile, names.substr(pos, end - pos));
     pos = end + 1;
   }
   return list;
 }
 
-PrinterList FillPrinterList() {
-  return FillPrinterList(ReadSystemProfile());
+PrinterList FillPrinterList(const SettingsFiles& paths) {
+  return FillPrinterList(paths, ReadSystemProfile());
 }
 
 int FindPrinterEntry(const PrinterList& list, const std::string& device_name) {

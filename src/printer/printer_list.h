@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile/file_paths.h"
 #include "platform/profile/system_profile.h"
 #include "printer/print_settings.h"
 
@@ -31,13 +32,13 @@ struct PrinterList {
 // the first port; the name is skipped when the value is missing, has fewer
 // than two fields or its port is "None" (exact case). Reverse order comes
 // from the settings file's printers entry. Gives 1 when an entry was added.
-int AddPrinterEntry(PrinterList& list, const SystemProfile& profile,
+int AddPrinterEntry(const SettingsFiles& paths, PrinterList& list, const SystemProfile& profile,
                     const std::string& device_name);
 
 // Every name of [PrinterPorts] in order through AddPrinterEntry, from one
 // reading of the system profile.
-PrinterList FillPrinterList();
-PrinterList FillPrinterList(const SystemProfile& profile);
+PrinterList FillPrinterList(const SettingsFiles& paths);
+PrinterList FillPrinterList(const SettingsFiles& paths, const SystemProfile& profile);
 
 // The index of the first entry (in shown order) whose printer has exactly
 // `device_name`, else -1.

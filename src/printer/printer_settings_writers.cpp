@@ -9,35 +9,37 @@
 
 namespace lw {
 
-int SaveMargins(const Margins& margins) {
+int SaveMargins(const SettingsFiles& paths, const Margins& margins) {
   ScopedWait wait;
   return WriteSetting(
-      "general", "margins",
+      paths, "general", "margins",
       FormatMessageText("%c,%c,%c,%c", FlagChar(margins.margin_left),
                         FlagChar(margins.margin_right), FlagChar(margins.margin_top),
                         FlagChar(margins.margin_bottom)));
 }
 
-int SaveOptions(const PrintOptions& options) {
+int SaveOptions(const SettingsFiles& paths, const PrintOptions& options) {
   ScopedWait wait;
-  int ok = WriteSettingFlag("general", "clear_after", options.clear_after);
-  ok &= WriteSettingFlag("general", "no_form_feed", options.no_form_feed);
-  ok &= WriteSettingFlag("general", "reset_dir", options.reset_dir);
-  ok &= WriteSettingFlag("general", "utf8", options.utf8);
+  int ok = WriteSettingFlag(paths, "general", "clear_after", options.clear_after);
+  ok &= WriteSettingFlag(paths, "general", "no_form_feed", options.no_form_feed);
+  ok &= WriteSettingFlag(paths, "general", "reset_dir", options.reset_dir);
+  ok &= WriteSettingFlag(paths, "general", "utf8", options.utf8);
   return ok;
 }
 
-int SavePrinterChoice(const PrinterRecord& printer) {
+int SavePrinterChoice(const SettingsFiles& paths, const PrinterRecord& printer) {
   const char flag[] = {FlagChar(printer.reverse_order), '\0'};
   int ok = WriteSetting(
-      "general", "printer",
+      paths, "general", "printer",
       FieldListText({printer.device_name, printer.driver_name, printer.port_name, flag}));
-  ok &= WriteSettingFlag("printers", printer.device_name, printer.reverse_order);
+  ok &= WriteSettingFlag(paths, "printers", printer.device_name, printer.reverse_order);
   return ok;
 }
 
-int SavePrinterFont(std::string_view device_name, std::string_view font_face, int points) {
-  return WriteSetting("fonts", device_name, FieldListText({font_face, std::to_string(points)}));
+int SavePrinterFont(const SettingsFiles& paths, std::string_view device_name,
+                    std::string_view font_face, int points) {
+  return WriteSetting(paths, "fonts", device_name,
+                      FieldListText({font_face, std::to_string(points)}));
 }
 
 }  // namespace lw

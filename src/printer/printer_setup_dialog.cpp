@@ -3,7 +3,6 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "common/settings_not_saved.h"
-#include "platform/profile/file_paths.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "printer/driver_setup.h"
@@ -19,8 +18,8 @@ bool SamePrinter(const PrinterRecord& a, const PrinterRecord& b) {
 
 }  // namespace
 
-PrinterSetupProcedure::PrinterSetupProcedure(PrintSettings& settings)
-    : settings_(settings), opened_with_(settings.current_printer) {}
+PrinterSetupProcedure::PrinterSetupProcedure(PrintSettings& settings, const SettingsFiles& paths)
+    : settings_(settings), paths_(paths), opened_with_(settings.current_printer) {}
 
 bool PrinterSetupProcedure::init(ui::Window& dialog) {
   FillPrinterList(dialog);
@@ -28,7 +27,7 @@ bool PrinterSetupProcedure::init(ui::Window& dialog) {
 }
 
 void PrinterSetupProcedure::FillPrinterList(ui::Window& dialog) {
-  printers_ = lw::FillPrinterList();
+  printers_ = lw::FillPrinterList(paths_);
   std::vector<ui::ListItem> items;
   for (const PrinterEntry& entry : printers_.entries) {
     items.push_back({entry.text, {}, static_cast<std::uint32_t>(entry.slot)});
@@ -95,8 +94,8 @@ bool PrinterSetupProcedure::Ok(ui::Window& dialog) {
   settings_.current_printer = *printer;
   settings_.current_printer.reverse_order = dialog.check(kPrinterReverseOrder).checked() ? 1 : 0;
   settings_.font.font_checked = 0;
-  if (!SavePrinterChoice(settings_.current_printer)) {
-    ReportSettingsNotSaved(CurrentSettingsFiles().settings_path);
+  if (!SavePrinterChoice(paths_, settings_.current_printer)) {
+    ReportSettingsNotSaved(paths_.settings_path);
     return true;
   }
   dialog.EndDialog(1);
@@ -133,8 +132,8 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   ui::SendDevModeChange();
 }
 
-void RunPrinterSetup(ui::Window* owner, PrintSettings& settings) {
-  PrinterSetupProcedure procedure(settings);
+void RunPrinterSetup(ui::Window* owner, PrintSettings& settings, const SettingsFiles& paths) {
+  PrinterSetupProcedure procedure(settings, paths);
   ui::RunDialog(kStrPrtSetupDlg, owner, procedure);
 }
 

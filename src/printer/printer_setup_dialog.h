@@ -3,6 +3,7 @@
 // print order.
 #pragma once
 
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
 #include "printer/printer_list.h"
@@ -18,7 +19,8 @@ namespace lw {
 // window hears of it (WM_DEVMODECHANGE). Escape (command 2) does nothing.
 class PrinterSetupProcedure final : public ui::DialogProcedure {
  public:
-  explicit PrinterSetupProcedure(PrintSettings& settings);
+  // The printer list and the saved choice come from the settings file `paths`.
+  PrinterSetupProcedure(PrintSettings& settings, const SettingsFiles& paths);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -35,12 +37,13 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
   bool Ok(ui::Window& dialog);
 
   PrintSettings& settings_;
+  const SettingsFiles& paths_;
   PrinterList printers_;
   PrinterRecord opened_with_;
 };
 
 // RunPrinterSetup: PRT_SETUP_DLG over `owner`; its result is the current
 // printer of `settings`.
-void RunPrinterSetup(ui::Window* owner, PrintSettings& settings);
+void RunPrinterSetup(ui::Window* owner, PrintSettings& settings, const SettingsFiles& paths);
 
 }  // namespace lw

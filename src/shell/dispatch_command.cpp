@@ -115,13 +115,13 @@ bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::Con
       window.Close();
       return true;
     case kCmdHelpIndex:
-      return RunHelp(&window, ui::HelpCommand::kIndex, 0);
+      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kIndex, 0);
     case kCmdHelpUsing:
     case kCmdHelpCommands:
     case kCmdHelpDialogs:
-      return RunHelp(&window, ui::HelpCommand::kContext, id);
+      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kContext, id);
     case kCmdHelpOnHelp:
-      return RunHelp(&window, ui::HelpCommand::kHelpOnHelp, 0);
+      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kHelpOnHelp, 0);
     case kCmdAbout:
       ShowAbout(window);
       return true;

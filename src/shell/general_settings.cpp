@@ -7,17 +7,19 @@
 
 namespace lw {
 
-void LoadGeneralSettings(PrintSettings& settings, TypeFilter& filter, GeneralSettings& general) {
+void LoadGeneralSettings(const SettingsFiles& paths, PrintSettings& settings, TypeFilter& filter,
+                         GeneralSettings& general) {
   FieldList fields;
   general.directory.reset();
-  if (ReadSettingFields("general", "directory", fields) == 1) general.directory = fields.fields[0];
-  ReadMargins(settings.margins);
-  ReadPrintOptions(settings.options);
-  LoadAutoRefresh(filter);
+  if (ReadSettingFields(paths, "general", "directory", fields) == 1)
+    general.directory = fields.fields[0];
+  ReadMargins(paths, settings.margins);
+  ReadPrintOptions(paths, settings.options);
+  LoadAutoRefresh(paths, filter);
 }
 
-int SaveCurrentDirectory(std::string_view directory) {
-  return WriteSetting("general", "directory", FieldListText({directory}));
+int SaveCurrentDirectory(const SettingsFiles& paths, std::string_view directory) {
+  return WriteSetting(paths, "general", "directory", FieldListText({directory}));
 }
 
 }  // namespace lw

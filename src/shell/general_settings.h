@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "browser/type_filter.h"
+#include "platform/profile/file_paths.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -19,10 +20,11 @@ struct GeneralSettings {
 // Section general except printer: the saved directory, the margins, the
 // options clear_after, no_form_feed, reset_dir, utf8, and the filter's
 // auto_refresh.
-void LoadGeneralSettings(PrintSettings& settings, TypeFilter& filter, GeneralSettings& general);
+void LoadGeneralSettings(const SettingsFiles& paths, PrintSettings& settings, TypeFilter& filter,
+                         GeneralSettings& general);
 
 // general directory = the current directory, escaped like a port. 1 when
 // written.
-int SaveCurrentDirectory(std::string_view directory);
+int SaveCurrentDirectory(const SettingsFiles& paths, std::string_view directory);
 
 }  // namespace lw

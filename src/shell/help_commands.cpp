@@ -4,15 +4,13 @@
 
 #include "common/message_ids.h"
 #include "common/report_message.h"
-#include "platform/profile/file_paths.h"
 #include "platform/resources/string_table.h"
 #include "platform/ui/run_dialog.h"
 #include "platform/ui/window_system.h"
 
 namespace lw {
 
-bool RunHelp(ui::Window* owner, ui::HelpCommand command, int context) {
-  const std::string& path = CurrentSettingsFiles().help_path;
+bool RunHelp(const std::string& path, ui::Window* owner, ui::HelpCommand command, int context) {
   bool needs_file = command == ui::HelpCommand::kIndex || command == ui::HelpCommand::kContext;
   if (needs_file && ::access(path.c_str(), R_OK) != 0) {
     MessageBeep();

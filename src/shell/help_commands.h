@@ -2,6 +2,8 @@
 // context, help on using help, and its close.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/help_request.h"
 #include "platform/ui/window.h"
 
@@ -9,7 +11,7 @@ namespace lw {
 
 // WinHelp with help_path: true when the help window did it; false when the
 // help file cannot be read, which is reported naming the file.
-bool RunHelp(ui::Window* owner, ui::HelpCommand command, int context);
+bool RunHelp(const std::string& help_path, ui::Window* owner, ui::HelpCommand command, int context);
 
 // The help window's own texts from the string table.
 void InstallHelpWindowTexts();

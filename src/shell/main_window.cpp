@@ -27,7 +27,8 @@ void WindowProcedure::activate(ui::Window& window) {
 }
 
 void WindowProcedure::query_end_session(ui::Window& window) {
-  OfferSaveFormatting(window, subsystems_.context().type_attributes);
+  ProgramContext& context = subsystems_.context();
+  OfferSaveFormatting(window, context.type_attributes, context.files);
 }
 
 void WindowProcedure::devmode_change(ui::Window&) {

@@ -15,15 +15,19 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   // No activation rescans the half-read state.
   BrowserBusy busy(context.main_window);
   ScopedWait wait;
-  BuildFilePaths();
+  // The paths, with the lock-wait observer the program set up before.
+  profile::LockWaitObserver* lock_wait = context.files.lock_wait;
+  context.files = BuildFilePaths();
+  context.files.lock_wait = lock_wait;
+  const SettingsFiles& paths = context.files;
   TypeFilter& filter = context.browser.filter;
-  LoadTypeFilterSettings(filter);
+  LoadTypeFilterSettings(paths, filter);
   subsystems.ApplyTypeFilter(window);
   PrintSettings& settings = context.print_settings;
-  LoadGeneralSettings(settings, filter, context.general);
+  LoadGeneralSettings(paths, settings, filter, context.general);
   subsystems.OpenStartDirectory(window);
-  LoadCurrentPrinter(settings.current_printer);
-  LoadFormattingSection(context.type_attributes);
+  LoadCurrentPrinter(paths, settings.current_printer);
+  LoadFormattingSection(paths, context.type_attributes);
   return 1;
 }
 

@@ -60,7 +60,7 @@ void Subsystems::RemoveSelectedFiles(ui::Window& window) {
 }
 
 void Subsystems::RunTypeListDialog(ui::Window& window) {
-  lw::RunTypeListDialog(window, context_.browser);
+  lw::RunTypeListDialog(window, context_.browser, context_.files);
 }
 
 std::string Subsystems::BrowsedDirectory() {
@@ -76,23 +76,23 @@ void Subsystems::PrintSelection(ui::Window& window) {
 }
 
 void Subsystems::RunOptionsDialog(ui::Window& window) {
-  lw::RunOptionsDialog(&window, context_.print_settings.options);
+  lw::RunOptionsDialog(&window, context_.print_settings.options, context_.files);
 }
 
 void Subsystems::RunFontDialog(ui::Window& window) {
-  lw::RunFontDialog(&window, context_.print_settings, context_.device_faces);
+  lw::RunFontDialog(&window, context_.print_settings, context_.device_faces, context_.files);
 }
 
 void Subsystems::RunMarginsDialog(ui::Window& window) {
-  lw::RunMarginsDialog(&window, context_.print_settings.margins);
+  lw::RunMarginsDialog(&window, context_.print_settings.margins, context_.files);
 }
 
 void Subsystems::RunPrinterSetup(ui::Window& window) {
-  lw::RunPrinterSetup(&window, context_.print_settings);
+  lw::RunPrinterSetup(&window, context_.print_settings, context_.files);
 }
 
 void Subsystems::EditTypeAttributes(ui::Window& window) {
-  lw::EditTypeAttributes(window, context_.type_attributes);
+  lw::EditTypeAttributes(window, context_.type_attributes, context_.files);
 }
 
 void Subsystems::EditSelectedFileAttributes(ui::Window& window) {

@@ -144,6 +144,7 @@ inline std::vector<std::string> ListTexts(ui::Window& window, int id) {
 class AttributeDialogTest : public SettingsTest {
  protected:
   AttributeDialogTest() {
+    context_.files = files_;
     InstallDriverSetups();
     main_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
                                  procedure_);

@@ -271,7 +271,7 @@ TEST_F(TypeAttributesEditor, EscapeDoesNothingAndTheWindowManagersCloseAsksNothi
 
   // The procedure ends the dialog with 0 on the close, with 1 on Close.
   for (bool by_close_button : {false, true}) {
-    TypeAttributesProcedure procedure(table());
+    TypeAttributesProcedure procedure(table(), files_);
     ModalSteps run;
     run.Then([&](ui::Window& d) {
       if (by_close_button) {
@@ -512,13 +512,13 @@ TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
             "; kept\n[general]\nclear_after=y\n[fonts]\nx=1\n\n[formatting]\n.h=y,y,n,8,n\n"
             ".asm=n,y,y,4,n\n.dat=n,y,n,8,y\n");
   WriteSettings(before);
-  ASSERT_EQ(SaveTypeAttributes(table()), 1);
+  ASSERT_EQ(SaveTypeAttributes(files_, table()), 1);
   EXPECT_EQ(Settings(), saved);
 }
 
 TEST_F(TypeAttributesEditor, SaveAfterEveryTypeIsDeletedDropsTheSection) {
   WriteSettings("[formatting]\n.c=y,y,n,8,n\n[fonts]\nx=1\n");
-  LoadFormattingSection(table());
+  LoadFormattingSection(files_, table());
   Edit([&](ui::Window& d) {
     Click(d, kTypeAttrDelete);
     Click(d, kIdSave);
@@ -534,7 +534,7 @@ TEST_F(TypeAttributesEditor, AFailedSaveIsReportedNamingTheSettingsFile) {
   const std::string blocker = folder_.file("blocker");
   WriteFile(blocker, "not a folder");
   ScopedEnvironment config("LISTWRIGHT_CONFIG_DIR", blocker + "/settings");
-  BuildFilePaths();
+  context_.files = BuildFilePaths();
   Store(".c", Type(1, 1, 0, 8));
   bool open = false;
   int focus = 0;
@@ -555,8 +555,6 @@ TEST_F(TypeAttributesEditor, AFailedSaveIsReportedNamingTheSettingsFile) {
   EXPECT_EQ(sink_.messages[0].style, TaskModal(MessageIcon::kError));
   EXPECT_EQ(table().formatting_changed, 1);
   EXPECT_EQ(ReadFile(blocker), "not a folder");
-  ScopedEnvironment restore("LISTWRIGHT_CONFIG_DIR", folder_.path().string());
-  BuildFilePaths();
 }
 
 TEST_F(TypeAttributesEditor, NoMemoryForANewTypeStillListsIt) {

@@ -45,12 +45,12 @@ class PrintFromTheBrowser : public BrowserTest {
   // "&Print" as the desktop program runs it, on the main window's list.
   void Print() {
     PrintSettings& settings = context_.print_settings;
-    LoadCurrentPrinter(settings.current_printer);
+    LoadCurrentPrinter(files_, settings.current_printer);
     QuietPrintHost host;
     SelectionListSource selection(window(), context_.file_attributes);
     DefaultAttributes attributes;
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces);
+    ConfiguredPrinterServices printer(faces, files_);
     PrintSelection({host, selection, printer, attributes, settings});
   }
 

@@ -42,12 +42,12 @@ class AttributeDialogsPrint : public AttributeDialogTest {
 
   void PrintSelection() {
     PrintSettings settings;
-    LoadCurrentPrinter(settings.current_printer);
+    LoadCurrentPrinter(files_, settings.current_printer);
     QuietPrintHost host;
     SelectionListSource selection(*main_, context_.file_attributes);
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces);
+    ConfiguredPrinterServices printer(faces, files_);
     lw::PrintSelection({host, selection, printer, attributes, settings});
   }
 

@@ -109,11 +109,11 @@ class PdfPrintTest : public SettingsTest {
 
   void Print(std::vector<std::string> paths, PrintHost& host) {
     PrintSettings settings;
-    LoadCurrentPrinter(settings.current_printer);
+    LoadCurrentPrinter(files_, settings.current_printer);
     Selection selection(std::move(paths));
     DefaultAttributes attributes;
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces);
+    ConfiguredPrinterServices printer(faces, files_);
     PrintSelection({host, selection, printer, attributes, settings});
   }
   void Print(std::vector<std::string> paths) {

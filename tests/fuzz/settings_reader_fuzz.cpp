@@ -92,16 +92,17 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
     std::fwrite(data, 1, size, file);
     std::fclose(file);
   }
+  const lw::SettingsFiles files{path, {}};
   lw::PrintSettings settings;
   lw::TypeFilter filter;
   lw::GeneralSettings general;
   lw::TypeAttributesTable table;
-  lw::LoadTypeFilterSettings(filter);
-  lw::LoadGeneralSettings(settings, filter, general);
-  lw::LoadFormattingSection(table);
-  lw::ReadPrinterChoice(settings.current_printer);
-  lw::ReadPrinterFont(settings.current_printer.device_name, settings.font);
-  lw::ReadPrintableArea(settings.current_printer.device_name, settings.area);
+  lw::LoadTypeFilterSettings(files, filter);
+  lw::LoadGeneralSettings(files, settings, filter, general);
+  lw::LoadFormattingSection(files, table);
+  lw::ReadPrinterChoice(files, settings.current_printer);
+  lw::ReadPrinterFont(files, settings.current_printer.device_name, settings.font);
+  lw::ReadPrintableArea(files, settings.current_printer.device_name, settings.area);
   for (const auto& entry : table.entries) {
     Check(entry.key.empty() || entry.attributes.tab_size >= 2, "a tab size out of range");
     Check(entry.attributes.tab_size <= 16, "a tab size out of range");
@@ -123,8 +124,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
       std::filesystem::remove_all(settings_folder, ignored);
     });
     ::setenv("LISTWRIGHT_CONFIG_DIR", folder.c_str(), 1);
-    lw::BuildFilePaths();
-    settings_file = lw::CurrentSettingsFiles().settings_path;
+    settings_file = lw::BuildFilePaths().settings_path;
   }
   return 0;
 }

@@ -85,9 +85,9 @@ TEST(InstalledFiles, TheInstalledProgramFindsTheHelpFile) {
   EXPECT_EQ(ReadFile(help.string()), FindResource("mox.hlp").value_or(""));
   TempFolder config;
   ::setenv("LISTWRIGHT_CONFIG_DIR", config.path().c_str(), 1);
-  BuildFilePaths((Prefix() / "bin/listwright").string());
+  const SettingsFiles files = BuildFilePaths((Prefix() / "bin/listwright").string());
   ::unsetenv("LISTWRIGHT_CONFIG_DIR");
-  EXPECT_EQ(fs::path(CurrentSettingsFiles().help_path), help);
+  EXPECT_EQ(fs::path(files.help_path), help);
 }
 
 TEST(InstalledFiles, TheDesktopEntryIsValidAndStartsTheInstalledProgram) {

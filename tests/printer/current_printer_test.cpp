@@ -25,7 +25,7 @@ TEST_P(LoadCurrentPrinterTest, TakesTheSavedChoiceElseTheDefaultDevice) {
   WriteSettings(GetParam().settings);
   WriteWinIni(GetParam().win_ini);
   PrinterRecord printer{"old", "OLD", "old", 1};
-  LoadCurrentPrinter(printer);
+  LoadCurrentPrinter(files_, printer);
   const PrinterRecord& expected = GetParam().expected;
   EXPECT_EQ(printer.device_name, expected.device_name);
   EXPECT_EQ(printer.driver_name, expected.driver_name);
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrinterTest, SavedChoiceWithAwkwardNamesLoadsBackAsSaved) {
   WriteWinIni(kWinIni);
   PrinterRecord saved{"Laser (2nd \"floor\")", "CUPS", "ipp://host/a(b)", 1};
-  ASSERT_EQ(SavePrinterChoice(saved), 1);
+  ASSERT_EQ(SavePrinterChoice(files_, saved), 1);
   PrinterRecord printer;
-  LoadCurrentPrinter(printer);
+  LoadCurrentPrinter(files_, printer);
   EXPECT_EQ(printer.device_name, saved.device_name);
   EXPECT_EQ(printer.driver_name, saved.driver_name);
   EXPECT_EQ(printer.port_name, saved.port_name);

@@ -112,7 +112,7 @@ TEST_P(CheckPrinterFontTest, TakesTheSavedFontAndChecksItsFace) {
   FakeDevice device = Device({DeviceFont("Courier"), DeviceFont("Mono", 200)});
   DeviceFaceTable table;
   PrintFont font = c.before;
-  CheckPrinterFont({"Laser", "FAKE", "x", 0}, device, font, table);
+  CheckPrinterFont(files_, {"Laser", "FAKE", "x", 0}, device, font, table);
   EXPECT_EQ(font.font_face, c.expected.font_face);
   EXPECT_EQ(font.font_height, c.expected.font_height);
   EXPECT_EQ(font.font_checked, 1);

@@ -41,7 +41,7 @@ TEST_F(MarginsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTop) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins);
+  RunMarginsDialog(nullptr, margins, files_);
 }
 
 // Left and Bottom only: Save writes y,n,n,y and leaves the run's margins;
@@ -57,7 +57,7 @@ TEST_F(MarginsDialogTest, SaveWritesTheBoxesAndLeavesTheRunsMargins) {
     EXPECT_EQ(Settings(), "[general]\nmargins=y,n,n,y\n");
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins);
+  RunMarginsDialog(nullptr, margins, files_);
   EXPECT_EQ(margins.margin_left, 0);
   EXPECT_EQ(margins.margin_right, 1);
   EXPECT_EQ(margins.margin_top, 1);
@@ -71,7 +71,7 @@ TEST_F(MarginsDialogTest, OkAppliesTheBoxesAndWritesNothing) {
     Click(dialog, kMarginTop);
     Click(dialog, kIdOk);
   });
-  RunMarginsDialog(nullptr, margins);
+  RunMarginsDialog(nullptr, margins, files_);
   EXPECT_EQ(margins.margin_left, 1);
   EXPECT_EQ(margins.margin_right, 1);
   EXPECT_EQ(margins.margin_top, 0);
@@ -86,7 +86,7 @@ TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins);
+  RunMarginsDialog(nullptr, margins, files_);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
@@ -117,7 +117,7 @@ TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
   std::getline(std::ifstream("/proc/" + std::to_string(holder) + "/comm"), command);
 
   SettingsLockWait lock_wait({std::chrono::milliseconds(20), std::chrono::milliseconds(200)});
-  CurrentSettingsFiles().lock_wait = &lock_wait;
+  files_.lock_wait = &lock_wait;
   sink.answers = {MessageAnswer::kRetry, MessageAnswer::kCancel};
   InDialog([&](ui::Window& dialog) {
     Click(dialog, kMarginLeft);
@@ -125,8 +125,8 @@ TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins);
-  CurrentSettingsFiles().lock_wait = nullptr;
+  RunMarginsDialog(nullptr, margins, files_);
+  files_.lock_wait = nullptr;
   (void)!::write(done[1], "x", 1);
   ::waitpid(holder, nullptr, 0);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
@@ -156,7 +156,7 @@ TEST_F(OptionsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTheFirst) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options);
+  RunOptionsDialog(nullptr, options, files_);
   EXPECT_EQ(options.clear_after, 0);
   EXPECT_EQ(options.no_form_feed, 1);
 }
@@ -171,7 +171,7 @@ TEST_F(OptionsDialogTest, SaveAppliesAndWritesAndCancelKeepsBoth) {
     Click(dialog, kOptionNoFormFeed);
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options);
+  RunOptionsDialog(nullptr, options, files_);
   EXPECT_EQ(options.clear_after, 0);
   EXPECT_EQ(options.no_form_feed, 0);
   EXPECT_EQ(options.reset_dir, 1);
@@ -184,7 +184,7 @@ TEST_F(OptionsDialogTest, OkAppliesAndWritesNothing) {
     Click(dialog, kOptionNoFormFeed);
     Click(dialog, kIdOk);
   });
-  RunOptionsDialog(nullptr, options);
+  RunOptionsDialog(nullptr, options, files_);
   EXPECT_EQ(options.clear_after, 1);
   EXPECT_EQ(options.no_form_feed, 1);
   EXPECT_FALSE(std::filesystem::exists(ini()));
@@ -195,7 +195,7 @@ TEST_F(OptionsDialogTest, OkAppliesAndWritesNothing) {
 // way.
 TEST_F(OptionsDialogTest, TheUtf8BoxIsSavedForTheNextStart) {
   PrintOptions started;
-  ReadPrintOptions(started);
+  ReadPrintOptions(files_, started);
   EXPECT_EQ(started.utf8, 1);
   for (int turn = 0; turn < 2; ++turn) {
     const int was = options.utf8;
@@ -205,10 +205,10 @@ TEST_F(OptionsDialogTest, TheUtf8BoxIsSavedForTheNextStart) {
       Click(dialog, kIdSave);
       Click(dialog, kIdCancel);
     });
-    RunOptionsDialog(nullptr, options);
+    RunOptionsDialog(nullptr, options, files_);
     EXPECT_EQ(options.utf8, 1 - was);
     PrintOptions restarted;
-    ReadPrintOptions(restarted);
+    ReadPrintOptions(files_, restarted);
     EXPECT_EQ(restarted.utf8, 1 - was);
   }
   EXPECT_EQ(Settings(), "[general]\nclear_after=y\nno_form_feed=n\nreset_dir=n\nutf8=y\n");
@@ -222,7 +222,7 @@ TEST_F(OptionsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options);
+  RunOptionsDialog(nullptr, options, files_);
   EXPECT_EQ(options.reset_dir, 1);
   EXPECT_EQ(sink.texts(), std::vector<std::string>{"Cannot save the settings to\n" + ini()});
   EXPECT_EQ(sink.beeps.size(), 1u);

@@ -31,7 +31,7 @@ TEST_F(PrinterTest, ListsUsablePortsSortedWithoutRegardToCase) {
       "Short=PCL\n"
       "alpha=PDF,/out\n");
   WriteSettings("[printers]\nalpha=y\nzeta=n\nSeveral=Y\n");
-  PrinterList list = FillPrinterList();
+  PrinterList list = FillPrinterList(files_);
 
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"alpha on /out", "Lower on none",
                                                    "Several on LPT1:", "zeta on ipp://z"}));
@@ -47,23 +47,23 @@ TEST_F(PrinterTest, ListsUsablePortsSortedWithoutRegardToCase) {
 TEST_F(PrinterTest, APrinterWithoutAnEntryInPrintersIsNotReversed) {
   WriteWinIni("[PrinterPorts]\nLaser=CUPS,ipp://l\n");
   WriteSettings("[printers]\nOther=y\n");
-  PrinterList list = FillPrinterList();
+  PrinterList list = FillPrinterList(files_);
   ASSERT_EQ(list.entries.size(), 1u);
   EXPECT_EQ(Printer(list, 0).reverse_order, 0);
 }
 
 TEST_F(PrinterTest, NoPrinterPortsGivesAnEmptyList) {
   WriteWinIni("[windows]\ndevice=a,b,c\n");
-  PrinterList list = FillPrinterList();
+  PrinterList list = FillPrinterList(files_);
   EXPECT_TRUE(list.entries.empty());
   EXPECT_EQ(FindPrinterEntry(list, "a"), -1);
 }
 
 TEST_F(PrinterTest, EveryInstalledPrinterIsOffered) {
-  std::string ini = "[PrinterPorts]\nskipped=PCL,None\n";
-  for (int i = 0; i < 200; ++i) ini += "p" + std::to_string(100 + i) + "=CUPS,ipp://x\n";
-  WriteWinIni(ini);
-  PrinterList list = FillPrinterList();
+  std::string win_ini = "[PrinterPorts]\nskipped=PCL,None\n";
+  for (int i = 0; i < 200; ++i) win_ini += "p" + std::to_string(100 + i) + "=CUPS,ipp://x\n";
+  WriteWinIni(win_ini);
+  PrinterList list = FillPrinterList(files_);
   ASSERT_EQ(list.entries.size(), 200u);
   EXPECT_EQ(list.entries.back().text, "p299 on ipp://x");
   EXPECT_EQ(FindPrinterEntry(list, "p299"), 199);
@@ -73,7 +73,7 @@ TEST_F(PrinterTest, EveryInstalledPrinterIsOffered) {
 TEST_F(PrinterTest, NamesBeyondAsciiSortAfterIt) {
   WriteWinIni(
       "[PrinterPorts]\n\xC3\xA9tage=CUPS,ipp://e\nZebra=CUPS,ipp://z\nalpha=CUPS,ipp://a\n");
-  PrinterList list = FillPrinterList();
+  PrinterList list = FillPrinterList(files_);
   ASSERT_EQ(list.entries.size(), 3u);
   EXPECT_EQ(list.entries[0].text, "alpha on ipp://a");
   EXPECT_EQ(list.entries[1].text, "Zebra on ipp://z");
@@ -82,7 +82,7 @@ TEST_F(PrinterTest, NamesBeyondAsciiSortAfterIt) {
 
 TEST_F(PrinterTest, CurrentEntryIsFoundByExactName) {
   WriteWinIni("[PrinterPorts]\nLaser=CUPS,ipp://l\nInk=CUPS,ipp://i\n");
-  PrinterList list = FillPrinterList();
+  PrinterList list = FillPrinterList(files_);
   EXPECT_EQ(FindPrinterEntry(list, "Laser"), 1);
   EXPECT_EQ(FindPrinterEntry(list, "laser"), -1);
   EXPECT_EQ(FindPrinterEntry(list, ""), -1);

@@ -102,7 +102,6 @@ class Idle final : public ui::MainWindowProcedure {
 TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   testing::TempFolder folder;
   testing::WriteFile(folder.file("mox.hlp"), std::string(FindResource("mox.hlp").value_or("")));
-  CurrentSettingsFiles().help_path = folder.file("mox.hlp");
   testing::FakeWindowSystem system;
   for (const auto& [file, text] : ResourcesUnder("dialogs")) {
     system.OnDialog(std::string(file.substr(0, file.find('.'))),
@@ -115,6 +114,7 @@ TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   Idle procedure;
   ProgramContext context;
   Subsystems subsystems(context);
+  context.files.help_path = folder.file("mox.hlp");
   ui::Window* window =
       system.CreateMainWindow({*client, *menu, *accelerators, "MAIN_ICON"}, procedure);
   ASSERT_NE(window, nullptr);

@@ -48,8 +48,8 @@ TEST_F(DesktopProgram, RunsFromStartToExit) {
   system.on_message_loop = [&](FakeWindow& main) {
     seen.push_back(main.GetTitle());
     seen.push_back(system.main_shown ? "shown" : "hidden");
-    seen.push_back(CurrentSettingsFiles().settings_path.empty() ? "no paths" : "paths");
-    CurrentSettingsFiles().help_path = folder_.file("mox.hlp");
+    seen.push_back(context.files.settings_path.empty() ? "no paths" : "paths");
+    context.files.help_path = folder_.file("mox.hlp");
     WriteFile(folder_.file("mox.hlp"), "<html></html>");
     main.PressAccelerator(VK_F1, false);
     main.ChooseMenu(kCmdAbout);

@@ -22,7 +22,7 @@ class DispatchTest : public DesktopTest {
     WriteFile(help_,
               "<html><body><a name=\"index\"></a>Index<a name=\"20001\"></a>Using"
               "<a name=\"20002\"></a>Commands<a name=\"20003\"></a>Dialogs</body></html>");
-    CurrentSettingsFiles().help_path = help_;
+    context_.files.help_path = help_;
     window_->EnableMenuItem(kCmdFileAttributes, true);
     // Without a saved filter the program starts showing all files; these
     // tests start from a filter in force.
@@ -178,7 +178,7 @@ TEST_F(DispatchTest, ControlPanelFallsBackToTheWebPage) {
 }
 
 TEST_F(DispatchTest, MissingHelpFileIsReported) {
-  CurrentSettingsFiles().help_path = folder_.file("none.hlp");
+  context_.files.help_path = folder_.file("none.hlp");
   Key(*window_, Qt::Key_F1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot open the help file\n" + folder_.file("none.hlp"));

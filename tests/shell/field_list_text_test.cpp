@@ -46,7 +46,8 @@ TEST_P(FieldListRoundTrip, ReadsBackTheSameFields) {
   }
   ASSERT_EQ(WritePrivateProfileString("general", "key", value, ini()), 1) << value;
   FieldList read;
-  ASSERT_EQ(ReadSettingFields("general", "key", read), static_cast<int>(fields.size())) << value;
+  ASSERT_EQ(ReadSettingFields(files_, "general", "key", read), static_cast<int>(fields.size()))
+      << value;
   EXPECT_EQ(read.fields, fields) << value;
 }
 
@@ -60,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Values, FieldListRoundTrip,
                                            Fields{"\f", "\v"}, Fields{"\t\va\f "}));
 
 TEST_F(SettingsTest, PrinterChoiceWithACommaInItsPortReadsBackWhole) {
-  ASSERT_EQ(SavePrinterChoice({"Office", "CUPS", "/home/u/out,old", 1}), 1);
+  ASSERT_EQ(SavePrinterChoice(files_, {"Office", "CUPS", "/home/u/out,old", 1}), 1);
   PrinterRecord printer;
-  ASSERT_EQ(ReadPrinterChoice(printer), 1);
+  ASSERT_EQ(ReadPrinterChoice(files_, printer), 1);
   EXPECT_EQ(printer.device_name, "Office");
   EXPECT_EQ(printer.driver_name, "CUPS");
   EXPECT_EQ(printer.port_name, "/home/u/out,old");
@@ -92,16 +93,16 @@ TEST_F(SettingsTest, RandomPrinterChoicesAndDirectoriesReadBackWhole) {
     std::erase(device, '=');  // the device name is also a key, of section printers
     PrinterRecord saved{"dev" + device, RandomField(random), RandomField(random),
                         static_cast<std::int16_t>(round % 2)};
-    ASSERT_EQ(SavePrinterChoice(saved), 1) << saved.device_name;
-    ASSERT_EQ(SaveCurrentDirectory(saved.port_name), 1) << saved.port_name;
+    ASSERT_EQ(SavePrinterChoice(files_, saved), 1) << saved.device_name;
+    ASSERT_EQ(SaveCurrentDirectory(files_, saved.port_name), 1) << saved.port_name;
     PrinterRecord read;
-    ASSERT_EQ(ReadPrinterChoice(read), 1);
+    ASSERT_EQ(ReadPrinterChoice(files_, read), 1);
     EXPECT_EQ(read.device_name, saved.device_name);
     EXPECT_EQ(read.driver_name, saved.driver_name);
     EXPECT_EQ(read.port_name, saved.port_name);
     EXPECT_EQ(read.reverse_order, saved.reverse_order);
     FieldList directory;
-    ASSERT_EQ(ReadSettingFields("general", "directory", directory), 1) << saved.port_name;
+    ASSERT_EQ(ReadSettingFields(files_, "general", "directory", directory), 1) << saved.port_name;
     EXPECT_EQ(directory.fields[0], saved.port_name);
   }
 }

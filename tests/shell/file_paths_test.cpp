@@ -30,20 +30,20 @@ class FilePaths : public ::testing::Test {
 
 TEST_F(FilePaths, TheEnvironmentNamesTheFolderOutright) {
   ScopedEnvironment named("LISTWRIGHT_CONFIG_DIR", folder_.file("named"));
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("named/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).settings_path,
+            folder_.file("named/mox.ini"));
 }
 
 // A writable folder alone is no reason: a run as root from an installed
 // folder would leave settings there that no other user could save.
 TEST_F(FilePaths, AWritableSettingsFileBesideTheExecutableIsAPortableInstall) {
   std::filesystem::create_directory(folder_.path() / "bin");
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).settings_path,
+            folder_.file("config/listwright/mox.ini"));
   EXPECT_FALSE(std::filesystem::exists(folder_.file("bin/mox.ini")));
   WriteFile(folder_.file("bin/mox.ini"), "");
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("bin/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).settings_path,
+            folder_.file("bin/mox.ini"));
 }
 
 // Run by another user (as root: nobody; else the owner, with the file made
@@ -60,8 +60,7 @@ TEST_F(FilePaths, ASettingsFileThisUserMayNotWriteIsNotUsed) {
                                    std::filesystem::perms::group_read |
                                    std::filesystem::perms::others_read);
   EXPECT_EQ(RunInChild([&] {
-              BuildFilePaths(folder_.file("bin/listwright"));
-              return CurrentSettingsFiles().settings_path ==
+              return BuildFilePaths(folder_.file("bin/listwright")).settings_path ==
                      folder_.file("config/listwright/mox.ini");
             }),
             1);
@@ -70,22 +69,22 @@ TEST_F(FilePaths, ASettingsFileThisUserMayNotWriteIsNotUsed) {
 // The folder is made by the first write that has something to write, not
 // by a run that only reads the settings.
 TEST_F(FilePaths, OtherwiseTheUsersConfigurationFolderIsUsedAndMadeByTheFirstWrite) {
-  BuildFilePaths(folder_.file("missing/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  const SettingsFiles files = BuildFilePaths(folder_.file("missing/listwright"));
+  EXPECT_EQ(files.settings_path, folder_.file("config/listwright/mox.ini"));
   EXPECT_FALSE(std::filesystem::exists(folder_.file("config")));
-  EXPECT_EQ(WriteSetting("general", "clear_after", std::nullopt), 1);
+  EXPECT_EQ(WriteSetting(files, "general", "clear_after", std::nullopt), 1);
   EXPECT_FALSE(std::filesystem::exists(folder_.file("config")));
-  EXPECT_EQ(WriteSetting("general", "clear_after", "n"), 1);
+  EXPECT_EQ(WriteSetting(files, "general", "clear_after", "n"), 1);
   EXPECT_EQ(ReadFile(folder_.file("config/listwright/mox.ini")), "[general]\nclear_after=n\n");
   EXPECT_EQ(std::filesystem::status(folder_.file("config/listwright")).permissions(),
             std::filesystem::perms::owner_all);
 
   ScopedEnvironment relative("XDG_CONFIG_HOME", "relative/config");
-  BuildFilePaths(folder_.file("missing/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("home/.config/listwright/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("missing/listwright")).settings_path,
+            folder_.file("home/.config/listwright/mox.ini"));
   ScopedEnvironment unset("XDG_CONFIG_HOME", std::nullopt);
-  BuildFilePaths(folder_.file("missing/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("home/.config/listwright/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("missing/listwright")).settings_path,
+            folder_.file("home/.config/listwright/mox.ini"));
 }
 
 TEST_F(FilePaths, AReadOnlyFolderWithSettingsIsAPortableInstall) {
@@ -94,23 +93,22 @@ TEST_F(FilePaths, AReadOnlyFolderWithSettingsIsAPortableInstall) {
   BuildFilePaths(folder_.file("bin/listwright"));
   std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_exec);
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("config/listwright/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).settings_path,
+            folder_.file("config/listwright/mox.ini"));
   std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_all);
   WriteFile(folder_.file("bin/mox.ini"), "");
   std::filesystem::permissions(folder_.path() / "bin", std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_exec);
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().settings_path, folder_.file("bin/mox.ini"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).settings_path,
+            folder_.file("bin/mox.ini"));
 }
 
 TEST_F(FilePaths, TheHelpFileIsBesideTheExecutableOrInTheDataFolder) {
   std::filesystem::create_directory(folder_.path() / "bin");
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().help_path, folder_.file("share/listwright/mox.hlp"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).help_path,
+            folder_.file("share/listwright/mox.hlp"));
   WriteFile(folder_.file("bin/mox.hlp"), "<html></html>");
-  BuildFilePaths(folder_.file("bin/listwright"));
-  EXPECT_EQ(CurrentSettingsFiles().help_path, folder_.file("bin/mox.hlp"));
+  EXPECT_EQ(BuildFilePaths(folder_.file("bin/listwright")).help_path, folder_.file("bin/mox.hlp"));
 }
 
 }  // namespace

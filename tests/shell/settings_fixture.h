@@ -41,14 +41,13 @@ class ScopedEnvironment {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() { BuildFilePaths(); }
-
   void WriteSettings(const std::string& bytes) { WriteFile(ini(), bytes); }
   std::string Settings() const { return ReadFile(ini()); }
-  const std::string& ini() const { return CurrentSettingsFiles().settings_path; }
+  const std::string& ini() const { return files_.settings_path; }
 
   TempFolder folder_;
   ScopedEnvironment config_dir_{"LISTWRIGHT_CONFIG_DIR", folder_.path().string()};
+  SettingsFiles files_ = BuildFilePaths();
 };
 
 }  // namespace lw::testing

@@ -23,9 +23,9 @@ using testing::SettingsTest;
 class SettingsReaders : public SettingsTest {
  protected:
   void LoadAll() {
-    LoadTypeFilterSettings(filter_);
-    LoadGeneralSettings(settings_, filter_, general_);
-    LoadFormattingSection(table_);
+    LoadTypeFilterSettings(files_, filter_);
+    LoadGeneralSettings(files_, settings_, filter_, general_);
+    LoadFormattingSection(files_, table_);
   }
   std::vector<std::string> FilterKeys() const {
     std::vector<std::string> keys;
@@ -86,7 +86,7 @@ TEST_F(SettingsReaders, GeneralValuesCountOnlyWithTheirFieldCount) {
     WriteSettings("[general]\n" + c.general);
     settings_ = {};
     filter_ = {};
-    LoadGeneralSettings(settings_, filter_, general_);
+    LoadGeneralSettings(files_, settings_, filter_, general_);
     EXPECT_EQ(general_.directory, c.directory) << c.general;
     EXPECT_EQ(settings_.options.clear_after, c.clear_after) << c.general;
     EXPECT_EQ(filter_.auto_refresh, c.auto_refresh) << c.general;
@@ -103,7 +103,7 @@ TEST_F(SettingsReaders, SelectTakesEightTypeKeysAndStarAnywhere) {
   WriteSettings(
       "[select]\n.c=y\n.H=n\n.html=y\nc=y\n.asm=y,n\n.a=y\n.b=Y\n.d=y\n.e=n\n.f=y\n.g=y\n.x=y\n"
       "*=y\n");
-  LoadTypeFilterSettings(filter_);
+  LoadTypeFilterSettings(files_, filter_);
   EXPECT_EQ(FilterKeys(),
             (std::vector<std::string>{".c", ".h", ".a", ".b", ".d", ".e", ".f", ".g"}));
   EXPECT_EQ(filter_.entries[0].default_active, 1);
@@ -117,11 +117,11 @@ TEST_F(SettingsReaders, SelectWithKeysButNoUsableStarShowsOnlyTheTypes) {
   for (const char* section : {"[select]\n.c=y\n", "[select]\n.c=y\n*=y,y\n", "[select]\n*=?\n"}) {
     WriteSettings(section);
     filter_ = {};
-    LoadTypeFilterSettings(filter_);
+    LoadTypeFilterSettings(files_, filter_);
     EXPECT_EQ(filter_.show_all, 0) << section;
   }
   WriteSettings("[select]\n; none\n[general]\n");
-  LoadTypeFilterSettings(filter_);
+  LoadTypeFilterSettings(files_, filter_);
   EXPECT_EQ(filter_.show_all, 1);
   EXPECT_TRUE(FilterKeys().empty());
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsReaders, FormattingValuesGiveTheirAttributes) {
   WriteSettings(
       "[formatting]\n.a=y,y,y,20,n\n.b=y,y,y,1\n.c=\n.d=?y,y\n.e=n,y,n,4,y\n.f=y,n,y,16\n"
       ".G=y,y,y,2,n\n.html=y,y,y,4,n\nc=y\n");
-  LoadFormattingSection(table_);
+  LoadFormattingSection(files_, table_);
   struct Case {
     const char* key;
     std::int16_t line_numbers, page_headers, line_wrap, tab_size;
@@ -164,7 +164,7 @@ TEST_F(SettingsReaders, ReadsEveryKeyOfALongSection) {
   std::string section = "[formatting]\n";
   for (int i = 0; i < 300; ++i) section += "." + std::to_string(i) + "=y,n,n,4,n\n";
   WriteSettings(section);
-  LoadFormattingSection(table_);
+  LoadFormattingSection(files_, table_);
   ListingAttributes a;
   EXPECT_EQ(LookupTypeAttributes(table_, ".0", a), 1);
   EXPECT_EQ(LookupTypeAttributes(table_, ".299", a), 1);
@@ -205,8 +205,8 @@ TEST_F(SettingsReaders, NoMemoryForAKeyListSkipsThatSection) {
   WriteSettings("[select]\n.c=y\n*=y\n[formatting]\n.c=y,y,y,4,n\n");
   {
     ScopedAllocFailure failure(1);
-    LoadTypeFilterSettings(filter_);
-    LoadFormattingSection(table_);
+    LoadTypeFilterSettings(files_, filter_);
+    LoadFormattingSection(files_, table_);
   }
   EXPECT_TRUE(FilterKeys().empty());
   EXPECT_EQ(filter_.show_all, 0);
@@ -221,10 +221,10 @@ TEST_F(SettingsReaders, ReadSettingFieldsLeavesFieldsAloneWhenMissing) {
   WriteSettings("[s]\nq=?x\nv=a, \"b,c\" ,(d)\n");
   FieldList fields;
   fields.fields = {"kept"};
-  EXPECT_EQ(ReadSettingFields("s", "q", fields), -1);
-  EXPECT_EQ(ReadSettingFields("s", "none", fields), -1);
+  EXPECT_EQ(ReadSettingFields(files_, "s", "q", fields), -1);
+  EXPECT_EQ(ReadSettingFields(files_, "s", "none", fields), -1);
   EXPECT_EQ(fields.fields, std::vector<std::string>{"kept"});
-  EXPECT_EQ(ReadSettingFields("S", "V", fields), 4);
+  EXPECT_EQ(ReadSettingFields(files_, "S", "V", fields), 4);
   EXPECT_EQ(fields.fields, (std::vector<std::string>{"a", "b,c", ",", "d"}));
 }
 
@@ -244,24 +244,24 @@ TEST_F(SettingsReaders, PrinterEntriesFollowTheirValueRules) {
   };
   for (const auto& c : fonts) {
     PrintFont font{"old", 99, 0};
-    EXPECT_EQ(ReadPrinterFont(c.device, font), c.result) << c.device;
+    EXPECT_EQ(ReadPrinterFont(files_, c.device, font), c.result) << c.device;
     EXPECT_EQ(font.font_face, c.face) << c.device;
     EXPECT_EQ(font.font_height, c.height) << c.device;
   }
   PrintableArea area{1, 2};
-  EXPECT_EQ(ReadPrintableArea("B", area), 0);
-  EXPECT_EQ(ReadPrintableArea("C", area), 0);
+  EXPECT_EQ(ReadPrintableArea(files_, "B", area), 0);
+  EXPECT_EQ(ReadPrintableArea(files_, "C", area), 0);
   EXPECT_EQ(area.printable_width, 1);
-  EXPECT_EQ(ReadPrintableArea("A", area), 1);
+  EXPECT_EQ(ReadPrintableArea(files_, "A", area), 1);
   EXPECT_EQ(area.printable_width, 12240);
   EXPECT_EQ(area.printable_height, 15840);
-  EXPECT_EQ(ReadPrinterReverseOrder("A"), 1);
-  EXPECT_EQ(ReadPrinterReverseOrder("B"), 0);
-  EXPECT_EQ(ReadPrinterReverseOrder("C"), 0);
-  EXPECT_EQ(ReadPrinterReverseOrder("Z"), 0);
+  EXPECT_EQ(ReadPrinterReverseOrder(files_, "A"), 1);
+  EXPECT_EQ(ReadPrinterReverseOrder(files_, "B"), 0);
+  EXPECT_EQ(ReadPrinterReverseOrder(files_, "C"), 0);
+  EXPECT_EQ(ReadPrinterReverseOrder(files_, "Z"), 0);
   // An unescaped parenthesis splits the device name into two fields.
   PrinterRecord printer;
-  EXPECT_EQ(ReadPrinterChoice(printer), 1);
+  EXPECT_EQ(ReadPrinterChoice(files_, printer), 1);
   EXPECT_EQ(printer.device_name, "Laser ");
   EXPECT_EQ(printer.driver_name, "2");
 }

@@ -68,9 +68,9 @@ TEST_F(SettingsWriters, EveryAcceptedTypeKeyReadsBackAsItself) {
     accepted.push_back(key);
   }
   ASSERT_GT(accepted.size(), 5000u);
-  ASSERT_EQ(SaveTypeAttributes(saved), 1);
+  ASSERT_EQ(SaveTypeAttributes(files_, saved), 1);
   TypeAttributesTable read;
-  LoadFormattingSection(read);
+  LoadFormattingSection(files_, read);
   std::size_t entries = 0;
   for (const auto& entry : read.entries) entries += entry.key.empty() ? 0 : 1;
   EXPECT_EQ(entries, accepted.size());
@@ -93,7 +93,7 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   table.formatting_changed = 1;
 
   RecordingCursor cursor(ini());
-  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   const std::string saved =
       "; mine\n[general]\nreset_dir=y\n\n[formatting]\n.c=y,n,y,4,n\n.asm=n,n,n,2,y\n"
       ".h=y,y,n,16,n\n";
@@ -104,7 +104,7 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   EXPECT_EQ(cursor.events[1], "end:" + saved);
 
   TypeAttributesTable loaded;
-  LoadFormattingSection(loaded);
+  LoadFormattingSection(files_, loaded);
   ListingAttributes a;
   ASSERT_EQ(LookupTypeAttributes(loaded, ".asm", a), 1);
   EXPECT_EQ(a.flags, ATTR_IN_USE | ATTR_HEX_DUMP);
@@ -120,7 +120,7 @@ TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
       StoreTypeAttributes(table, ".c", Attributes(1, 1, 1, 8, false));
       DeleteTypeAttributes(table, ".c");
     }
-    EXPECT_EQ(SaveTypeAttributes(table), 1);
+    EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
     EXPECT_EQ(Settings(), "[general]\nreset_dir=y\n");
   }
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
   StoreTypeAttributes(table, ".a", Attributes(1, 1, 1, 8, false));
   StoreTypeAttributes(table, ".b", Attributes(1, 1, 1, 8, false));
   StoreTypeAttributes(table, ".a", Attributes(0, 0, 0, 4, true));
-  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.a=n,n,n,4,y\n.b=y,y,y,8,n\n");
 }
 
@@ -139,8 +139,8 @@ TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
 TEST_F(SettingsWriters, SavingAfterLoadingWritesOnlyValidLowerCaseKeys) {
   WriteSettings("[formatting]\n.C=y,n,y,4,n\nc=y\n.html=y,y,y,8,n\n.h=n,y,n,2,y\n");
   TypeAttributesTable table;
-  LoadFormattingSection(table);
-  EXPECT_EQ(SaveTypeAttributes(table), 1);
+  LoadFormattingSection(files_, table);
+  EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n\n.h=n,y,n,2,y\n");
 }
 
@@ -153,13 +153,13 @@ TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
   working.show_all = 1;
   working.auto_refresh = 0;
   RecordingCursor cursor(ini());
-  EXPECT_EQ(SaveTypeFilterSettings(working), 1);
+  EXPECT_EQ(SaveTypeFilterSettings(files_, working), 1);
   EXPECT_EQ(Settings(),
             "[general]\nclear_after=n\nauto_refresh=n\n\n[select]\n.c=y\n.h=n\n.=y\n*=y\n");
   EXPECT_EQ(cursor.events.size(), 2u);
 
   TypeFilter loaded;
-  LoadTypeFilterSettings(loaded);
+  LoadTypeFilterSettings(files_, loaded);
   EXPECT_EQ(loaded.entries[0].key, ".c");
   EXPECT_EQ(loaded.entries[1].key, ".h");
   EXPECT_EQ(loaded.entries[1].active, 0);
@@ -172,14 +172,14 @@ TEST_F(SettingsWriters, ARepeatedTypeKeyKeepsItsFirstPlaceAndLastValue) {
   working.entries[0] = {".c", 1, 1};
   working.entries[1] = {".h", 1, 1};
   working.entries[2] = {".c", 0, 0};
-  EXPECT_EQ(SaveTypeFilterSettings(working), 1);
+  EXPECT_EQ(SaveTypeFilterSettings(files_, working), 1);
   EXPECT_EQ(Settings(), "[select]\n.c=n\n.h=y\n*=n\n\n[general]\nauto_refresh=y\n");
 }
 
 TEST_F(SettingsWriters, MarginsAndOptionsWriteTheirFlags) {
   RecordingCursor cursor(ini());
-  EXPECT_EQ(SaveMargins({1, 0, 0, 1}), 1);
-  EXPECT_EQ(SaveOptions({0, 1, 1, 0}), 1);
+  EXPECT_EQ(SaveMargins(files_, {1, 0, 0, 1}), 1);
+  EXPECT_EQ(SaveOptions(files_, {0, 1, 1, 0}), 1);
   EXPECT_EQ(Settings(),
             "[general]\nmargins=y,n,n,y\nclear_after=n\nno_form_feed=y\nreset_dir=y\nutf8=n\n");
   EXPECT_EQ(cursor.events.size(), 4u);
@@ -188,9 +188,9 @@ TEST_F(SettingsWriters, MarginsAndOptionsWriteTheirFlags) {
 
 TEST_F(SettingsWriters, PrinterChoiceAndFontWithoutTheHourglass) {
   RecordingCursor cursor(ini());
-  EXPECT_EQ(SavePrinterChoice({"PDF Printer", "PDF", "/home/u/Listings", 1}), 1);
-  EXPECT_EQ(SavePrinterFont("PDF Printer", "DejaVu Sans Mono", 10), 1);
-  EXPECT_EQ(SaveCurrentDirectory("/home/u/src"), 1);
+  EXPECT_EQ(SavePrinterChoice(files_, {"PDF Printer", "PDF", "/home/u/Listings", 1}), 1);
+  EXPECT_EQ(SavePrinterFont(files_, "PDF Printer", "DejaVu Sans Mono", 10), 1);
+  EXPECT_EQ(SaveCurrentDirectory(files_, "/home/u/src"), 1);
   EXPECT_EQ(Settings(),
             "[general]\nprinter=PDF Printer,PDF,/home/u/Listings,y\ndirectory=/home/u/src\n\n"
             "[printers]\nPDF Printer=y\n\n[fonts]\nPDF Printer=DejaVu Sans Mono,10\n");
@@ -199,40 +199,40 @@ TEST_F(SettingsWriters, PrinterChoiceAndFontWithoutTheHourglass) {
 
 TEST_F(SettingsWriters, NamesWithQuotesAndParenthesesReadBackWhole) {
   const PrinterRecord printer{"Laser \"A\" (2nd)", "CUPS", "/out/a\\(b)\\", 0};
-  EXPECT_EQ(SavePrinterChoice(printer), 1);
-  EXPECT_EQ(SaveCurrentDirectory("/src/(old) \"x\""), 1);
+  EXPECT_EQ(SavePrinterChoice(files_, printer), 1);
+  EXPECT_EQ(SaveCurrentDirectory(files_, "/src/(old) \"x\""), 1);
   EXPECT_EQ(Settings(),
             "[general]\nprinter=Laser \\\"A\\\" \\(2nd\\),CUPS,/out/a\\\\\\(b\\)\\,n\n"
             "directory=/src/\\(old\\) \\\"x\\\"\n\n[printers]\nLaser \"A\" (2nd)=n\n");
   PrinterRecord loaded;
-  ASSERT_EQ(ReadPrinterChoice(loaded), 1);
+  ASSERT_EQ(ReadPrinterChoice(files_, loaded), 1);
   EXPECT_EQ(loaded.device_name, printer.device_name);
   EXPECT_EQ(loaded.driver_name, "CUPS");
   EXPECT_EQ(loaded.port_name, printer.port_name);
   EXPECT_EQ(loaded.reverse_order, 0);
-  EXPECT_EQ(ReadPrinterReverseOrder(printer.device_name), 0);
+  EXPECT_EQ(ReadPrinterReverseOrder(files_, printer.device_name), 0);
 
   PrintSettings settings;
   TypeFilter filter;
   GeneralSettings general;
-  LoadGeneralSettings(settings, filter, general);
+  LoadGeneralSettings(files_, settings, filter, general);
   EXPECT_EQ(general.directory, "/src/(old) \"x\"");
 }
 
 TEST_F(SettingsWriters, ALongFontFaceIsKeptWhole) {
   const std::string face = "Very Long Monospace Font Family Name Regular";
-  EXPECT_EQ(SavePrinterFont("P", face, 12), 1);
+  EXPECT_EQ(SavePrinterFont(files_, "P", face, 12), 1);
   PrintFont font;
-  EXPECT_EQ(ReadPrinterFont("P", font), 1);
+  EXPECT_EQ(ReadPrinterFont(files_, "P", font), 1);
   EXPECT_EQ(font.font_face, face);
   EXPECT_EQ(font.font_height, 240);
 }
 
 TEST_F(SettingsWriters, AnUnwritableFolderFailsQuietlyAndTouchesNothing) {
-  CurrentSettingsFiles().settings_path = folder_.file("gone/mox.ini");
-  EXPECT_EQ(SaveMargins({1, 1, 1, 1}), 0);
-  EXPECT_EQ(SaveTypeFilterSettings(TypeFilter{}), 0);
-  EXPECT_EQ(SavePrinterChoice({"P", "PDF", "/x", 0}), 0);
+  files_.settings_path = folder_.file("gone/mox.ini");
+  EXPECT_EQ(SaveMargins(files_, {1, 1, 1, 1}), 0);
+  EXPECT_EQ(SaveTypeFilterSettings(files_, TypeFilter{}), 0);
+  EXPECT_EQ(SavePrinterChoice(files_, {"P", "PDF", "/x", 0}), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 

@@ -33,10 +33,10 @@ TEST_F(StartAndClose, StartUpInOrderUnderTheHourglass) {
       "printer=Preview,TEXT,-,y\n"
       "[formatting]\n.c=y,y,n,4,n\n");
   std::string expected_ini = ini();
-  CurrentSettingsFiles() = SettingsFiles{};
+  context_.files = SettingsFiles{};
   subsystems_.replaced["apply_type_filter"] = [&](ui::Window&) {
     calls.push_back("apply_type_filter");
-    EXPECT_EQ(CurrentSettingsFiles().settings_path, expected_ini);
+    EXPECT_EQ(context_.files.settings_path, expected_ini);
     EXPECT_EQ(context_.browser.filter.entries[0].key, ".c");
     EXPECT_EQ(context_.browser.filter.show_all, 0);
     EXPECT_EQ(context_.browser.filter.auto_refresh, 1);  // general is not read yet

@@ -34,11 +34,6 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-SettingsFiles& CurrentSettingsFiles() {
-  static SettingsFiles files;
-  return files;
-}
-
 std::string SettingsFolder(const std::string& executable_folder) {
   std::string named = Environment("LISTWRIGHT_CONFIG_DIR");
   if (!named.empty()) return named;
@@ -76,9 +71,9 @@ bool MakeDefaultSettingsFolder(const std::string& file) {
   return std::filesystem::is_directory(folder, error);
 }
 
-void BuildFilePaths(const std::string& executable_path) {
+SettingsFiles BuildFilePaths(const std::string& executable_path) {
   const std::string folder = FolderOf(executable_path);
-  SettingsFiles& files = CurrentSettingsFiles();
+  SettingsFiles files;
   files.settings_path = Join(SettingsFolder(folder), kSettingsName);
   std::string beside = Join(folder, kHelpName);
   std::error_code error;
@@ -87,13 +82,14 @@ void BuildFilePaths(const std::string& executable_path) {
                         : (std::filesystem::path(folder) / "../share/listwright" / kHelpName)
                               .lexically_normal()
                               .string();
+  return files;
 }
 
-void BuildFilePaths() {
+SettingsFiles BuildFilePaths() {
   std::error_code error;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  BuildFilePaths(error ? Join(std::filesystem::current_path(error).string(), "listwright")
-                       : executable.string());
+  return BuildFilePaths(error ? Join(std::filesystem::current_path(error).string(), "listwright")
+                              : executable.string());
 }
 
 }  // namespace lw

@@ -15,10 +15,6 @@ struct SettingsFiles {
   profile::LockWaitObserver* lock_wait = nullptr;
 };
 
-// The program's paths, set once by BuildFilePaths before anything reads or
-// writes the settings.
-SettingsFiles& CurrentSettingsFiles();
-
 // The folder of the settings file for an executable in `executable_folder`:
 // $LISTWRIGHT_CONFIG_DIR when set; else the executable's folder when it
 // holds a mox.ini that this user may write (a portable install); else
@@ -33,12 +29,13 @@ std::string DefaultSettingsFolder();
 // (no other folder is ever made); true when the folder is there.
 bool MakeDefaultSettingsFolder(const std::string& file);
 
-// Sets the paths for the executable at `executable_path`: mox.ini in
+// The paths for the executable at `executable_path`: mox.ini in
 // SettingsFolder, mox.hlp beside the executable when it is there, else in
-// the installed data folder ../share/listwright beside it.
-void BuildFilePaths(const std::string& executable_path);
+// the installed data folder ../share/listwright beside it. Built once at
+// start, before anything reads or writes the settings.
+SettingsFiles BuildFilePaths(const std::string& executable_path);
 
 // The same for the running executable.
-void BuildFilePaths();
+SettingsFiles BuildFilePaths();
 
 }  // namespace lw

@@ -76,8 +76,9 @@ std::optional<std::string> ReadPdfOutputFolder(const std::string& device) {
 }
 
 std::string DeviceSettingsPath() {
-  const std::string& settings = CurrentSettingsFiles().settings_path;
-  if (settings.empty()) return std::string();
+  // Found as the program finds mox.ini, so the drivers need no copy of the
+  // program's paths.
+  const std::string settings = BuildFilePaths().settings_path;
   return (std::filesystem::path(settings).parent_path() / "devices.ini").string();
 }
 
@@ -117,8 +118,7 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
       {"border", std::to_string(settings.border)}};
   // Quoted, so that blanks at either end of the name read back.
   if (!folder.empty()) entries.push_back({"folder", '"' + folder + '"'});
-  return ReplacePrivateProfileSection(SectionName(device), entries, file,
-                                      CurrentSettingsFiles().lock_wait);
+  return ReplacePrivateProfileSection(SectionName(device), entries, file);
 }
 
 }  // namespace lw::device

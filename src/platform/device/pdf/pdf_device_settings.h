@@ -23,8 +23,7 @@ namespace lw::device {
 // Highest unprintable border, in twips (2 inches).
 inline constexpr std::int32_t kMaxPdfBorder = 2880;
 
-// devices.ini in the folder of the settings file; empty before the
-// settings file's path is known.
+// devices.ini in the folder of the settings file (SettingsFolder).
 std::string DeviceSettingsPath();
 
 // The settings of `device`; a key that is missing or bad takes its value
