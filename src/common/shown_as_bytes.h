@@ -7,9 +7,12 @@
 namespace lw {
 
 constexpr bool ShownAsBytes(char32_t code) {
-  return (code >= 0x80 && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
-         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
-         code == 0x2028 || code == 0x2029 || code == 0xFEFF;
+  if (code < 0x2000) return (code >= 0x80 && code <= 0x9F) || code == 0x061C;
+  if (code < 0x2070) {
+    return code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+  }
+  return code == 0xFEFF;
 }
 
 }  // namespace lw

@@ -11,7 +11,6 @@
 #include "listing/progress.h"
 #include "listing/source_reader.h"
 #include "platform/unicode_width.h"
-#include "platform/utf8.h"
 
 namespace lw {
 namespace {
@@ -28,15 +27,29 @@ bool IsAscii(std::string_view text) {
 }
 
 // Draws UTF-8 text at the left edge with the cell width of each character.
+// The text is the listing's own, valid UTF-8 throughout, so each character
+// is decoded from its first byte's form.
 void DrawCells(PrintJob& job, std::int32_t y, std::string_view text) {
-  job.line_cells.clear();
+  // At most one character per byte; the room was reserved with the buffers.
+  job.line_cells.resize(text.size());
+  std::size_t count = 0;
   for (std::size_t i = 0; i < text.size();) {
-    char32_t code = 0;
-    const std::size_t length = DecodeUtf8(text.substr(i), code);
-    job.line_cells.push_back(length == 0 ? 1 : CharacterWidth(code));
-    i += length == 0 ? 1 : length;
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+      job.line_cells[count++] = 1;
+      ++i;
+      continue;
+    }
+    const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+    char32_t code = b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    job.line_cells[count++] = CharacterWidth(code);
+    i += length;
   }
-  job.dc->TextOutCells(job.left_offset, y, text, job.line_cells);
+  job.dc->TextOutCells(job.left_offset, y, text,
+                       std::span<const std::uint8_t>(job.line_cells.data(), count));
 }
 
 // Header line 1 of a UTF-8 listing: the name, cut between characters, and

@@ -163,16 +163,84 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
   TakeSourceBytes(job, bytes.size() - 1);
 }
 
+// The valid sequence of two or three bytes at the front of bytes[0, size),
+// with its code point in `code`; 0 for any other front (ASCII, four bytes,
+// invalid or cut), which the caller leaves to DecodeUtf8 or to the byte by
+// byte path. Most characters beyond ASCII take this way.
+inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t size,
+                                       char32_t& code) {
+  const unsigned char b0 = bytes[0];
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    if (size < 2 || (bytes[1] & 0xC0) != 0x80) return 0;
+    code = static_cast<char32_t>((b0 & 0x1F) << 6 | (bytes[1] & 0x3F));
+    return 2;
+  }
+  if (b0 < 0xE0 || b0 > 0xEF || size < 3) return 0;
+  if ((bytes[1] & 0xC0) != 0x80 || (bytes[2] & 0xC0) != 0x80) return 0;
+  code = static_cast<char32_t>((b0 & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F));
+  // Overlong forms and surrogates are no characters.
+  if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return 3;
+}
+
+// After a character: places the plain ASCII characters and the two- and
+// three-byte characters that follow in the reader's buffer, exactly as one
+// by one: marks join the character before them, and once a cut line is
+// full, what follows is left out but counted. Everything else (a line end,
+// a tab, a byte shown as '[XX]', a character that must wrap, a mark at the
+// start of a line, the buffer's end) is left to FormatNextByte.
+void PlaceUtf8Run(PrintJob& job) {
+  const std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
+  const std::int32_t capacity = LineBufferBytes(job.columns);
+  const bool wraps = WrapsText(job);
+  std::size_t taken = 0;
+  while (taken < bytes.size()) {
+    const unsigned char* at = bytes.data() + taken;
+    std::size_t length = 1;
+    std::int32_t width = 1;
+    if (at[0] >= 0x80) {
+      char32_t code = 0;
+      length = DecodeShortSequence(at, bytes.size() - taken, code);
+      if (length == 0 || ShownAsBytes(code)) break;
+      width = CharacterWidth(code);
+    } else if (!IsPlain(at[0])) {
+      break;
+    }
+    if (!job.line_cut) {
+      const bool fits = job.line_length + width <= job.columns &&
+                        job.line_bytes + static_cast<std::int32_t>(length) <= capacity;
+      if (!fits || (width == 0 && job.column == 0)) {
+        if (wraps || width == 0) break;
+        // The line ends before this character.
+        job.line_length = job.columns;
+        job.line_cut = 1;
+      } else {
+        if (!job.formatting_pass) {
+          for (std::size_t k = 0; k < length; ++k) job.line_buffer[job.line_bytes + k] = at[k];
+        }
+        job.line_bytes += static_cast<std::int32_t>(length);
+        job.line_length += width;
+      }
+    }
+    job.column += width;
+    taken += length;
+  }
+  TakeSourceBytes(job, taken);
+}
+
 // A byte from 128 on in a UTF-8 listing: the first byte of a character,
 // which is placed whole, or a byte outside any valid sequence, which shows
 // in its '[XX]' form, as does each byte of a character shown as bytes.
 [[gnu::noinline]] void FormatUtf8Byte(PrintJob& job, int first) {
   const std::span<const unsigned char> next = LookAheadSourceBytes(job.reader, 3);
-  char bytes[4] = {static_cast<char>(first)};
+  unsigned char bytes[4] = {static_cast<unsigned char>(first)};
   const std::size_t have = 1 + std::min<std::size_t>(3, next.size());
   std::copy_n(next.begin(), have - 1, bytes + 1);
   char32_t code = 0;
-  const std::size_t length = DecodeUtf8(std::string_view(bytes, have), code);
+  std::size_t length = DecodeShortSequence(bytes, have, code);
+  if (length == 0) {
+    length = DecodeUtf8(std::string_view(reinterpret_cast<const char*>(bytes), have), code);
+  }
   // A byte-order mark at the start of the file is no text.
   if (length > 0 && code == 0xFEFF && SourcePosition(job.reader) == 1) {
     TakeSourceBytes(job, length - 1);
@@ -182,7 +250,10 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
     ShowControlChar(job, first);
     return;
   }
-  PlaceCharacter(job, std::string_view(bytes, length), CharacterWidth(code));
+  PlaceCharacter(job, std::string_view(reinterpret_cast<const char*>(bytes), length),
+                 CharacterWidth(code));
+  // Unless it wrapped (the line was emitted), what follows goes on at once.
+  if (job.line_length > 0) PlaceUtf8Run(job);
 }
 
 }  // namespace

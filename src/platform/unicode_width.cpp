@@ -1,18 +1,31 @@
 #include "platform/unicode_width.h"
 
+#include <array>
+
 #include "platform/unicode_tables.h"
 #include "platform/utf8.h"
 
 namespace lw {
 
-std::uint8_t CharacterWidth(char32_t code) {
-  // No mark or wide character comes before U+0300.
-  if (code < 0x300) return 1;
+namespace width_detail {
+
+std::uint8_t LookUpWidth(char32_t code) {
   if ((code >= 0x200B && code <= 0x200D) || unicode::InRanges(unicode::MarkRanges(), code)) {
     return 0;
   }
   return unicode::InRanges(unicode::WideRanges(), code) ? 2 : 1;
 }
+
+const std::uint8_t* PlaneWidths() {
+  static const std::array<std::uint8_t, 0x10000> widths = [] {
+    std::array<std::uint8_t, 0x10000> table{};
+    for (char32_t code = 0; code < table.size(); ++code) table[code] = LookUpWidth(code);
+    return table;
+  }();
+  return widths.data();
+}
+
+}  // namespace width_detail
 
 namespace {
 
