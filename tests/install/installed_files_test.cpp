@@ -165,7 +165,14 @@ TEST(InstalledFiles, TheScalableIconIsInstalledWhereDesktopsLook) {
 // Both programs resolve their symbols at start and keep the relocations
 // read-only after it, and use the checked forms of the C library's calls.
 TEST(InstalledFiles, TheProgramsAreBuiltHardened) {
+  if (!LW_HARDENED) GTEST_SKIP() << "a build without hardening (LW_HARDENING=OFF)";
   if (std::system("command -v readelf >/dev/null 2>&1") != 0) GTEST_SKIP() << "no readelf";
+    // The checked calls come with optimisation, and not in a sanitizer build.
+#if defined(_FORTIFY_SOURCE) && _FORTIFY_SOURCE > 0
+  const bool fortified = true;
+#else
+  const bool fortified = false;
+#endif
   for (const char* name : {"listwright", "listwright-print"}) {
     SCOPED_TRACE(name);
     const std::string program = Quote((Prefix() / "bin" / name).string());
@@ -174,7 +181,9 @@ TEST(InstalledFiles, TheProgramsAreBuiltHardened) {
                 dynamic.find("Flags: NOW") != std::string::npos)
         << dynamic;
     EXPECT_NE(RunTool("readelf -l -W " + program).find("GNU_RELRO"), std::string::npos);
-    EXPECT_NE(RunTool("readelf --dyn-syms -W " + program).find("_chk@"), std::string::npos);
+    if (fortified) {
+      EXPECT_NE(RunTool("readelf --dyn-syms -W " + program).find("_chk@"), std::string::npos);
+    }
   }
 }
 
