@@ -210,6 +210,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, struct stat* o
 
 int ReplaceFileLocked(const std::string& path, const FileChange& change,
                       LockWaitObserver* observer) {
+  // No file named: nothing is written, and no lock file is left behind in
+  // the working folder.
+  if (path.empty()) return 0;
   const std::optional<std::string> resolved = ResolveTarget(path);
   if (!resolved) return 0;
   const std::string& target = *resolved;

@@ -401,6 +401,12 @@ TEST_F(PrivateProfile, ALockFileThatIsALinkRefusesTheWrite) {
 
 TEST_F(PrivateProfile, FailsQuietlyWhereTheFolderCannotBeWritten) {
   EXPECT_EQ(WritePrivateProfileString("s", "k", "1", folder_.file("missing/mox.ini")), 0);
+  // No file named: nothing is made in the working folder.
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.path());
+  EXPECT_EQ(WritePrivateProfileString("s", "k", "1", ""), 0);
+  std::filesystem::current_path(working);
+  EXPECT_FALSE(std::filesystem::exists(folder_.file(".lock")));
   WriteFile(folder_.file("plain"), "x");
   EXPECT_EQ(WritePrivateProfileString("s", "k", "1", folder_.file("plain/mox.ini")), 0);
   std::filesystem::create_directory(folder_.file("dir.ini"));
