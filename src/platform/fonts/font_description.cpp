@@ -10,9 +10,10 @@
 
 namespace lw::fonts {
 
-std::optional<FontDescription> ReadFontDescription(const std::string& path,
+std::optional<FontDescription> ReadFontDescription(std::span<const std::uint8_t> bytes,
+                                                   unsigned index,
                                                    std::span<const char32_t> characters) {
-  FreeTypeFace face(path);
+  FreeTypeFace face(bytes, index);
   if (!face.ok()) return std::nullopt;
   if (face->units_per_EM == 0) return std::nullopt;
 

@@ -28,9 +28,10 @@ struct FontDescription {
   std::vector<std::string> glyph_names;
 };
 
-// The description of the first face in `path`, with the glyph names of
-// `characters`; none when FreeType cannot read the file.
-std::optional<FontDescription> ReadFontDescription(const std::string& path,
+// The description of face `index` of a font file's bytes, with the glyph
+// names of `characters`; none when FreeType cannot read it.
+std::optional<FontDescription> ReadFontDescription(std::span<const std::uint8_t> bytes,
+                                                   unsigned index,
                                                    std::span<const char32_t> characters);
 
 }  // namespace lw::fonts

@@ -7,6 +7,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/fonts/freetype_face.h"
@@ -59,25 +60,19 @@ bool IsFixedPitch(FT_Face face, FT_Pos advance) {
   return true;
 }
 
-}  // namespace
-
-std::optional<FontMetrics> ReadFontFileMetrics(const std::string& path, FontFormat format) {
-  FreeTypeFace face(path);
-  if (!face.ok()) return std::nullopt;
-
-  if (!FT_IS_SFNT(face.get()) || !FT_IS_SCALABLE(face.get())) return std::nullopt;
-  if (!HasOutlinesOf(face.get(), format) || !HasWindowsUnicodeMap(face.get())) {
-    return std::nullopt;
-  }
-  if (FT_Get_FSType_Flags(face.get()) &
+// A scalable OpenType face with outlines of `format`, a Windows Unicode
+// map and a licence that lets a document embed its outlines.
+bool IsEmbeddable(FT_Face face, FontFormat format) {
+  if (!FT_IS_SFNT(face) || !FT_IS_SCALABLE(face)) return false;
+  if (!HasOutlinesOf(face, format) || !HasWindowsUnicodeMap(face)) return false;
+  if (FT_Get_FSType_Flags(face) &
       (FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING | FT_FSTYPE_BITMAP_EMBEDDING_ONLY)) {
-    return std::nullopt;
+    return false;
   }
-  if (face->units_per_EM == 0) return std::nullopt;
+  return face->units_per_EM != 0;
+}
 
-  FT_Pos advance = Advance(face.get(), 'M');
-  if (advance <= 0 || !IsFixedPitch(face.get(), advance)) return std::nullopt;
-
+std::optional<FontMetrics> VerticalMetrics(FT_Face face, FT_Pos advance) {
   FontMetrics metrics;
   metrics.units_per_em = face->units_per_EM;
   metrics.ascent = face->ascender;
@@ -87,6 +82,38 @@ std::optional<FontMetrics> ReadFontFileMetrics(const std::string& path, FontForm
   metrics.advance_width = static_cast<std::int32_t>(advance);
   if (metrics.ascent + metrics.descent <= 0) return std::nullopt;
   return metrics;
+}
+
+std::optional<FontMetrics> FixedPitchMetrics(const FreeTypeFace& face, FontFormat format) {
+  if (!face.ok() || !IsEmbeddable(face.get(), format)) return std::nullopt;
+  FT_Pos advance = Advance(face.get(), 'M');
+  if (advance <= 0 || !IsFixedPitch(face.get(), advance)) return std::nullopt;
+  return VerticalMetrics(face.get(), advance);
+}
+
+}  // namespace
+
+std::optional<FontMetrics> ReadFontFileMetrics(const std::string& path, FontFormat format) {
+  return FixedPitchMetrics(FreeTypeFace(path), format);
+}
+
+std::optional<FontMetrics> ReadFontFileMetrics(std::span<const std::uint8_t> bytes,
+                                               FontFormat format) {
+  return FixedPitchMetrics(FreeTypeFace(bytes, 0), format);
+}
+
+std::optional<FallbackFontMetrics> ReadFallbackFontMetrics(std::span<const std::uint8_t> bytes,
+                                                           unsigned index) {
+  FreeTypeFace face(bytes, index);
+  if (!face.ok()) return std::nullopt;
+  for (FontFormat format : {FontFormat::kTrueType, FontFormat::kCff}) {
+    if (!IsEmbeddable(face.get(), format)) continue;
+    std::optional<FontMetrics> metrics =
+        VerticalMetrics(face.get(), std::max<FT_Pos>(0, Advance(face.get(), 'M')));
+    if (!metrics) return std::nullopt;
+    return FallbackFontMetrics{format, *metrics};
+  }
+  return std::nullopt;
 }
 
 }  // namespace lw::fonts

@@ -17,9 +17,13 @@ struct FaceDeleter {
 struct InputDeleter {
   void operator()(hb_subset_input_t* input) const { hb_subset_input_destroy(input); }
 };
+struct PlanDeleter {
+  void operator()(hb_subset_plan_t* plan) const { hb_subset_plan_destroy(plan); }
+};
 using BlobPtr = std::unique_ptr<hb_blob_t, BlobDeleter>;
 using FacePtr = std::unique_ptr<hb_face_t, FaceDeleter>;
 using InputPtr = std::unique_ptr<hb_subset_input_t, InputDeleter>;
+using PlanPtr = std::unique_ptr<hb_subset_plan_t, PlanDeleter>;
 
 // Tables a PDF reader never reads: the layout tables would also pull in the
 // glyphs of ligatures and alternates that a listing does not print.
@@ -34,29 +38,63 @@ std::vector<std::uint8_t> BlobBytes(hb_blob_t* blob) {
   return std::vector<std::uint8_t>(data, data + length);
 }
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> SubsetFontProgram(const fonts::FixedPitchFont& font,
-                                                           std::span<const char32_t> characters) {
-  if (font.format == fonts::FontFormat::kBaseFont) return std::nullopt;
-  BlobPtr file(hb_blob_create_from_file_or_fail(font.file_path.c_str()));
-  if (!file) return std::nullopt;
-  FacePtr face(hb_face_create(file.get(), 0));
+InputPtr NewInput() {
   InputPtr input(hb_subset_input_create_or_fail());
-  if (!face || !input) return std::nullopt;
-  hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
-  for (char32_t c : characters) hb_set_add(unicodes, c);
+  if (!input) return input;
   hb_set_t* dropped = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);
   for (hb_tag_t tag : kDroppedTables) hb_set_add(dropped, tag);
+  return input;
+}
 
-  FacePtr subset(hb_subset_or_fail(face.get(), input.get()));
+// The program a PDF holds of a subset face: the CFF table of a CFF font,
+// else the whole font file.
+std::vector<std::uint8_t> Program(const PdfFace& face, hb_face_t* subset) {
+  BlobPtr program(face.font().format == fonts::FontFormat::kCff
+                      ? hb_face_reference_table(subset, HB_TAG('C', 'F', 'F', ' '))
+                      : hb_face_reference_blob(subset));
+  return BlobBytes(program.get());
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> SubsetFontProgram(const PdfFace& face,
+                                                           std::span<const char32_t> characters) {
+  if (!face.embedded() || !face.hb_face()) return std::nullopt;
+  InputPtr input = NewInput();
+  if (!input) return std::nullopt;
+  hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
+  for (char32_t c : characters) hb_set_add(unicodes, c);
+  FacePtr subset(hb_subset_or_fail(face.hb_face(), input.get()));
   if (!subset) return std::nullopt;
-  BlobPtr program(font.format == fonts::FontFormat::kCff
-                      ? hb_face_reference_table(subset.get(), HB_TAG('C', 'F', 'F', ' '))
-                      : hb_face_reference_blob(subset.get()));
-  std::vector<std::uint8_t> bytes = BlobBytes(program.get());
+  std::vector<std::uint8_t> bytes = Program(face, subset.get());
   if (bytes.empty()) return std::nullopt;
   return bytes;
+}
+
+std::optional<GlyphSubset> SubsetGlyphs(const PdfFace& face,
+                                        std::span<const std::uint32_t> glyphs) {
+  if (!face.embedded() || !face.hb_face()) return std::nullopt;
+  InputPtr input = NewInput();
+  if (!input) return std::nullopt;
+  hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());
+  for (std::uint32_t glyph : glyphs) hb_set_add(glyph_set, glyph);
+  // The character codes of a CFF CID font are its glyph numbers, which the
+  // pages were written with: they must stay.
+  const bool cff = face.font().format == fonts::FontFormat::kCff;
+  if (cff) hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
+  PlanPtr plan(hb_subset_plan_create_or_fail(face.hb_face(), input.get()));
+  if (!plan) return std::nullopt;
+  FacePtr subset(hb_subset_plan_execute_or_fail(plan.get()));
+  if (!subset) return std::nullopt;
+  GlyphSubset result;
+  result.program = Program(face, subset.get());
+  if (result.program.empty()) return std::nullopt;
+  const hb_map_t* old_to_new = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+  for (std::uint32_t glyph : glyphs) {
+    hb_codepoint_t mapped = hb_map_get(old_to_new, glyph);
+    result.new_glyphs.push_back(mapped == HB_MAP_VALUE_INVALID ? 0 : mapped);
+  }
+  return result;
 }
 
 }  // namespace lw::device

@@ -1,9 +1,12 @@
 #include "platform/device/pdf/pdf_device_context.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/device/abort_proc_wait.h"
+#include "platform/device/pdf/win_ansi.h"
+#include "platform/utf8.h"
 
 namespace lw::device {
 namespace {
@@ -21,6 +24,42 @@ std::int32_t Scale(std::int32_t units, std::int32_t size, std::int32_t units_per
 
 std::int32_t ToTwips(double points) {
   return static_cast<std::int32_t>(points * kTwipsPerPoint + 0.5);
+}
+
+// `utf8` as WinAnsi codes when every character has one and takes one cell.
+bool WinAnsiCells(std::string_view utf8, std::span<const std::uint8_t> cells, std::string& codes) {
+  std::size_t index = 0;
+  while (!utf8.empty()) {
+    if (index >= cells.size() || cells[index] != 1) return false;
+    const unsigned char byte = static_cast<unsigned char>(utf8.front());
+    if (byte >= 0x20 && byte < 0x7F) {
+      codes += static_cast<char>(byte);
+      utf8.remove_prefix(1);
+    } else {
+      char32_t c = 0;
+      const std::size_t length = DecodeUtf8(utf8, c);
+      const unsigned char code = length == 0 ? 0 : WinAnsiCode(c);
+      if (code == 0) return false;
+      codes += static_cast<char>(code);
+      utf8.remove_prefix(length);
+    }
+    ++index;
+  }
+  return index == cells.size();
+}
+
+// The [XX] form of each byte.
+std::string ByteForms(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string forms;
+  for (char ch : bytes) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    forms += '[';
+    forms += kHex[byte >> 4];
+    forms += kHex[byte & 15];
+    forms += ']';
+  }
+  return forms;
 }
 
 LogFont EnumeratedFont(const fonts::FixedPitchFont& font, const TextMetrics& metrics) {
@@ -41,12 +80,59 @@ PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings, FaceDiscovery disco
     : page_size_(PageSize(settings)),
       borders_(Borders(settings)),
       courier_(fonts::CourierFace()),
+      courier_face_(courier_.variants.front()),
       discover_(std::move(discover)),
       destination_(std::move(destination)) {
   // Like any device context it starts with a font selected: Courier at 10
   // points.
   const fonts::FixedPitchFont& font = courier_.variants.front();
-  selected_ = {&font, kDefaultFontSize, MetricsAt(font, kDefaultFontSize)};
+  selected_ = {&font, &courier_face_, {}, kDefaultFontSize, MetricsAt(font, kDefaultFontSize)};
+}
+
+const PdfFace* PdfDeviceContext::SelectedFace(const fonts::FixedPitchFont& font,
+                                              std::string& failure) {
+  if (font.format == fonts::FontFormat::kBaseFont) return &courier_face_;
+  auto it = std::find_if(selected_faces_.begin(), selected_faces_.end(),
+                         [&](const OpenedFace& f) { return f.path == font.file_path; });
+  if (it == selected_faces_.end()) {
+    OpenedFace opened{font.file_path, 0, nullptr, {}};
+    opened.face = PdfFace::Open(font, opened.failure);
+    selected_faces_.push_back(std::move(opened));
+    it = selected_faces_.end() - 1;
+  }
+  failure = it->failure;
+  return it->face.get();
+}
+
+bool PdfDeviceContext::FallbackFace(char32_t c, const PdfFace*& face) {
+  face = nullptr;
+  if (auto known = fallback_for_.find(c); known != fallback_for_.end()) {
+    face = known->second;
+    return true;
+  }
+  for (int skip = 0;; ++skip) {
+    std::optional<fonts::FallbackFont> font = fallback_fonts_.For(c, skip);
+    if (!font) break;
+    auto it = std::find_if(
+        fallback_faces_.begin(), fallback_faces_.end(),
+        [&](const OpenedFace& f) { return f.path == font->path && f.index == font->index; });
+    if (it == fallback_faces_.end()) {
+      std::string failure;
+      std::unique_ptr<PdfFace> opened = PdfFace::OpenFallback(*font, failure);
+      if (!opened && !failure.empty()) {
+        document_->Fail(failure);
+        return false;
+      }
+      fallback_faces_.push_back({font->path, font->index, std::move(opened), {}});
+      it = fallback_faces_.end() - 1;
+    }
+    if (it->face && it->face->Glyph(c) != 0) {
+      face = it->face.get();
+      break;
+    }
+  }
+  fallback_for_.emplace(c, face);
+  return true;
 }
 
 const std::vector<fonts::FixedPitchFace>& PdfDeviceContext::OtherFaces() {
@@ -106,7 +192,11 @@ int PdfDeviceContext::SelectFont(const LogFont& font) {
   // A device pixel is a twip, so the height is in twips under either mapping.
   std::int32_t size = font.lfHeight == 0 ? kDefaultFontSize : std::abs(font.lfHeight);
   const fonts::FixedPitchFont& regular = face->variants.front();
-  selected_ = {&regular, size, MetricsAt(regular, size)};
+  RealisedFont realised{&regular, nullptr, {}, size, {}};
+  // An information context prints nothing, so it reads no font file.
+  if (!IsInformationContext()) realised.face = SelectedFace(regular, realised.failure);
+  realised.metrics = MetricsAt(realised.face ? realised.face->font() : regular, size);
+  selected_ = std::move(realised);
   return 1;
 }
 
@@ -155,6 +245,10 @@ bool PdfDeviceContext::EnsurePage() {
 int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   if (!document_ || !selected_.font) return 0;
   if (text.empty()) return 1;
+  if (!selected_.face) {
+    document_->Fail(selected_.failure);
+    return 0;
+  }
   if (!EnsurePage()) return 0;
   Point point{x, y};
   LPtoDP(std::span<Point>(&point, 1));
@@ -164,7 +258,138 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   placement.baseline = borders_.top + point.y + metrics.tmAscent;
   placement.size = selected_.size;
   placement.cell_width = metrics.tmAveCharWidth;
-  return document_->DrawText(*selected_.font, placement, text) ? 1 : 0;
+  return document_->DrawText(*selected_.face, placement, text) ? 1 : 0;
+}
+
+int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                                   std::span<const std::uint8_t> cells) {
+  if (!document_ || !selected_.font) return 0;
+  if (utf8.empty()) return 1;
+  if (!selected_.face) {
+    document_->Fail(selected_.failure);
+    return 0;
+  }
+  // Text that Courier draws as it is goes out as TextOut would draw it.
+  if (!selected_.face->embedded()) {
+    std::string codes;
+    if (WinAnsiCells(utf8, cells, codes)) return TextOut(x, y, codes);
+  }
+  if (!EnsurePage()) return 0;
+  Point point{x, y};
+  LPtoDP(std::span<Point>(&point, 1));
+  return DrawCells(borders_.left + point.x, borders_.top + point.y + selected_.metrics.tmAscent,
+                   utf8, cells)
+             ? 1
+             : 0;
+}
+
+bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
+                                 std::span<const std::uint8_t> cells) {
+  const PdfFace& chosen = *selected_.face;
+  const std::int32_t size = selected_.size;
+  const std::int32_t cell = selected_.metrics.tmAveCharWidth;
+  // A glyph's own advance at this size, in twips, as a reader takes it from
+  // the font's widths (thousandths of an em).
+  auto own_advance = [&](const PdfFace& face, std::uint32_t glyph) {
+    const std::int32_t em = face.font().metrics.units_per_em;
+    const double per_mille =
+        em > 0 ? std::round(static_cast<double>(face.Advance(glyph)) * 1000.0 / em) : 0;
+    return per_mille * size / 1000.0;
+  };
+
+  GlyphRun run;
+  run.baseline = baseline;
+  run.size = size;
+  bool ok = true;
+  auto flush = [&] {
+    if (!run.glyphs.empty()) ok = document_->DrawRun(run) && ok;
+    run.glyphs.clear();
+    run.characters.clear();
+  };
+  // Adds a glyph whose left edge goes at `at`; it joins the run when it
+  // falls where the run's next glyph would.
+  auto add = [&](const PdfFace* face, double at, double advance, double scale, std::uint32_t glyph,
+                 char32_t c, std::int32_t mark_width = -1) {
+    const double next = run.x + run.glyphs.size() * run.advance * run.scale / 100.0;
+    if (run.glyphs.empty() || run.face != face || run.advance != advance || run.scale != scale ||
+        run.mark_width != mark_width || mark_width >= 0 || std::abs(next - at) > 0.01) {
+      flush();
+      run.face = face;
+      run.x = static_cast<std::int32_t>(std::lround(at));
+      run.advance = advance;
+      run.scale = scale;
+      run.mark_width = mark_width;
+    }
+    run.glyphs.push_back(glyph);
+    run.characters.push_back(c);
+  };
+  // A glyph spread across `width` cells from `at`: squeezed or stretched
+  // to them from its own advance.
+  auto add_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
+                        char32_t c) {
+    const double own = own_advance(*face, glyph);
+    if (own <= 0) {
+      add(face, at, static_cast<double>(width) * cell, 100, glyph, c);
+    } else {
+      add(face, at, own, 100.0 * width * cell / own, glyph, c);
+    }
+  };
+
+  std::int32_t column = 0;  // cells taken so far
+  int previous_width = 1;   // cells of the last character that took any
+  std::size_t index = 0;
+  while (!utf8.empty() && ok) {
+    char32_t c = 0;
+    std::size_t length = DecodeUtf8(utf8, c);
+    const bool decoded = length != 0;
+    if (!decoded) length = 1;
+    const int width = index < cells.size() ? cells[index] : 1;
+    const std::int32_t at = left + column * cell;
+    std::uint32_t glyph = decoded ? chosen.Glyph(c) : 0;
+    const PdfFace* face = glyph != 0 ? &chosen : nullptr;
+    if (!face && decoded) {
+      if (!FallbackFace(c, face)) return false;
+      if (face) glyph = face->Glyph(c);
+    }
+    if (face && width == 0) {
+      // A mark: its ink centred over the cells of the character before it
+      // (the first cell at the start of the line), wherever its font puts
+      // a mark's ink about its origin. Its origin stays in the last three
+      // quarters of those cells and its box is made as wide as to be
+      // centred on them: text extraction then takes the mark as part of
+      // its character (further left it starts a word of its own) and keeps
+      // the character after it.
+      const double end = column > 0 ? at : left + cell;
+      const double start = end - (column > 0 ? previous_width : 1) * cell;
+      const double middle = (start + end) / 2.0;
+      const std::int32_t em = face->font().metrics.units_per_em;
+      const double ink = em > 0 ? static_cast<double>(face->InkMiddle(glyph)) * size / em : 0;
+      const double origin = std::clamp(middle - ink, start + (end - start) / 4, end);
+      const auto box = static_cast<std::int32_t>(
+          std::lround(std::max(0.0, 2 * (middle - origin)) * 1000.0 / size));
+      add(face, origin, 0, 100, glyph, c, box);
+    } else if (face == &chosen && width == 1 &&
+               chosen.Advance(glyph) == chosen.font().metrics.advance_width) {
+      add(face, at, cell, 100, glyph, c);
+    } else if (face) {
+      add_fitted(face, at, width, glyph, c);
+    } else if (width > 0) {
+      // No face has it: its bytes in [XX] form in the chosen face,
+      // squeezed into its cells.
+      const std::string forms = ByteForms(utf8.substr(0, length));
+      const double scale = 100.0 * width / static_cast<double>(forms.size());
+      for (std::size_t i = 0; i < forms.size(); ++i) {
+        const char32_t form = static_cast<unsigned char>(forms[i]);
+        add(&chosen, at + i * (cell * scale / 100.0), cell, scale, chosen.Glyph(form), form);
+      }
+    }
+    column += width;
+    if (width > 0) previous_width = width;
+    utf8.remove_prefix(length);
+    ++index;
+  }
+  flush();
+  return ok;
 }
 
 int PdfDeviceContext::SetAbortProc(AbortProc proc) {
@@ -175,6 +400,11 @@ int PdfDeviceContext::SetAbortProc(AbortProc proc) {
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
   if (!destination_ || document_) return SP_ERROR;
   set_failure_reason(std::string());
+  // The selected font cannot be drawn: the document would not be whole.
+  if (!selected_.face) {
+    set_failure_reason(selected_.failure);
+    return SP_ERROR;
+  }
   if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
   document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_);
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
@@ -232,7 +462,9 @@ bool PdfDeviceContext::FinishRun() {
 }
 
 int PdfDeviceContext::DestinationFailed(int code) {
-  set_failure_reason(destination_->failure_reason());
+  const bool document_failed = document_ && !document_->failure_reason().empty();
+  set_failure_reason(document_failed ? document_->failure_reason()
+                                     : destination_->failure_reason());
   DropDocument();
   return code;
 }

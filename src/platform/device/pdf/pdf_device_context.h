@@ -11,20 +11,31 @@
 // whatever its sign: 200 twips is a 10-point font, which is what a user who
 // chose "10 points" expects. (Windows takes a positive height as the cell
 // height; with these fonts that would print Courier at 12.7 points.)
+//
+// A font file is read once, when it is first selected, and drawn and
+// embedded from those bytes. Text in cells (TextOutCells) draws every
+// character the selected face has in it; Courier draws those of WinAnsi. A
+// character it lacks is drawn from the first face fontconfig offers for it,
+// squeezed or stretched across to its cells, so that the columns stay
+// where they are; one that no face has is drawn as its bytes in [XX] form.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/device/device_context.h"
 #include "platform/device/pdf/document_workspace.h"
 #include "platform/device/pdf/pdf_destination.h"
 #include "platform/device/pdf/pdf_document.h"
+#include "platform/device/pdf/pdf_face.h"
 #include "platform/device/pdf/pdf_page_settings.h"
 #include "platform/device/step_thread.h"
+#include "platform/fonts/fallback_fonts.h"
 #include "platform/fonts/fixed_pitch_fonts.h"
 
 namespace lw::device {
@@ -49,6 +60,8 @@ class PdfDeviceContext final : public DeviceContext {
   int GetTextMetrics(TextMetrics& metrics) const override;
   int EnumFonts(const std::string* face, const FontEnumProc& proc) override;
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                   std::span<const std::uint8_t> cells) override;
   int SetAbortProc(AbortProc proc) override;
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
@@ -60,9 +73,29 @@ class PdfDeviceContext final : public DeviceContext {
   // The selected font realised at a size, in device pixels (twips).
   struct RealisedFont {
     const fonts::FixedPitchFont* font = nullptr;
+    // What draws it; none on an information context, or with `failure`
+    // saying why when its file could not be read.
+    const PdfFace* face = nullptr;
+    std::string failure;
     std::int32_t size = 0;  // the em height
     TextMetrics metrics;
   };
+  // A font file's face, read the first time it is asked for.
+  struct OpenedFace {
+    std::string path;
+    unsigned index = 0;
+    std::unique_ptr<PdfFace> face;  // none when it cannot be drawn
+    std::string failure;            // why it could not be read
+  };
+  // The face of a selected font, read once; none with `failure` saying why.
+  const PdfFace* SelectedFace(const fonts::FixedPitchFont& font, std::string& failure);
+  // The first face fontconfig offers for `c` that has it, or none in
+  // `face`; false, with the document failed, when a face it offers cannot
+  // be read.
+  bool FallbackFace(char32_t c, const PdfFace*& face);
+  // Draws what TextOutCells was given; false when the document failed.
+  bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
+                 std::span<const std::uint8_t> cells);
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
   bool EnsurePage();
   // The face of that name, discovering the others once when it is not
@@ -79,9 +112,15 @@ class PdfDeviceContext final : public DeviceContext {
   PageSizePoints page_size_;
   PageBorders borders_;
   fonts::FixedPitchFace courier_;
+  PdfFace courier_face_;
   FaceDiscovery discover_;
   std::optional<std::vector<fonts::FixedPitchFace>> other_faces_;
   std::unique_ptr<PdfDestination> destination_;
+  // Declared before the document, which draws with them.
+  std::vector<OpenedFace> selected_faces_;
+  std::vector<OpenedFace> fallback_faces_;
+  fonts::FallbackFonts fallback_fonts_;
+  std::unordered_map<char32_t, const PdfFace*> fallback_for_;
   RealisedFont selected_;
   AbortProc abort_proc_;
   DocumentWorkspace workspace_;

@@ -56,8 +56,15 @@ std::uint64_t PdfDocument::reserve_size() const {
   const std::uint64_t pages = tree_.page_count();
   const std::uint64_t objects =
       static_cast<std::uint64_t>(writer_.object_count()) + pages / (kPageTreeFanOut - 1) + 8;
+  std::uint64_t fonts = 0;
+  for (const std::unique_ptr<PdfFontResource>& font : fonts_) fonts += font->size_bound();
   return writer_.size() + pending_bound_ + kEndBound + objects * kXrefEntryBound +
-         pages * kPageTreeBoundPerPage + fonts_bound_;
+         pages * kPageTreeBoundPerPage + fonts;
+}
+
+void PdfDocument::Fail(std::string reason) {
+  if (ok_ && failure_reason_.empty()) failure_reason_ = std::move(reason);
+  ok_ = false;
 }
 
 bool PdfDocument::BeginPage(PageSizePoints size) {
@@ -68,7 +75,7 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   page_font_ = nullptr;
   page_font_size_ = 0;
   char_space_ = 0;
-  cell_width_ = 0;
+  scale_ = 100;
   leading_ = 0;
   page_has_line_ = false;
   line_x_ = 0;
@@ -81,47 +88,59 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   return true;
 }
 
-PdfFont& PdfDocument::FontFor(const fonts::FixedPitchFont& font) {
-  for (const std::unique_ptr<PdfFont>& known : fonts_) {
-    if (&known->font() == &font) return *known;
+PdfFont& PdfDocument::FontFor(const PdfFace& face) {
+  for (auto [known, font] : simple_fonts_) {
+    if (known == &face) return *font;
   }
-  fonts_.push_back(std::make_unique<PdfFont>(font, writer_.NewObject(),
-                                             "F" + std::to_string(fonts_.size() + 1)));
-  fonts_bound_ += fonts_.back()->size_bound();
-  return *fonts_.back();
+  auto font =
+      std::make_unique<PdfFont>(face, writer_.NewObject(), "F" + std::to_string(fonts_.size() + 1));
+  simple_fonts_.emplace_back(&face, font.get());
+  fonts_.push_back(std::move(font));
+  return *simple_fonts_.back().second;
 }
 
-bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacement& placement,
-                           std::string_view text) {
-  if (!ok() || !in_page_) return false;
-  PdfFont& pdf_font = page_font_ && &page_font_->font() == &font ? *page_font_ : FontFor(font);
-  const bool font_changed = &pdf_font != page_font_ || placement.size != page_font_size_;
-  if (font_changed) {
+PdfCidFont& PdfDocument::CidFontFor(const PdfFace& face) {
+  for (auto [known, font] : cid_fonts_) {
+    if (known == &face) return *font;
+  }
+  auto font = std::make_unique<PdfCidFont>(face, writer_.NewObject(),
+                                           "F" + std::to_string(fonts_.size() + 1));
+  cid_fonts_.emplace_back(&face, font.get());
+  fonts_.push_back(std::move(font));
+  return *cid_fonts_.back().second;
+}
+
+void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
+                               double advance, double scale) {
+  if (&font != page_font_ || size != page_font_size_) {
     content_ += '/';
-    content_ += pdf_font.resource_name();
+    content_ += font.resource_name();
     content_ += ' ';
-    AppendTwipsAsPoints(content_, placement.size);
+    AppendTwipsAsPoints(content_, size);
     content_ += " Tf\n";
-    page_font_ = &pdf_font;
-    page_font_size_ = placement.size;
+    page_font_ = &font;
+    page_font_size_ = size;
   }
-  // Character spacing makes each glyph advance exactly one cell, whatever
+  // Character spacing makes each glyph advance exactly `advance`, whatever
   // the rounding of the font's own widths.
-  if (font_changed || placement.cell_width != cell_width_) {
-    const double char_space =
-        (placement.cell_width - static_cast<double>(pdf_font.width()) * placement.size / 1000.0) /
-        20.0;
-    if (char_space != char_space_) {
-      AppendReal(content_, char_space);
-      content_ += " Tc\n";
-      char_space_ = char_space;
-    }
-    cell_width_ = placement.cell_width;
+  const double char_space = (advance - static_cast<double>(width) * size / 1000.0) / 20.0;
+  if (char_space != char_space_) {
+    AppendReal(content_, char_space);
+    content_ += " Tc\n";
+    char_space_ = char_space;
   }
+  if (scale != scale_) {
+    AppendReal(content_, scale);
+    content_ += " Tz\n";
+    scale_ = scale;
+  }
+}
+
+bool PdfDocument::MoveTo(std::int32_t x, std::int32_t baseline) {
   // Lines one below the other, as a listing draws them, go out with the
   // next-line operator: no position to write per line.
-  const std::int32_t step = placement.baseline - line_y_;
-  const bool below = page_has_line_ && placement.x == line_x_ && step > 0;
+  const std::int32_t step = baseline - line_y_;
+  const bool below = page_has_line_ && x == line_x_ && step > 0;
   if (below) {
     if (step != leading_) {
       AppendTwipsAsPoints(content_, step);
@@ -129,45 +148,97 @@ bool PdfDocument::DrawText(const fonts::FixedPitchFont& font, const TextPlacemen
       leading_ = step;
     }
   } else {
-    AppendTwipsAsPoints(content_, placement.x - line_x_);
+    AppendTwipsAsPoints(content_, x - line_x_);
     content_ += ' ';
-    AppendTwipsAsPoints(content_, line_y_ - placement.baseline);
+    AppendTwipsAsPoints(content_, line_y_ - baseline);
     content_ += " Td\n";
   }
   page_has_line_ = true;
-  line_x_ = placement.x;
-  line_y_ = placement.baseline;
+  line_x_ = x;
+  line_y_ = baseline;
+  return below;
+}
 
-  content_ += '(';
-  // Runs of bytes that need no escape go in whole.
+namespace {
+
+// `text` inside a literal string: runs of bytes that need no escape go in
+// whole.
+void AppendEscaped(std::string& out, std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at < end) {
     const char* run = at;
     while (at < end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
-    content_.append(run, static_cast<std::size_t>(at - run));
+    out.append(run, static_cast<std::size_t>(at - run));
     if (at == end) break;
     switch (*at) {
       case '\0':
-        content_ += ' ';
+        out += ' ';
         break;
       case '\r':
-        content_ += "\\r";
+        out += "\\r";
         break;
       case '\n':
-        content_ += "\\n";
+        out += "\\n";
         break;
       default:
-        content_ += '\\';
-        content_ += *at;
+        out += '\\';
+        out += *at;
     }
     ++at;
   }
+}
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
+                           std::string_view text) {
+  if (!ok() || !in_page_) return false;
+  PdfFont& pdf_font = FontFor(face);
+  SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
+  const bool below = MoveTo(placement.x, placement.baseline);
+  content_ += '(';
+  AppendEscaped(content_, text);
   if (pdf_font.embedded()) {
     for (char ch : text) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
   }
   // The next-line operator ' draws the string on the next line.
   content_ += below ? ")'\n" : ")Tj\n";
+  return true;
+}
+
+bool PdfDocument::DrawRun(const GlyphRun& run) {
+  if (!ok() || !in_page_) return false;
+  if (run.glyphs.empty()) return true;
+  bool below = false;
+  if (run.face->embedded()) {
+    PdfCidFont& font = CidFontFor(*run.face);
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+      font.NoteGlyph(run.glyphs[i], i < run.characters.size() ? run.characters[i] : U' ',
+                     run.mark_width);
+    }
+    SetTextState(font, run.size, font.Width(run.glyphs.front()), run.advance, run.scale);
+    below = MoveTo(run.x, run.baseline);
+    content_ += '<';
+    for (const std::uint32_t glyph : run.glyphs) {
+      content_ += kHexDigits[(glyph >> 12) & 15];
+      content_ += kHexDigits[(glyph >> 8) & 15];
+      content_ += kHexDigits[(glyph >> 4) & 15];
+      content_ += kHexDigits[glyph & 15];
+    }
+    content_ += '>';
+  } else {
+    PdfFont& font = FontFor(*run.face);
+    SetTextState(font, run.size, font.width(), run.advance, run.scale);
+    below = MoveTo(run.x, run.baseline);
+    std::string codes(run.glyphs.begin(), run.glyphs.end());
+    content_ += '(';
+    AppendEscaped(content_, codes);
+    content_ += ')';
+  }
+  content_ += below ? "'\n" : "Tj\n";
   return true;
 }
 
@@ -263,9 +334,12 @@ bool PdfDocument::Finish() {
   WritePendingPages();
   if (!ok()) return false;
   int to_unicode = 0;
-  for (const std::unique_ptr<PdfFont>& font : fonts_) {
-    if (font->embedded() && to_unicode == 0) to_unicode = writer_.NewObject();
-    if (!font->Write(writer_, compressor_, to_unicode)) return ok_ = false;
+  for (const std::unique_ptr<PdfFontResource>& font : fonts_) {
+    if (font->uses_win_ansi_map() && to_unicode == 0) to_unicode = writer_.NewObject();
+    if (!font->Write(writer_, compressor_, to_unicode)) {
+      if (writer_.ok()) Fail("cannot embed the font " + font->face().font().file_path);
+      return ok_ = false;
+    }
   }
   if (to_unicode != 0) {
     std::span<const std::uint8_t> cmap = compressor_.Compress(Bytes(WinAnsiToUnicodeCMap()));
@@ -276,7 +350,7 @@ bool PdfDocument::Finish() {
   writer_.BeginObject(resources_);
   std::string& out = writer_.out();
   out += "<</Font<<";
-  for (const std::unique_ptr<PdfFont>& font : fonts_) {
+  for (const std::unique_ptr<PdfFontResource>& font : fonts_) {
     out += '/';
     out += font->resource_name();
     out += ' ';

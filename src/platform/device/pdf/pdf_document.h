@@ -16,11 +16,12 @@
 #include "platform/device/pdf/document_workspace.h"
 #include "platform/device/pdf/page_compressor.h"
 #include "platform/device/pdf/page_tree.h"
+#include "platform/device/pdf/pdf_cid_font.h"
 #include "platform/device/pdf/pdf_destination.h"
+#include "platform/device/pdf/pdf_face.h"
 #include "platform/device/pdf/pdf_font.h"
 #include "platform/device/pdf/pdf_page_settings.h"
 #include "platform/device/pdf/pdf_writer.h"
-#include "platform/fonts/fixed_pitch_fonts.h"
 
 namespace lw::device {
 
@@ -31,6 +32,26 @@ struct TextPlacement {
   std::int32_t baseline = 0;    // down from the top edge
   std::int32_t size = 0;        // the font size (one em)
   std::int32_t cell_width = 0;  // every character advances exactly this far
+};
+
+// A run of glyphs of one face drawn one after the other, squeezed or
+// stretched across to `scale` per cent of their width, each advancing
+// exactly `advance` twips before that scale (so advance x scale / 100 on
+// the page). A base font's glyphs are its WinAnsi codes; a font file's
+// are its glyph numbers, drawn through its CID-keyed font, each with the
+// character it stands for.
+struct GlyphRun {
+  const PdfFace* face = nullptr;
+  std::int32_t x = 0;
+  std::int32_t baseline = 0;
+  std::int32_t size = 0;
+  double advance = 0;
+  double scale = 100;
+  // For a mark over the character before it: the width its box is given,
+  // in thousandths of an em (glyphs keep their own when negative).
+  std::int32_t mark_width = -1;
+  std::vector<std::uint32_t> glyphs;
+  std::vector<char32_t> characters;
 };
 
 class PdfDocument {
@@ -45,12 +66,18 @@ class PdfDocument {
   // False once a step has failed (the destination refused bytes, a font
   // could not be embedded); every later step then fails.
   bool ok() const { return ok_ && writer_.ok(); }
+  // Fails the document for a reason that is none of the destination's.
+  void Fail(std::string reason);
+  // Why it failed, when it was not the destination; else empty.
+  const std::string& failure_reason() const { return failure_reason_; }
 
   bool BeginPage(PageSizePoints size);
   bool has_page() const { return in_page_; }
-  // Draws Latin-1 `text` on the open page.
-  bool DrawText(const fonts::FixedPitchFont& font, const TextPlacement& placement,
-                std::string_view text);
+  // Draws Latin-1 `text` on the open page in the simple font of `face`.
+  bool DrawText(const PdfFace& face, const TextPlacement& placement, std::string_view text);
+  // Draws a run of glyphs on the open page; a font file's face is drawn
+  // through its CID-keyed font.
+  bool DrawRun(const GlyphRun& run);
   // Compresses the page and writes it.
   bool EndPage();
   int page_count() const { return static_cast<int>(tree_.page_count()); }
@@ -64,7 +91,15 @@ class PdfDocument {
   bool Finish();
 
  private:
-  PdfFont& FontFor(const fonts::FixedPitchFont& font);
+  PdfFont& FontFor(const PdfFace& face);
+  PdfCidFont& CidFontFor(const PdfFace& face);
+  // Sets the font, its size, the character spacing and the horizontal
+  // scale, writing the operators of those that change; `width` is the
+  // glyphs' own advance in thousandths of an em.
+  void SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width, double advance,
+                    double scale);
+  // Moves to the start of a run; true when the next-line operator draws it.
+  bool MoveTo(std::int32_t x, std::int32_t baseline);
   void WritePage();
   // Writes a page's stream and its page object.
   void WritePageObjects(int contents, int page, int parent, PageSizePoints size,
@@ -80,22 +115,25 @@ class PdfDocument {
   PageTree tree_;
   std::string title_;
   int resources_ = 0;
-  std::vector<std::unique_ptr<PdfFont>> fonts_;
-  std::uint64_t fonts_bound_ = 0;
+  std::vector<std::unique_ptr<PdfFontResource>> fonts_;
+  // The simple and the CID-keyed font of each face, in the order first used.
+  std::vector<std::pair<const PdfFace*, PdfFont*>> simple_fonts_;
+  std::vector<std::pair<const PdfFace*, PdfCidFont*>> cid_fonts_;
   bool ok_ = true;
   bool batching_ = false;
   // An upper bound of what the pages ended and not written yet will take.
   std::uint64_t pending_bound_ = 0;
+  std::string failure_reason_;
 
   // The open page: its size, its content, and the text state set in it so
   // far, so that an operator is written only when its value changes.
   PageSizePoints page_size_;
   bool in_page_ = false;
   std::string content_;
-  PdfFont* page_font_ = nullptr;
+  PdfFontResource* page_font_ = nullptr;
   std::int32_t page_font_size_ = 0;
   double char_space_ = 0;
-  std::int32_t cell_width_ = 0;
+  double scale_ = 100;
   std::int32_t leading_ = 0;
   bool page_has_line_ = false;
   std::int32_t line_x_ = 0;  // where the current text line starts

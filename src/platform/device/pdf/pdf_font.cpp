@@ -1,9 +1,8 @@
 #include "platform/device/pdf/pdf_font.h"
 
-#include <sys/stat.h>
-
 #include <vector>
 
+#include "platform/device/pdf/font_dictionary.h"
 #include "platform/device/pdf/font_subset.h"
 #include "platform/device/pdf/pdf_syntax.h"
 #include "platform/device/pdf/win_ansi.h"
@@ -19,49 +18,16 @@ constexpr int kLastChar = 255;
 // What a font's dictionaries add to the file beside its program.
 constexpr std::uint64_t kFontObjectsBound = 8192;
 
-// Font descriptor flags: fixed pitch, the standard Latin characters, italic.
-constexpr int kFixedPitch = 1;
-constexpr int kNonsymbolic = 32;
-constexpr int kItalic = 64;
-
-std::uint64_t FileSize(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-}
-
-std::int64_t PerMille(std::int64_t units, std::int32_t units_per_em) {
-  if (units_per_em <= 0) return 0;
-  std::int64_t scaled = units * 1000;
-  return scaled >= 0 ? (scaled + units_per_em / 2) / units_per_em
-                     : -((-scaled + units_per_em / 2) / units_per_em);
-}
-
-void AppendReference(std::string& out, int object) {
-  AppendInteger(out, object);
-  out += " 0 R";
-}
-
-// The subset's tag: six capitals that differ with the glyphs it holds.
-std::string SubsetTag(const std::string& name, const std::vector<char32_t>& characters) {
-  std::uint64_t hash = 1469598103934665603ull;
-  auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-  for (char c : name) mix(static_cast<unsigned char>(c));
-  for (char32_t c : characters) mix(c);
-  std::string tag;
-  for (int i = 0; i < 6; ++i) {
-    tag += static_cast<char>('A' + hash % 26);
-    hash /= 26;
-  }
-  return tag;
-}
-
 }  // namespace
 
-PdfFont::PdfFont(const fonts::FixedPitchFont& font, int object, std::string resource_name)
-    : font_(font), object_(object), resource_name_(std::move(resource_name)) {
-  width_ =
-      static_cast<std::int32_t>(PerMille(font.metrics.advance_width, font.metrics.units_per_em));
-  size_bound_ = kFontObjectsBound + (embedded() ? FileSize(font.file_path) : 0);
+PdfFont::PdfFont(const PdfFace& face, int object, std::string resource_name)
+    : PdfFontResource(face, object, std::move(resource_name)) {
+  const fonts::FontMetrics& metrics = face.font().metrics;
+  width_ = static_cast<std::int32_t>(PerMille(metrics.advance_width, metrics.units_per_em));
+}
+
+std::uint64_t PdfFont::size_bound() const {
+  return kFontObjectsBound + (embedded() ? ProgramBound(glyph_bytes_) : 0);
 }
 
 void PdfFont::WriteWidths(std::string& out) const {
@@ -78,11 +44,12 @@ void PdfFont::WriteWidths(std::string& out) const {
 }
 
 bool PdfFont::Write(PdfWriter& writer, PageCompressor& compressor, int to_unicode) const {
+  const fonts::FixedPitchFont& font = face().font();
   if (!embedded()) {
-    writer.BeginObject(object_);
+    writer.BeginObject(object());
     std::string& out = writer.out();
     out += "<</Type/Font/Subtype/Type1/BaseFont";
-    AppendName(out, font_.base_font);
+    AppendName(out, font.base_font);
     out += "/Encoding/WinAnsiEncoding>>";
     writer.EndObject();
     return true;
@@ -97,18 +64,17 @@ bool PdfFont::Write(PdfWriter& writer, PageCompressor& compressor, int to_unicod
     codes.push_back(static_cast<unsigned char>(code));
   }
   std::optional<fonts::FontDescription> description =
-      fonts::ReadFontDescription(font_.file_path, characters);
-  std::optional<std::vector<std::uint8_t>> program = SubsetFontProgram(font_, characters);
+      fonts::ReadFontDescription(face().bytes(), face().index(), characters);
+  std::optional<std::vector<std::uint8_t>> program = SubsetFontProgram(face(), characters);
   if (!description || !program) return false;
 
-  const bool cff = font_.format == fonts::FontFormat::kCff;
-  const std::int32_t em = description->units_per_em;
-  const std::string font_name =
-      SubsetTag(description->postscript_name, characters) + "+" + description->postscript_name;
+  const bool cff = font.format == fonts::FontFormat::kCff;
+  const std::vector<std::uint32_t> values(characters.begin(), characters.end());
+  const std::string font_name = SubsetFontName(description->postscript_name, values);
   const int descriptor = writer.NewObject();
   const int font_file = writer.NewObject();
 
-  writer.BeginObject(object_);
+  writer.BeginObject(object());
   std::string& out = writer.out();
   out += cff ? "<</Type/Font/Subtype/Type1/BaseFont" : "<</Type/Font/Subtype/TrueType/BaseFont";
   AppendName(out, font_name);
@@ -140,35 +106,14 @@ bool PdfFont::Write(PdfWriter& writer, PageCompressor& compressor, int to_unicod
   out += ">>";
   writer.EndObject();
 
-  writer.BeginObject(descriptor);
-  out += "<</Type/FontDescriptor/FontName";
-  AppendName(out, font_name);
-  out += "/Flags ";
-  AppendInteger(out, kFixedPitch | kNonsymbolic | (font_.italic ? kItalic : 0));
-  out += "/FontBBox[";
-  AppendInteger(out, PerMille(description->x_min, em));
-  out += ' ';
-  AppendInteger(out, PerMille(description->y_min, em));
-  out += ' ';
-  AppendInteger(out, PerMille(description->x_max, em));
-  out += ' ';
-  AppendInteger(out, PerMille(description->y_max, em));
-  out += "]/ItalicAngle ";
-  AppendReal(out, description->italic_angle, 2);
-  out += "/Ascent ";
-  AppendInteger(out, PerMille(description->ascent, em));
-  out += "/Descent ";
-  AppendInteger(out, PerMille(description->descent, em));
-  out += "/CapHeight ";
-  AppendInteger(out, PerMille(description->cap_height, em));
-  out += "/StemV ";
-  AppendInteger(out, font_.bold ? 120 : 80);
-  out += "/MissingWidth ";
-  AppendInteger(out, width_);
-  out += cff ? "/FontFile3 " : "/FontFile2 ";
-  AppendReference(out, font_file);
-  out += ">>";
-  writer.EndObject();
+  DescriptorFields fields;
+  fields.font_name = font_name;
+  fields.flags = kFixedPitchFlag | kNonsymbolicFlag | (font.italic ? kItalicFlag : 0);
+  fields.bold = font.bold;
+  fields.missing_width = width_;
+  fields.font_file_key = cff ? "/FontFile3" : "/FontFile2";
+  fields.font_file = font_file;
+  WriteFontDescriptor(writer, descriptor, *description, fields);
 
   std::span<const std::uint8_t> compressed = compressor.Compress(*program);
   if (compressed.empty()) return false;

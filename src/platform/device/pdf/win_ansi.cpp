@@ -48,6 +48,15 @@ char32_t WinAnsiCharacter(unsigned char code) {
   return code;
 }
 
+unsigned char WinAnsiCode(char32_t c) {
+  if (c <= 0xFF)
+    return WinAnsiCharacter(static_cast<unsigned char>(c)) == c ? static_cast<unsigned char>(c) : 0;
+  for (int i = 0; i < 32; ++i) {
+    if (kHighControls[i] == c) return static_cast<unsigned char>(0x80 + i);
+  }
+  return 0;
+}
+
 const std::string& WinAnsiToUnicodeCMap() {
   static const std::string cmap = MakeCMap();
   return cmap;

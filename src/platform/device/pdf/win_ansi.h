@@ -9,6 +9,9 @@ namespace lw::device {
 // The character that `code` draws; 0 for a code below 0x20 or with none.
 char32_t WinAnsiCharacter(unsigned char code);
 
+// The code that draws `c`; 0 when WinAnsi has no code for it.
+unsigned char WinAnsiCode(char32_t c);
+
 // A ToUnicode CMap from every WinAnsi code to its character, so that text
 // extraction gives the characters printed.
 const std::string& WinAnsiToUnicodeCMap();

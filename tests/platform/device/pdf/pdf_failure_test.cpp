@@ -128,13 +128,30 @@ class ScopedFileSizeLimit {
   void (*previous_handler_)(int) = nullptr;
 };
 
+// Pages of text that does not compress well, until a page end fails;
+// gives that page end's result.
+int PrintUntilAPageEndFails(DeviceContext& dc) {
+  std::uint32_t seed = 1;
+  for (int page = 0; page < 2000; ++page) {
+    for (int line = 0; line < 60; ++line) {
+      std::string text;
+      for (int column = 0; column < 80; ++column) {
+        seed = seed * 1103515245 + 12345;
+        text += static_cast<char>('!' + (seed >> 16) % 94);
+      }
+      if (dc.TextOut(0, line * 200, text) != 1) return 0;
+    }
+    if (int result = dc.NewFrame(); result != 1) return result;
+  }
+  return 1;
+}
+
 TEST_F(PdfFailureTest, NewFrameFailsWhenTheDiskIsFull) {
   auto dc = MakeDC();
   ASSERT_EQ(dc->SelectFont(Font("DejaVu Sans Mono", 200)), 1);
   ScopedFileSizeLimit limit(300 * 1024);
   ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
-  ASSERT_EQ(dc->TextOut(0, 0, "the embedded font no longer fits"), 1);
-  EXPECT_EQ(dc->NewFrame(), SP_OUTOFDISK);
+  EXPECT_EQ(PrintUntilAPageEndFails(*dc), SP_OUTOFDISK);
   EXPECT_TRUE(FolderEntries().empty());
 }
 
@@ -186,8 +203,7 @@ TEST_F(PdfFailureTest, SaysWhyTheDocumentFailed) {
   ScopedFileSizeLimit limit(300 * 1024);
   ASSERT_EQ(dc->StartDoc("MOX - /a/main.c"), 1);
   EXPECT_EQ(dc->failure_reason(), "");
-  ASSERT_EQ(dc->TextOut(0, 0, "the embedded font no longer fits"), 1);
-  EXPECT_EQ(dc->NewFrame(), SP_OUTOFDISK);
+  EXPECT_EQ(PrintUntilAPageEndFails(*dc), SP_OUTOFDISK);
   EXPECT_EQ(dc->failure_reason(), "file too large");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"plain"});
 }
@@ -279,6 +295,38 @@ TEST(PdfDestinationTest, ReservesWhatWasWrittenAndAMargin) {
     EXPECT_LE(reserved, written + margin);
   }
   EXPECT_GE(calls.reserved.back().first, calls.finished.size());
+}
+
+// What is reserved for an embedded face is what its subset can take, not
+// its file: a page in DejaVu Sans Mono (a 340 KB file) or with CJK from a
+// fallback face (several MB) asks for little room.
+TEST(PdfDestinationTest, ReservesForTheGlyphsUsedNotTheFontFile) {
+  struct Case {
+    const char* face;
+    std::string text;
+    std::vector<std::uint8_t> cells;
+  };
+  const std::vector<Case> cases{
+      {"DejaVu Sans Mono", "int main(void) { return 0; }", std::vector<std::uint8_t>(28, 1)},
+      {"Courier", "\xe6\xbc\xa2\xe5\xad\x97 \xe4\xb8\xad\xe6\x96\x87", {2, 2, 1, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    RecordingDestination::Calls calls;
+    PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
+                        std::make_unique<RecordingDestination>(calls));
+    ASSERT_EQ(dc.SelectFont(Font(c.face, 200)), 1);
+    ASSERT_EQ(dc.StartDoc("MOX - /a/short.c"), 1);
+    for (int line = 0; line < 60; ++line) {
+      ASSERT_EQ(dc.TextOutCells(0, line * 200, c.text, c.cells), 1) << c.face;
+    }
+    ASSERT_EQ(dc.NewFrame(), 1);
+    ASSERT_EQ(dc.EndDoc(), 1);
+    ASSERT_EQ(calls.reserved.size(), 2u);
+    for (auto [reserved, written] : calls.reserved) {
+      EXPECT_LE(reserved, written + 160 * 1024) << c.face;
+    }
+    EXPECT_GE(calls.reserved.back().first, calls.finished.size()) << c.face;
+  }
 }
 
 TEST(PdfDestinationTest, EndDocFailsWhenTheDeliveryFails) {

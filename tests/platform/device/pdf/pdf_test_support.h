@@ -24,16 +24,17 @@ struct BoxWord {
   double x_min = 0;
   double y_min = 0;
   std::string text;
+  double x_max = 0;
 };
 
 inline std::vector<BoxWord> WordBoxes(const std::string& pdf) {
   std::string xml = RunTool("pdftotext -bbox " + Quote(pdf) + " -");
   static const std::regex word(
-      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
   std::vector<BoxWord> words;
   for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
        ++it) {
-    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[4], std::stod((*it)[3])});
   }
   return words;
 }

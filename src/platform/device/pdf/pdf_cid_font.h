@@ -1,0 +1,58 @@
+// A font file's face as a CID-keyed font of one PDF document: a Type 0 font
+// with the Identity-H encoding, so that text is drawn in glyph numbers, two
+// bytes a glyph, and any character the face has can be printed. The
+// descendant is a CIDFontType2 font for TrueType outlines (its CIDs are the
+// face's glyph numbers, mapped to those of the subset) or a CIDFontType0
+// font for CFF ones (whose subset keeps the glyph numbers). Each glyph used
+// gets its width and its character in a ToUnicode map, so that text
+// extraction gives back the characters printed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/device/pdf/pdf_font_resource.h"
+
+namespace lw::device {
+
+class PdfCidFont final : public PdfFontResource {
+ public:
+  // `face` is a font file's face and outlives the document.
+  PdfCidFont(const PdfFace& face, int object, std::string resource_name);
+
+  // Notes `glyph` as drawn for the character `c`, so that it is embedded
+  // and extraction gives `c` for it (the first character it was drawn for).
+  // A mark drawn over the character before it may be given a width of its
+  // own (`width`, thousandths of an em; none when negative) so that its box
+  // lies over that character's and not over the next one's.
+  void NoteGlyph(std::uint32_t glyph, char32_t c, std::int32_t width = -1) {
+    if (glyph >= text_.size()) {
+      text_.resize(glyph + 1, 0);
+      widths_.resize(glyph + 1, -1);
+    }
+    if (text_[glyph] != 0) return;
+    text_[glyph] = c == 0 ? U' ' : c;
+    widths_[glyph] = width;
+    used_.push_back(glyph);
+    glyph_bytes_ += face().GlyphBound(glyph);
+  }
+  // The advance of `glyph` in thousandths of an em.
+  std::int32_t Width(std::uint32_t glyph) const;
+
+  std::uint64_t size_bound() const override;
+  bool uses_win_ansi_map() const override { return false; }
+  bool Write(PdfWriter& writer, PageCompressor& compressor, int to_unicode) const override;
+
+ private:
+  std::string ToUnicodeCMap(const std::vector<std::uint32_t>& glyphs) const;
+  bool WriteStream(PdfWriter& writer, PageCompressor& compressor, int object,
+                   std::string dictionary, std::span<const std::uint8_t> data) const;
+
+  std::vector<char32_t> text_;        // by glyph: its character, 0 when not drawn
+  std::vector<std::int32_t> widths_;  // by glyph: its given width, or -1
+  std::vector<std::uint32_t> used_;
+  std::uint64_t glyph_bytes_ = 0;  // the bounds of the glyphs used
+};
+
+}  // namespace lw::device
