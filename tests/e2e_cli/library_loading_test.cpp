@@ -43,6 +43,14 @@ TEST(LibraryLoading, CupsAndFontLibrariesAreLoadedOnlyWhereNeeded) {
     EXPECT_EQ(run.err.find("libcups.so") != std::string::npos, c.loads_cups);
   }
   EXPECT_TRUE(fs::exists(root.path() / "home" / "Listings" / "one.c.pdf"));
+
+  // A listing in Courier, from its start to the end of its document, calls
+  // no font library.
+  RunResult courier = RunProgram({"--pdf=" + (root.path() / "out").string(), "one.c"}, env, dir);
+  EXPECT_EQ(courier.status, 0) << courier.err;
+  for (const char* library : {"libharfbuzz", "libfontconfig", "libfreetype"}) {
+    EXPECT_EQ(courier.err.find(library), std::string::npos) << library;
+  }
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ std::string CannotRead(const std::string& path, const std::string& why) {
 PdfFace::PdfFace(const fonts::FixedPitchFont& base_font) : font_(base_font) {}
 
 PdfFace::~PdfFace() {
-  hb_font_destroy(hb_font_);
-  hb_face_destroy(hb_face_);
-  hb_blob_destroy(hb_blob_);
+  // A base font never loads HarfBuzz, not even to release nothing.
+  if (hb_font_) hb_font_destroy(hb_font_);
+  if (hb_face_) hb_face_destroy(hb_face_);
+  if (hb_blob_) hb_blob_destroy(hb_blob_);
 }
 
 bool PdfFace::Load(std::string& reason) {
