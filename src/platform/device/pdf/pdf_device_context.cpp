@@ -355,18 +355,15 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       // A mark: its ink centred over the cells of the character before it
       // (the first cell at the start of the line), wherever its font puts
       // a mark's ink about its origin. Its origin stays in the last three
-      // quarters of those cells and its box is made as wide as to be
-      // centred on them: text extraction then takes the mark as part of
-      // its character (further left it starts a word of its own) and keeps
-      // the character after it.
+      // quarters of those cells and its box reaches to their end: text
+      // extraction then keeps the mark with its character (further left it
+      // starts a word of its own) and sees no gap before the next one.
       const double end = column > 0 ? at : left + cell;
       const double start = end - (column > 0 ? previous_width : 1) * cell;
-      const double middle = (start + end) / 2.0;
       const std::int32_t em = face->font().metrics.units_per_em;
       const double ink = em > 0 ? static_cast<double>(face->InkMiddle(glyph)) * size / em : 0;
-      const double origin = std::clamp(middle - ink, start + (end - start) / 4, end);
-      const auto box = static_cast<std::int32_t>(
-          std::lround(std::max(0.0, 2 * (middle - origin)) * 1000.0 / size));
+      const double origin = std::clamp((start + end) / 2.0 - ink, start + (end - start) / 4, end);
+      const auto box = static_cast<std::int32_t>(std::lround((end - origin) * 1000.0 / size));
       add(face, origin, 0, 100, glyph, c, box);
     } else if (face == &chosen && width == 1 &&
                chosen.Advance(glyph) == chosen.font().metrics.advance_width) {

@@ -30,7 +30,7 @@ std::vector<std::uint8_t> CellsOf(std::string_view text) {
 // Lines with a word after two cells and after four, each way.
 const std::vector<std::string> kLines = {
     "ab x ASCII",   "中 x CJK",   "abcd x",     "中文 x",      "café naïve € „Zitat“",
-    "αβγ Ελληνικά", "Привет мир", "┌─┐│└┘ box", "←↑→↓ arrows", "e\xcc\x81 combining",
+    "αβγ Ελληνικά", "Привет мир", "┌─┐│└┘ box", "←↑→↓ arrows", "e\xcc\x81t\xc3\xa9 combining",
 };
 
 std::string ReadAll(const std::string& path) {
