@@ -347,6 +347,16 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     const std::int32_t at = left + column * cell;
     std::uint32_t glyph = decoded ? chosen.Glyph(c) : 0;
     const PdfFace* face = glyph != 0 ? &chosen : nullptr;
+    // A space between characters of another face is that face's space, if
+    // it is as wide as they are: it looks the same, and the run goes on.
+    if (c == U' ' && width == 1 && !run.glyphs.empty() && run.face != &chosen &&
+        run.mark_width < 0) {
+      const std::uint32_t space = run.face->Glyph(c);
+      if (space != 0 && run.face->Advance(space) == run.face->Advance(run.glyphs.back())) {
+        face = run.face;
+        glyph = space;
+      }
+    }
     if (!face && decoded) {
       if (!FallbackFace(c, face)) return false;
       if (face) glyph = face->Glyph(c);

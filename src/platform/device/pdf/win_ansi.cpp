@@ -49,8 +49,11 @@ char32_t WinAnsiCharacter(unsigned char code) {
 }
 
 unsigned char WinAnsiCode(char32_t c) {
-  if (c <= 0xFF)
+  if (c <= 0xFF) {
     return WinAnsiCharacter(static_cast<unsigned char>(c)) == c ? static_cast<unsigned char>(c) : 0;
+  }
+  // The characters of 0x80 to 0x9F lie between U+0152 and U+2122.
+  if (c > 0x2122) return 0;
   for (int i = 0; i < 32; ++i) {
     if (kHighControls[i] == c) return static_cast<unsigned char>(0x80 + i);
   }
