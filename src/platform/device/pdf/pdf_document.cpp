@@ -223,10 +223,9 @@ bool PdfDocument::DrawRun(const GlyphRun& run) {
     below = MoveTo(run.x, run.baseline);
     content_ += '<';
     for (const std::uint32_t glyph : run.glyphs) {
-      content_ += kHexDigits[(glyph >> 12) & 15];
-      content_ += kHexDigits[(glyph >> 8) & 15];
-      content_ += kHexDigits[(glyph >> 4) & 15];
-      content_ += kHexDigits[glyph & 15];
+      const char hex[4] = {kHexDigits[(glyph >> 12) & 15], kHexDigits[(glyph >> 8) & 15],
+                           kHexDigits[(glyph >> 4) & 15], kHexDigits[glyph & 15]};
+      content_.append(hex, sizeof hex);
     }
     content_ += '>';
   } else {
