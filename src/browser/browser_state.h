@@ -2,11 +2,13 @@
 // the entries behind the directory list and the type filter.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "browser/type_filter.h"
 #include "platform/files/directory_entry.h"
+#include "platform/files/system_volumes.h"
 
 namespace lw {
 
@@ -23,6 +25,8 @@ struct BrowserState {
   // index here, so its text is never parsed.
   std::vector<files::DirectoryEntry> directory_entries;
   TypeFilter filter;  // which files the file list shows
+  // The volumes and their mount table, read at each change of directory.
+  std::function<files::MountWorld()> volumes = files::ReadMountWorld;
 };
 
 // Whether the current directory lies on a removable volume.

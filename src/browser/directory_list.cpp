@@ -35,7 +35,7 @@ int ChangeDirectory(ui::Window& window, BrowserState& state, std::string_view pa
   const std::string& current = state.current_directory;
   const std::string base = current.empty() ? files::CurrentDirectory() : current;
   files::DirectoryView view;
-  if (!files::EnterDirectory(base, path, view)) return 0;
+  if (!files::EnterDirectory(state.volumes(), base, path, view)) return 0;
   ShowDirectory(window, state, std::move(view));
   return 1;
 }
@@ -45,10 +45,11 @@ void OpenStartDirectory(ui::Window& window, BrowserState& state,
   if (saved && !saved->empty() && ChangeDirectory(window, state, *saved)) return;
   const std::string current = files::CurrentDirectory();
   files::DirectoryView view;
-  if (!files::EnterDirectory(current, "", view)) {
+  const files::MountWorld world = state.volumes();
+  if (!files::EnterDirectory(world, current, "", view)) {
     view.directory = current;
-    view.removable = files::IsRemovableFolder(current);
-    view.entries = files::DirectoryEntries(current, {}, files::SystemVolumes());
+    view.removable = files::IsRemovableFolder(world, current);
+    view.entries = files::DirectoryEntries(current, {}, files::SystemVolumes(world));
   }
   ShowDirectory(window, state, std::move(view));
 }

@@ -116,7 +116,7 @@ class BrowserTest : public testing::SettingsTest {
     std::filesystem::create_directories(folder_.path() / "src");
     base_ = std::filesystem::canonical(folder_.path() / "src").string();
     start_directory_ = base_;
-    world_ = std::make_unique<files::ScopedMountWorld>(StickWorld(base_));
+    context_.browser.volumes = [world = StickWorld(base_)] { return world; };
     InstallDriverSetups();
   }
   ~BrowserTest() override {
@@ -219,7 +219,6 @@ class BrowserTest : public testing::SettingsTest {
 
   std::string base_;
   std::string start_directory_;
-  std::unique_ptr<files::ScopedMountWorld> world_;
   testing::RecordingSink sink;
   QApplication& application_ = testing::TestApplication();
   ui::qt::QtWindowSystem system_;

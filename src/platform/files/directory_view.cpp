@@ -2,17 +2,17 @@
 
 #include "platform/files/directory_listing.h"
 #include "platform/files/directory_path.h"
-#include "platform/files/system_volumes.h"
 
 namespace lw::files {
 
-int EnterDirectory(std::string_view base, std::string_view path, DirectoryView& view) {
+int EnterDirectory(const MountWorld& world, std::string_view base, std::string_view path,
+                   DirectoryView& view) {
   std::string directory;
   DirectoryListing listing;
   if (!ResolveDirectory(base, path, directory) || !ListDirectory(directory, listing)) return 0;
   DirectoryView entered;
-  entered.removable = IsRemovableFolder(directory);
-  entered.entries = DirectoryEntries(directory, listing.directories, SystemVolumes());
+  entered.removable = IsRemovableFolder(world, directory);
+  entered.entries = DirectoryEntries(directory, listing.directories, SystemVolumes(world));
   entered.files = std::move(listing.files);
   entered.directory = std::move(directory);
   view = std::move(entered);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/files/directory_entry.h"
+#include "platform/files/system_volumes.h"
 
 namespace lw::files {
 
@@ -19,8 +20,9 @@ struct DirectoryView {
 };
 
 // Changes to `path` (absolute, or relative to `base`) and reads it, with
-// the volumes and the removable test of SystemVolumes. Gives 1 with `view`
+// the volumes and the removable test of `world`. Gives 1 with `view`
 // filled; 0 when the folder cannot be entered or read, `view` untouched.
-int EnterDirectory(std::string_view base, std::string_view path, DirectoryView& view);
+int EnterDirectory(const MountWorld& world, std::string_view base, std::string_view path,
+                   DirectoryView& view);
 
 }  // namespace lw::files

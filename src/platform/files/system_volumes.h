@@ -1,37 +1,28 @@
-// The volumes of this machine and the removable test of a folder, as the
-// file browser asks for them: the mount table read afresh at each call.
-// Tests put a fixture world in place instead.
+// The volumes of a machine and the removable test of a folder, as the file
+// browser asks for them: a mount table and an enter check, read afresh from
+// this machine at each change of directory. Tests pass a fixture world.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/files/mount_table.h"
 #include "platform/files/volumes.h"
-#include "platform/scoped_override.h"
 
 namespace lw::files {
-
-// FindVolumes over the machine's mount table, entered as the user may.
-std::vector<Volume> SystemVolumes();
-
-// IsRemovable over the machine's mount table.
-bool IsRemovableFolder(const std::string& path);
 
 struct MountWorld {
   MountTable table;
   EnterCheck can_enter;
 };
 
-// Replaces the machine's mount table and enter check for the life of a
-// scope (tests).
-class ScopedMountWorld {
- public:
-  explicit ScopedMountWorld(MountWorld world);
+// This machine's mount table, entered as the user may.
+MountWorld ReadMountWorld();
 
- private:
-  ScopedOverride<std::optional<MountWorld>> override_;
-};
+// FindVolumes over `world`.
+std::vector<Volume> SystemVolumes(const MountWorld& world);
+
+// IsRemovable over `world`.
+bool IsRemovableFolder(const MountWorld& world, const std::string& path);
 
 }  // namespace lw::files

@@ -47,12 +47,12 @@ class EnterDirectoryTest : public ::testing::Test {
 
   TempFolder folder_;
   std::string base_;
-  ScopedMountWorld world_;
+  MountWorld world_;
 };
 
 TEST_F(EnterDirectoryTest, GivesTheFolderItsListsAndItsDriveType) {
   DirectoryView view;
-  ASSERT_EQ(EnterDirectory(base_, "stick", view), 1);
+  ASSERT_EQ(EnterDirectory(world_, base_, "stick", view), 1);
   EXPECT_EQ(view.directory, base_ + "/stick");
   EXPECT_TRUE(view.removable);
   EXPECT_EQ(view.files, std::vector<std::string>{"main.c"});
@@ -61,7 +61,7 @@ TEST_F(EnterDirectoryTest, GivesTheFolderItsListsAndItsDriveType) {
   EXPECT_EQ(view.entries[0].target, base_);
   EXPECT_EQ(view.entries[1].target, base_ + "/stick/src");
 
-  ASSERT_EQ(EnterDirectory(view.directory, "..", view), 1);
+  ASSERT_EQ(EnterDirectory(world_, view.directory, "..", view), 1);
   EXPECT_EQ(view.directory, base_);
   EXPECT_FALSE(view.removable);
   EXPECT_TRUE(view.files.empty());
@@ -76,9 +76,9 @@ TEST_F(EnterDirectoryTest, GivesTheFolderItsListsAndItsDriveType) {
 
 TEST_F(EnterDirectoryTest, AChangeThatFailsChangesNothing) {
   DirectoryView view;
-  ASSERT_EQ(EnterDirectory(base_, "stick", view), 1);
+  ASSERT_EQ(EnterDirectory(world_, base_, "stick", view), 1);
   for (const char* path : {"missing", "main.c", "/no/such/folder"}) {
-    EXPECT_EQ(EnterDirectory(view.directory, path, view), 0) << path;
+    EXPECT_EQ(EnterDirectory(world_, view.directory, path, view), 0) << path;
     EXPECT_EQ(view.directory, base_ + "/stick") << path;
     EXPECT_TRUE(view.removable) << path;
     EXPECT_EQ(view.files, std::vector<std::string>{"main.c"}) << path;
@@ -88,7 +88,7 @@ TEST_F(EnterDirectoryTest, AChangeThatFailsChangesNothing) {
 
 TEST_F(EnterDirectoryTest, TheRootHasNoParentEntry) {
   DirectoryView view;
-  ASSERT_EQ(EnterDirectory(base_, "/", view), 1);
+  ASSERT_EQ(EnterDirectory(world_, base_, "/", view), 1);
   EXPECT_EQ(view.directory, "/");
   for (const DirectoryEntry& entry : view.entries) {
     EXPECT_NE(entry.kind, DirectoryEntryKind::kParent);

@@ -17,16 +17,18 @@ TEST(SystemVolumes, AFixtureWorldStandsInForTheMachineWhileInScope) {
       "2 1 8:17 / /media/MY\\040DISK rw - vfat /dev/sdb1 rw\n"
       "3 1 0:40 / /mnt/ram rw - tmpfs tmpfs rw\n";
   {
-    ScopedMountWorld world(
-        {{ParseMountInfo(mountinfo), folder.file("sys")}, [](const std::string&) { return true; }});
-    std::vector<Volume> volumes = SystemVolumes();
+    const MountWorld world{{ParseMountInfo(mountinfo), folder.file("sys")},
+                           [](const std::string&) { return true; }};
+    std::vector<Volume> volumes = SystemVolumes(world);
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_EQ(volumes[0].mount_point, "/media/MY DISK");
     EXPECT_TRUE(volumes[0].removable);
-    EXPECT_TRUE(IsRemovableFolder("/media/MY DISK/src"));
-    EXPECT_FALSE(IsRemovableFolder("/home"));
+    EXPECT_TRUE(IsRemovableFolder(world, "/media/MY DISK/src"));
+    EXPECT_FALSE(IsRemovableFolder(world, "/home"));
   }
-  for (const Volume& volume : SystemVolumes()) EXPECT_NE(volume.mount_point, "/media/MY DISK");
+  for (const Volume& volume : SystemVolumes(ReadMountWorld())) {
+    EXPECT_NE(volume.mount_point, "/media/MY DISK");
+  }
 }
 
 }  // namespace
