@@ -28,6 +28,7 @@ void CloseMainWindow(Subsystems& subsystems, ui::Window& window) {
     std::string directory = subsystems.BrowsedDirectory();
     if (!directory.empty()) SaveCurrentDirectory(paths, directory);
   }
+  if (auto size = window.GetWindowSize()) SaveWindowSize(paths, *size);
   RunHelp(context.files.help_path, &window, ui::HelpCommand::kQuit, 0);
   context.main_window.main_window = nullptr;
   window.Destroy();

@@ -25,6 +25,7 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   subsystems.ApplyTypeFilter(window);
   PrintSettings& settings = context.print_settings;
   LoadGeneralSettings(paths, settings, filter, context.general);
+  if (context.general.window) window.SetWindowSize(*context.general.window);
   subsystems.OpenStartDirectory(window);
   LoadCurrentPrinter(paths, settings.current_printer);
   LoadFormattingSection(paths, context.type_attributes);

@@ -196,6 +196,13 @@ TEST_F(TemplateScreenshots, NoTextIsClipped) {
     QApplication::processEvents();
     for (const std::string& fault : ClippedTexts(window->top())) ADD_FAILURE() << fault;
     Save(window->top(), name);
+    if (name == "MAIN_DLG") {
+      // The same window grown: nothing in it may be cut off either.
+      window->SetWindowSize({1000, 700, false});
+      QApplication::processEvents();
+      for (const std::string& fault : ClippedTexts(window->top())) ADD_FAILURE() << fault;
+      Save(window->top(), name + "-large");
+    }
     window->Destroy();
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -73,6 +73,28 @@ TEST_F(StartAndClose, CloseWithoutChangesSavesTheDirectoryOnly) {
   EXPECT_EQ(Settings().find("[formatting]"), std::string::npos);
 }
 
+// The size comes back at the next start; a value that is no size leaves
+// the template's size.
+TEST_F(StartAndClose, WindowSizeSavedAtCloseAndRestoredAtStart) {
+  Start();
+  const QSize minimum = Top(*window_)->size();
+  window_->SetWindowSize({900, 640, false});
+  Top(*window_)->close();
+  ASSERT_TRUE(Closed());
+  EXPECT_NE(Settings().find("window=900,640,n"), std::string::npos) << Settings();
+  Start();
+  EXPECT_EQ(Top(*window_)->size(), QSize(900, 640));
+  Top(*window_)->close();
+  ASSERT_TRUE(Closed());
+  for (const char* value : {"0,640,n", "900,x,n", "900,640", "100001,640,n"}) {
+    WriteSettings(std::string("[general]\nwindow=") + value + "\n");
+    Start();
+    EXPECT_EQ(Top(*window_)->size(), minimum) << value;
+    Top(*window_)->close();
+    ASSERT_TRUE(Closed());
+  }
+}
+
 TEST_F(StartAndClose, CloseOnARemovableVolumeKeepsTheSavedDirectory) {
   WriteSettings("[general]\ndirectory=/srv/old\n");
   Start();

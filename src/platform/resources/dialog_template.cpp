@@ -34,6 +34,19 @@ bool ReadBox(const std::vector<std::string>& words, std::size_t first, int (&box
   return true;
 }
 
+// STRETCH id x y cx cy, for a control already read.
+bool ReadStretch(const std::vector<std::string>& words, DialogTemplate& dialog) {
+  auto id = ScriptId(words[1]);
+  int box[4];
+  if (!id || !ReadBox(words, 2, box)) return false;
+  bool known = false;
+  for (const ControlTemplate& control : dialog.controls) known = known || control.id == *id;
+  for (int percent : box) known = known && percent >= 0 && percent <= 100;
+  if (!known) return false;
+  dialog.stretch.push_back({static_cast<int>(*id), box[0], box[1], box[2], box[3]});
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> ParseStyle(std::string_view text) {
@@ -72,7 +85,11 @@ std::optional<DialogTemplate> ParseDialogTemplate(std::string_view name, std::st
       dialog.class_name = words[1];
       continue;
     }
-    if (words.size() != 8) return std::nullopt;
+    if (words.size() == 6 && words[0] == "STRETCH") {
+      if (!ReadStretch(words, dialog)) return std::nullopt;
+      continue;
+    }
+    if (words.size() != 8 || !dialog.stretch.empty()) return std::nullopt;
     auto kind = KindByName(words[0]);
     auto id = ScriptId(words[1]);
     auto control_style = ParseStyle(words[7]);

@@ -5,7 +5,12 @@
 //   kind id "text" x y cx cy style
 // with kind STATIC, BUTTON, EDIT, LISTBOX or COMBOBOX, the id a number or
 // name=number (ScriptId), positions and sizes in dialog units, and the
-// style as names joined by '|' (window_styles.h) or numbers.
+// style as names joined by '|' (window_styles.h) or numbers. A window that
+// can grow has, after its controls, one line per control that moves or
+// grows with it:
+//   STRETCH id x y cx cy
+// where each number is the percentage of the window's extra width (x, cx)
+// or extra height (y, cy) that the control's position or size takes.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +31,13 @@ struct ControlTemplate {
   std::uint32_t style = 0;
 };
 
+// How a control follows a window larger than its template, in percent of
+// the extra width (x, cx) and height (y, cy).
+struct StretchRule {
+  int id = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+};
+
 struct DialogTemplate {
   std::string name;
   std::string caption;
@@ -33,6 +45,7 @@ struct DialogTemplate {
   std::uint32_t style = 0;
   std::string class_name;  // empty: the dialog class
   std::vector<ControlTemplate> controls;
+  std::vector<StretchRule> stretch;  // empty: the window keeps its size
 };
 
 // The template written in `text`; none when a line is not in the form

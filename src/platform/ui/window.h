@@ -7,6 +7,7 @@
 // `window.edit(kTabSize).set_text("4")`, `window.list(kFiles)`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@
 namespace lw::ui {
 
 enum class CheckState { kUnchecked, kChecked, kIndeterminate };
+
+// The size of a window that can be resized, in pixels at scale 1; when it
+// is maximized, the size it has when it is not.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool maximized = false;
+  bool operator==(const WindowSize&) const = default;
+};
 
 class Control;
 class CheckBox;
@@ -32,6 +42,11 @@ class Window {
   virtual void Enable(bool enable) = 0;
   virtual bool IsEnabled() const = 0;
   virtual bool IsMinimized() const = 0;
+  // The size of a window that can be resized; none for a fixed-size one.
+  virtual std::optional<WindowSize> GetWindowSize() const { return std::nullopt; }
+  // Resizes a window that can be resized, never below its template's size;
+  // no effect on a fixed-size one.
+  virtual void SetWindowSize(const WindowSize&) {}
   // While off, close requests (the window manager's close, Alt+F4) are
   // refused, as when the system menu's Close is gray.
   virtual void EnableClose(bool enable) = 0;

@@ -1,11 +1,15 @@
 // The main window on Qt: the menu bar and its keys, the close, activation,
-// the end of the program with the help window open, and its fixed size.
+// the end of the program with the help window open, its fixed size without
+// stretch rules and its growth with them.
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <map>
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "platform/resources/accelerator_table.h"
+#include "platform/resources/menu_template.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
 #include "qt_fixture.h"
@@ -109,11 +113,82 @@ TEST_F(MainWindowTest, CloseGoesToTheProcedureUnlessRefused) {
 }
 
 TEST_F(MainWindowTest, FixedSizeWithoutMaximizeButton) {
+  // A client template without stretch rules keeps the window at its size.
+  window_->Destroy();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::MainWindowTemplate fixed{*LoadDialogTemplate("MAIN_DLG"), *LoadMenuTemplate("MAIN_MENU"),
+                               *LoadAcceleratorTable("MAIN_ACCEL"), "MAIN_ICON"};
+  fixed.client.stretch.clear();
+  window_ = system_.CreateMainWindow(fixed, procedure_);
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->GetWindowSize(), std::nullopt);
   QWidget* top = Top(*window_);
   EXPECT_EQ(top->minimumSize(), top->maximumSize());
   EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(top->windowIcon().isNull());
+}
+
+// At 1000 x 700 the lists take the room: the directory and file lists
+// share the width left of the buttons, the selection list the rest; the
+// buttons keep their size and their gaps to the lists, the type boxes stay
+// under the lists, and the margins to the window's edges stay as they were.
+TEST_F(MainWindowTest, GrowsFromTheTemplateSizeAndKeepsItsMargins) {
+  QWidget* top = Top(*window_);
+  EXPECT_TRUE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_NE(top->minimumSize(), top->maximumSize());
+  const QSize minimum = top->size();
+  EXPECT_EQ(top->minimumSize(), minimum);
+  auto box = [&](int id) { return Control(*window_, id)->geometry(); };
+  const int ids[] = {kDirectoryList, kFileList,     kSelectionList, kSelectButton,
+                     kPrintButton,   kTypeBoxGroup, kLastTypeBox,   kCurrentDirectoryText};
+  std::map<int, QRect> before;
+  for (int id : ids) before[id] = box(id);
+  QWidget* client = Control(*window_, kFileList)->parentWidget();
+  const QSize client_before = client->size();
+
+  window_->SetWindowSize({1000, 700, false});
+  EXPECT_EQ(top->size(), QSize(1000, 700));
+  EXPECT_EQ(window_->GetWindowSize(), (ui::WindowSize{1000, 700, false}));
+  const QSize extra = client->size() - client_before;
+  EXPECT_EQ(extra, QSize(1000, 700) - minimum);
+  // Right and bottom margins of the selection list, and the type group's.
+  EXPECT_EQ(client->width() - box(kSelectionList).right(),
+            client_before.width() - before[kSelectionList].right());
+  EXPECT_EQ(client->height() - box(kSelectionList).bottom(),
+            client_before.height() - before[kSelectionList].bottom());
+  EXPECT_EQ(client->height() - box(kTypeBoxGroup).bottom(),
+            client_before.height() - before[kTypeBoxGroup].bottom());
+  for (int id : {kDirectoryList, kFileList, kSelectionList}) {
+    EXPECT_EQ(box(id).height(), before[id].height() + extra.height()) << id;
+    EXPECT_GT(box(id).width(), before[id].width()) << id;
+  }
+  for (int id : {kSelectButton, kPrintButton}) {
+    EXPECT_EQ(box(id).size(), before[id].size()) << id;
+    EXPECT_EQ(box(id).top(), before[id].top()) << id;
+    EXPECT_NEAR(box(id).left() - box(kFileList).right(),
+                before[id].left() - before[kFileList].right(), 1);
+    EXPECT_NEAR(box(kSelectionList).left() - box(id).right(),
+                before[kSelectionList].left() - before[id].right(), 1);
+  }
+  EXPECT_EQ(box(kTypeBoxGroup).top() - box(kFileList).bottom(),
+            before[kTypeBoxGroup].top() - before[kFileList].bottom());
+  EXPECT_TRUE(box(kTypeBoxGroup).contains(box(kLastTypeBox)));
+  EXPECT_EQ(box(kCurrentDirectoryText).width(),
+            before[kCurrentDirectoryText].width() + extra.width());
+  // A 60-character file name fits the file list whole.
+  auto* files = qobject_cast<QListView*>(Control(*window_, kFileList));
+  const QString name =
+      QStringLiteral("quarterly_report_generator_for_the_listing_of_old_sources.cc");
+  ASSERT_EQ(name.size(), 60);
+  EXPECT_LT(files->fontMetrics().horizontalAdvance(name), files->viewport()->width());
+
+  // Never below the template's size; maximized keeps the size to come back to.
+  window_->SetWindowSize({100, 100, false});
+  EXPECT_EQ(top->size(), minimum);
+  window_->SetWindowSize({800, 600, true});
+  EXPECT_TRUE(top->isMaximized());
+  EXPECT_TRUE(window_->GetWindowSize()->maximized);
 }
 
 TEST_F(MainWindowTest, ActivationAndDriverSetUpsReachTheProcedure) {

@@ -88,6 +88,23 @@ TEST(DialogTemplate, RefusesMalformedLines) {
   EXPECT_FALSE(ParseDialogTemplate("T", ""));
 }
 
+TEST(DialogTemplate, StretchRulesFollowTheirControls) {
+  const std::string head =
+      "DIALOG \"\" 0 0 10 10 WS_POPUP\n"
+      "LISTBOX kList=5 \"\" 0 0 5 5 0\n";
+  auto dialog = ParseDialogTemplate("T", head + "STRETCH kList=5 0 10 50 100\n");
+  ASSERT_TRUE(dialog);
+  ASSERT_EQ(dialog->stretch.size(), 1u);
+  EXPECT_EQ(dialog->stretch[0].id, 5);
+  EXPECT_EQ(dialog->stretch[0].y, 10);
+  EXPECT_EQ(dialog->stretch[0].cx, 50);
+  EXPECT_EQ(dialog->stretch[0].cy, 100);
+  for (const char* tail : {"STRETCH 6 0 0 0 0\n", "STRETCH 5 0 0 101 0\n", "STRETCH 5 0 0 0\n",
+                           "STRETCH 5 0 0 0 0\nSTATIC 7 \"\" 0 0 1 1 0\n"}) {
+    EXPECT_FALSE(ParseDialogTemplate("T", head + tail)) << tail;
+  }
+}
+
 // The templates the string table names, each readable, with the sizes and
 // styles the program's windows have.
 TEST(DialogTemplate, EveryNamedTemplateLoads) {

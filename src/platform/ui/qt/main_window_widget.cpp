@@ -3,27 +3,65 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include "platform/ui/qt/app_icon.h"
 #include "platform/ui/qt/dialog_units.h"
 
 namespace lw::ui::qt {
+namespace {
+
+Qt::WindowFlags FlagsFor(const DialogTemplate& client) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint;
+  if (!client.stretch.empty()) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+// The client area: at every resize its controls follow the stretch rules.
+class ClientArea final : public QWidget {
+ public:
+  ClientArea(QWidget* parent, QSize minimum) : QWidget(parent), minimum_(minimum) {}
+  void set_window(QtWindow* window) { window_ = window; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    if (window_) window_->Stretch((size() - minimum_).expandedTo(QSize(0, 0)));
+  }
+
+ private:
+  QSize minimum_;
+  QtWindow* window_ = nullptr;
+};
+
+}  // namespace
 
 MainWindowWidget::MainWindowWidget(const MainWindowTemplate& main, MainWindowProcedure& procedure)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
-      procedure_(procedure) {
-  auto* client = new QWidget(this);
-  DialogUnits units(client->font());
-  client->setFixedSize(units.X(main.client.cx), units.Y(main.client.cy));
+    : QMainWindow(nullptr, FlagsFor(main.client)), procedure_(procedure) {
+  DialogUnits units(font());
+  const QSize minimum(units.X(main.client.cx), units.Y(main.client.cy));
+  auto* client = new ClientArea(this, minimum);
+  const bool resizable = !main.client.stretch.empty();
+  if (resizable) {
+    client->setMinimumSize(minimum);
+  } else {
+    client->setFixedSize(minimum);
+  }
   setCentralWidget(client);
   setWindowTitle(QString::fromStdString(main.client.caption));
   setWindowIcon(AppIcon(main.icon_name));
   window_ = std::make_unique<QtWindow>(QtWindow::Kind::kMain, main.client, procedure, this, client);
   window_->BuildMenu(menuBar(), main.menu, main.accelerators);
+  client->set_window(window_.get());
   layout()->activate();
-  setFixedSize(sizeHint());
+  if (resizable) {
+    setMinimumSize(sizeHint().expandedTo(minimumSizeHint()));
+    resize(minimumSize());
+  } else {
+    setFixedSize(sizeHint());
+  }
   move(units.X(main.client.x), units.Y(main.client.y));
 }
 

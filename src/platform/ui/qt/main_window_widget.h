@@ -1,8 +1,8 @@
-// The main window: a fixed-size top-level window with a minimize button and
-// no maximize button, its menu bar from the menu template with the
-// accelerators as the items' shortcuts, and the client area from its
-// dialog template. Activation, the window manager's close and the
-// session's end reach the main window's procedure.
+// The main window: a top-level window with a minimize button, and a
+// maximize button and a size of its own when its client template has
+// stretch rules (the template's size is then its minimum), its menu bar from the menu template with
+// the accelerators as the items' shortcuts, and the client area from its dialog template.
+// Activation, the window manager's close and the session's end reach the main window's procedure.
 #pragma once
 
 #include <QMainWindow>

@@ -76,6 +76,7 @@ QtWindow::QtWindow(Kind kind, const DialogTemplate& dialog, DialogProcedure& pro
     auto control = std::make_unique<Control>();
     control->layout = layout;
     control->widget = CreateControlWidget(layout, client_, units);
+    control->box = control->widget->geometry();
     control->widget->installEventFilter(key_filter_);
     if (IsGroupBox(layout) || layout.kind == ControlKind::kStatic)
       behind.push_back(control->widget);
@@ -210,6 +211,22 @@ bool QtWindow::IsEnabled() const {
 
 bool QtWindow::IsMinimized() const {
   return top_->isMinimized();
+}
+
+std::optional<WindowSize> QtWindow::GetWindowSize() const {
+  if (kind_ != Kind::kMain || template_.stretch.empty()) return std::nullopt;
+  const bool maximized = top_->isMaximized();
+  QSize size = top_->size();
+  if (maximized && top_->normalGeometry().isValid()) size = top_->normalGeometry().size();
+  return WindowSize{size.width(), size.height(), maximized};
+}
+
+void QtWindow::SetWindowSize(const WindowSize& size) {
+  if (kind_ != Kind::kMain || template_.stretch.empty()) return;
+  top_->resize(QSize(size.width, size.height).expandedTo(top_->minimumSize()));
+  Qt::WindowStates state = top_->windowState() & ~Qt::WindowMaximized;
+  if (size.maximized) state |= Qt::WindowMaximized;
+  top_->setWindowState(state);
 }
 
 void QtWindow::EnableClose(bool enable) {
@@ -529,6 +546,22 @@ void QtWindow::HandleFocus(QWidget* widget, bool in) {
     Deliver(control.layout.id, in ? ControlEvent::kFocusGained : ControlEvent::kFocusLost);
   } else if (control.layout.kind == ControlKind::kComboBox) {
     Deliver(control.layout.id, in ? ControlEvent::kFocusGained : ControlEvent::kFocusLost);
+  }
+}
+
+void QtWindow::Stretch(QSize extra) {
+  // Each edge moves by its share of the extra size, so edges that move
+  // alike stay together whatever the rounding.
+  const auto share = [](int percent, int pixels) { return percent * pixels / 100; };
+  for (const StretchRule& rule : template_.stretch) {
+    Control* control = Find(rule.id);
+    if (!control) continue;
+    const QRect& box = control->box;
+    const int left = box.x() + share(rule.x, extra.width());
+    const int top = box.y() + share(rule.y, extra.height());
+    const int right = box.x() + box.width() + share(rule.x + rule.cx, extra.width());
+    const int bottom = box.y() + box.height() + share(rule.y + rule.cy, extra.height());
+    control->widget->setGeometry(left, top, right - left, bottom - top);
   }
 }
 

@@ -41,6 +41,8 @@ class QtWindow final : public Window {
   void Enable(bool enable) override;
   bool IsEnabled() const override;
   bool IsMinimized() const override;
+  std::optional<WindowSize> GetWindowSize() const override;
+  void SetWindowSize(const WindowSize& size) override;
   void EnableClose(bool enable) override;
   void Close() override;
   void EndDialog(int result) override;
@@ -95,6 +97,9 @@ class QtWindow final : public Window {
   bool HandleKey(QKeyEvent* event);
   // Keyboard focus arriving at or leaving a control's widget.
   void HandleFocus(QWidget* widget, bool in);
+  // Moves and sizes the controls that the template's stretch rules name
+  // for a client area `extra` pixels wider and higher than the template.
+  void Stretch(QSize extra);
   // Runs when the window is destroyed, before it goes.
   void set_on_destroy(std::function<void()> on_destroy) { on_destroy_ = std::move(on_destroy); }
 
@@ -102,6 +107,7 @@ class QtWindow final : public Window {
   struct Control {
     ControlTemplate layout;
     QWidget* widget = nullptr;
+    QRect box;  // its place at the template's size
     std::unique_ptr<ListControl> list;
     bool has_focus = false;
   };
