@@ -82,6 +82,30 @@ TEST_F(DirectoryLists, DoubleClicksChangeDirectoryByWhatTheEntryStandsFor) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// Keyboard only: Enter on a folder of the directory list enters it; in the
+// file list Enter presses Select, which takes the files chosen there.
+TEST_F(DirectoryLists, EnterEntersAFolderAndSelectsFiles) {
+  fs::create_directories(Path("sub"));
+  Source("sub/a.c");
+  Source("sub/b.c");
+  Start();
+  window().SetFocusItem(kDirectoryList);
+  const int sub = Row(kDirectoryList, "[sub]");
+  View(kDirectoryList)->setCurrentIndex(View(kDirectoryList)->model()->index(0, 0));
+  for (int row = 0; row < sub; ++row) Key(Qt::Key_Down);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(context_.browser.current_directory, Path("sub"));
+  EXPECT_EQ(ListTexts(kFileList), (Texts{"a.c", "b.c"}));
+  window().SetFocusItem(kFileList);
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(window().list(kFileList).GetSelCount(), 2);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("sub/a.c"), Path("sub/b.c")}));
+  EXPECT_TRUE(Enabled(kPrintButton));
+  EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(DirectoryLists, TheRootHasNoParentEntry) {
   Start();
   DoubleClickEntry(kDirectoryList, "[-/-]");

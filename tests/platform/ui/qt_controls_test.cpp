@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTextDocument>
+#include <QToolTip>
 #include <cmath>
 
+#include "common/control_ids.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/qt/list_model.h"
+#include "platform/ui/qt/path_label.h"
 #include "qt_fixture.h"
 
 namespace lw::testing {
@@ -180,6 +184,56 @@ TEST_F(ControlsTest, TextIsPlainAndCaptionsShowTheirAmpersand) {
   dialog_.list(1).AddString("<i>y</i>");
   auto* view = qobject_cast<QListView*>(Control(dialog_, 1));
   EXPECT_EQ(view->model()->index(0, 0).data().toString(), "<i>y</i>");
+}
+
+// A tooltip shows an entry whole where the list is narrower than it, and
+// shows a name that looks like markup as itself.
+TEST_F(ControlsTest, EntriesWiderThanTheirListShowATooltip) {
+  const std::string wide = "<b>" + std::string(60, 'w') + "</b>.c";
+  dialog_.list(11).AddString("a.c");
+  dialog_.list(11).AddString(wide);
+  auto* view = qobject_cast<QListView*>(Control(dialog_, 11));
+  QApplication::processEvents();
+  auto tooltip_at = [&](int row) {
+    QToolTip::hideText();
+    const QPoint point = view->visualRect(view->model()->index(row, 0)).topLeft() + QPoint(4, 4);
+    QHelpEvent event(QEvent::ToolTip, point, view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tooltip_at(0), QString());
+  const QString shown = tooltip_at(1);
+  EXPECT_TRUE(shown.contains(QString::fromStdString(wide).toHtmlEscaped())) << shown.toStdString();
+  QTextDocument document;
+  document.setHtml(shown);
+  EXPECT_EQ(document.toPlainText(), QString::fromStdString(wide));
+  QToolTip::hideText();
+}
+
+// The statics that show a path or a printer give up the middle of a long
+// text to an ellipsis, keep its end, and fit their width.
+using PathTextTest = QtTest;
+TEST_F(PathTextTest, LongPathsElideInTheMiddle) {
+  const std::string deep = "/home/user/" + std::string(20, 'd') + "/" + std::string(30, 'e') + "/" +
+                           std::string(20, 'f') + "/listing.c";
+  const std::pair<const char*, int> cases[] = {{"MAIN_DLG", kCurrentDirectoryText},
+                                               {"PRINT_DLG", kProgressFile},
+                                               {"PRINT_DLG", kProgressPrinter}};
+  for (const auto& [name, id] : cases) {
+    SCOPED_TRACE(name + std::string(" ") + std::to_string(id));
+    ScriptedProcedure procedure;
+    ui::Window* window = system_.CreateDialog(*LoadDialogTemplate(name), nullptr, procedure);
+    ASSERT_NE(window, nullptr);
+    modeless_.push_back(window);
+    window->SetItemText(id, deep);
+    auto* label = dynamic_cast<ui::qt::PathLabel*>(Control(*window, id));
+    ASSERT_NE(label, nullptr);
+    const QString shown = label->ShownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/listing.c"))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_EQ(window->GetItemText(id), deep);
+  }
 }
 
 TEST_F(ControlsTest, EntriesKeepTheirRawBytesAndData) {

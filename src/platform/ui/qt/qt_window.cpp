@@ -521,6 +521,16 @@ bool QtWindow::HandleKey(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
+      // In the main window, Enter on an entry of a single-selection list
+      // that notifies is its double-click (the directory list enters the
+      // folder); the multiple-selection lists keep the default button.
+      if (const Control* focused = ControlOf(top_->focusWidget());
+          kind_ == Kind::kMain && focused && focused->list &&
+          focused->layout.kind == ControlKind::kListBox && (focused->layout.style & LBS_NOTIFY) &&
+          !IsMultipleSelection(focused->layout)) {
+        if (focused->list->GetCurSel()) Deliver(focused->layout.id, ControlEvent::kDoubleClicked);
+        return true;
+      }
       const int default_id = DefaultButtonId(template_);
       const Control* fallback = default_id ? Find(default_id) : nullptr;
       const int command = EnterCommand(FocusedPushButton(), fallback ? default_id : 0,

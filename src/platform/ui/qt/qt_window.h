@@ -93,7 +93,9 @@ class QtWindow final : public Window {
   void Deliver(int id, ControlEvent event);
   // The window manager's close, refused while the close is disabled.
   void RequestClose();
-  // Enter and Escape as the dialog manager handles them; true when used.
+  // Enter and Escape as the dialog manager handles them (Enter in a
+  // single-selection list of the main window is its double-click); true
+  // when used.
   bool HandleKey(QKeyEvent* event);
   // Keyboard focus arriving at or leaving a control's widget.
   void HandleFocus(QWidget* widget, bool in);

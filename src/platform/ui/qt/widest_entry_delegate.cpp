@@ -1,5 +1,8 @@
 #include "platform/ui/qt/widest_entry_delegate.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 
 namespace lw::ui::qt {
@@ -53,6 +56,24 @@ QSize WidestEntryDelegate::sizeHint(const QStyleOptionViewItem& option,
   const int margins = size.width() - metrics.horizontalAdvance(index.data().toString());
   size.setWidth(std::max(size.width(), widest_ + margins));
   return size;
+}
+
+bool WidestEntryDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                    const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event->type() != QEvent::ToolTip || !index.isValid()) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  if (option.fontMetrics.horizontalAdvance(text) + 2 * margin <= view->viewport()->width()) {
+    QToolTip::hideText();
+    return true;
+  }
+  // Escaped, so a name that looks like markup shows as itself, on one line.
+  QToolTip::showText(event->globalPos(),
+                     QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()),
+                     view->viewport(), view->visualRect(index));
+  return true;
 }
 
 }  // namespace lw::ui::qt

@@ -3,7 +3,8 @@
 // size from the first one, so entries wider than it are cut off with an
 // ellipsis and the horizontal scroll bar never reaches them. This delegate
 // gives the widest entry's width instead, measured once per change of the
-// list when the view next lays it out.
+// list when the view next lays it out. An entry wider than its list shows
+// its whole text, as plain text, in a tooltip.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -19,6 +20,8 @@ class WidestEntryDelegate final : public QStyledItemDelegate {
   WidestEntryDelegate(ListModel* model, QObject* parent);
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  private:
   int Widest(const QFont& font, const QFontMetrics& metrics) const;
