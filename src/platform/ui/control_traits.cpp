@@ -1,5 +1,7 @@
 #include "platform/ui/control_traits.h"
 
+#include <string>
+
 #include "platform/resources/window_styles.h"
 #include "platform/ui/control_event.h"
 
@@ -64,6 +66,15 @@ bool IsMultipleSelection(const ControlTemplate& control) {
 int DefaultButtonId(const DialogTemplate& dialog) {
   for (const ControlTemplate& control : dialog.controls) {
     if (IsDefaultPushButton(control)) return control.id;
+  }
+  return 0;
+}
+
+int CancelButtonId(const DialogTemplate& dialog) {
+  for (const ControlTemplate& control : dialog.controls) {
+    std::string caption = control.text;
+    std::erase(caption, '&');
+    if (IsPushButton(control) && caption == "Cancel") return control.id;
   }
   return 0;
 }

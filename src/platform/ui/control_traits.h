@@ -24,6 +24,10 @@ bool IsMultipleSelection(const ControlTemplate& control);
 // The id of the template's default push button, 0 when it has none.
 int DefaultButtonId(const DialogTemplate& dialog);
 
+// The id of the template's push button captioned Cancel (its mnemonic
+// aside), 0 when it has none: the button the title bar's close presses.
+int CancelButtonId(const DialogTemplate& dialog);
+
 // The command Enter sends: the focused push button's id (0 when none has
 // the focus), else the default button's when it is enabled, nothing (0)
 // when it is disabled, and 1 when there is no default button.

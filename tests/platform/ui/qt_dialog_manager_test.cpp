@@ -132,6 +132,32 @@ TEST_F(DialogManager, EscapeAndTheWindowManagersCloseSendCommandTwo) {
   EXPECT_TRUE(Top(dialog)->isVisible());
 }
 
+// The window manager's close presses a Cancel button where the dialog has
+// one (nothing while it is gray); a template without a system menu has no
+// close button, even once the close is enabled.
+TEST_F(DialogManager, CloseIsCancelAndNoSystemMenuMeansNoCloseButton) {
+  ScriptedProcedure procedure;
+  ui::Window& dialog = Show(
+      "DIALOG \"Cancel\" 0 0 120 60 WS_POPUP|WS_CAPTION\n"
+      "BUTTON 902 \"OK\" 4 30 40 14 BS_DEFPUSHBUTTON|WS_TABSTOP\n"
+      "BUTTON 903 \"&Cancel\" 60 30 40 14 BS_PUSHBUTTON|WS_TABSTOP\n",
+      procedure);
+  EXPECT_FALSE(Top(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+  Top(dialog)->close();
+  EXPECT_EQ(WithoutFocus(procedure.commands), (Commands{{903, ui::ControlEvent::kClicked}}));
+  dialog.EnableItem(903, false);
+  Top(dialog)->close();
+  EXPECT_EQ(WithoutFocus(procedure.commands).size(), 1u);
+
+  ScriptedProcedure hidden_procedure;
+  ui::Window* hidden = system_.CreateDialog(Template("DIALOG \"\" 0 0 60 30 WS_POPUP|WS_CAPTION\n"),
+                                            nullptr, hidden_procedure);
+  ASSERT_NE(hidden, nullptr);
+  modeless_.push_back(hidden);
+  hidden->EnableClose(true);
+  EXPECT_FALSE(Top(*hidden)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
 // Escape in a modal dialog whose procedure ignores command 2 leaves it
 // open: the About box, the type list dialog.
 TEST_F(DialogManager, EscapeLeavesModalDialogsOpen) {

@@ -232,14 +232,22 @@ void QtWindow::SetWindowSize(const WindowSize& size) {
 void QtWindow::EnableClose(bool enable) {
   close_enabled_ = enable;
   // Before the window shows, its close button can go as well.
+  // A template without a system menu never has one.
   if (!top_->isVisible() && kind_ != Kind::kMain) {
-    top_->setWindowFlag(Qt::WindowCloseButtonHint, enable);
+    top_->setWindowFlag(Qt::WindowCloseButtonHint, enable && (template_.style & WS_SYSMENU));
   }
 }
 
 void QtWindow::Close() {
-  if (destroyed_) return;
-  if (!procedure_.close(*this)) Deliver(IDCANCEL_COMMAND, ControlEvent::kClicked);
+  if (destroyed_ || procedure_.close(*this)) return;
+  // Where the dialog has a Cancel button, the close presses it.
+  const int cancel = CancelButtonId(template_);
+  const Control* button = cancel ? Find(cancel) : nullptr;
+  if (button && button->widget->isEnabledTo(top_)) {
+    Deliver(cancel, ControlEvent::kClicked);
+  } else if (!button) {
+    Deliver(IDCANCEL_COMMAND, ControlEvent::kClicked);
+  }
 }
 
 void QtWindow::RequestClose() {
