@@ -4,19 +4,24 @@ namespace lw::cli {
 
 int FileSelection::GetText(int index, std::string& text) const {
   if (!Valid(index)) return 0;
-  text = entries_[static_cast<std::size_t>(index)].path;
+  text = At(index).path;
   return 1;
 }
 
 std::uint32_t FileSelection::GetOverrideTag(int index) const {
-  return Valid(index) ? entries_[static_cast<std::size_t>(index)].tag : 0;
+  return Valid(index) ? At(index).tag : 0;
 }
 
 void FileSelection::RemoveEntry(int index) {
   if (!Valid(index)) return;
-  const std::uint32_t tag = entries_[static_cast<std::size_t>(index)].tag;
-  if (HasOverride(tag)) ReleaseFileOverride(overrides_, OverrideSlot(tag));
-  entries_.erase(entries_.begin() + index);
+  FileEntry& entry = At(index);
+  if (HasOverride(entry.tag)) ReleaseFileOverride(overrides_, OverrideSlot(entry.tag));
+  if (index == 0) {
+    entry = FileEntry{};  // frees its path now
+    ++first_;
+  } else {
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(first_) + index);
+  }
 }
 
 }  // namespace lw::cli

@@ -1,5 +1,8 @@
 // The FILE arguments as the print run's selection list. Each entry holds its
 // full path and its override tag; removing an entry releases its override.
+// The entries before `first_` are removed ones: a run that removes each file
+// it prints takes the first (or, in reverse order, the last) entry every
+// time, so removal at either end costs nothing and a run stays linear.
 #pragma once
 
 #include <cstdint>
@@ -22,15 +25,20 @@ class FileSelection final : public SelectionSource {
       : entries_(std::move(entries)), overrides_(overrides) {}
 
   void ClearHighlight() override {}
-  int Count() const override { return static_cast<int>(entries_.size()); }
+  int Count() const override { return static_cast<int>(entries_.size() - first_); }
   int GetText(int index, std::string& text) const override;
   std::uint32_t GetOverrideTag(int index) const override;
   void RemoveEntry(int index) override;
 
  private:
   bool Valid(int index) const { return index >= 0 && index < Count(); }
+  FileEntry& At(int index) { return entries_[first_ + static_cast<std::size_t>(index)]; }
+  const FileEntry& At(int index) const {
+    return entries_[first_ + static_cast<std::size_t>(index)];
+  }
 
   std::vector<FileEntry> entries_;
+  std::size_t first_ = 0;
   FileAttributesTable& overrides_;
 };
 

@@ -156,5 +156,37 @@ TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
   EXPECT_EQ(selection.GetOverrideTag(0), 0u);
 }
 
+// Entries leave from the front (a run in list order), the back (reverse
+// order) or between, and the others keep their order and overrides.
+TEST(FileSelection, RemovedEntriesLeaveTheOthersInOrder) {
+  FileAttributesTable overrides;
+  ListingAttributes record;
+  SetDefaultAttributes(record);
+  const int slot = PutFileOverride(overrides, -1, record);
+  ASSERT_GE(slot, 0);
+  FileSelection selection(
+      {{"/a.c", 0}, {"/b.c", 0}, {"/c.c", MakeOverrideTag(slot)}, {"/d.c", 0}, {"/e.c", 0}},
+      overrides);
+  const auto texts = [&] {
+    std::vector<std::string> out;
+    std::string text;
+    for (int i = 0; selection.GetText(i, text) == 1; ++i) out.push_back(text);
+    return out;
+  };
+  selection.RemoveEntry(0);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"/b.c", "/c.c", "/d.c", "/e.c"}));
+  EXPECT_EQ(selection.GetOverrideTag(1), MakeOverrideTag(slot));
+  selection.RemoveEntry(3);
+  selection.RemoveEntry(1);
+  EXPECT_EQ(overrides.used_count, 0);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"/b.c", "/d.c"}));
+  selection.RemoveEntry(2);
+  EXPECT_EQ(selection.Count(), 2);
+  selection.RemoveEntry(0);
+  selection.RemoveEntry(0);
+  EXPECT_EQ(selection.Count(), 0);
+  EXPECT_TRUE(texts().empty());
+}
+
 }  // namespace
 }  // namespace lw::cli
