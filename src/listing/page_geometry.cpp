@@ -1,9 +1,9 @@
 #include "listing/page_layout.h"
 #include "listing/print_job.h"
+#include "printer/font_fits_page.h"
 
 namespace lw {
 namespace {
-constexpr std::int32_t kMinimumColumns = 28;
 // The header's slots and at least one below them.
 constexpr std::int32_t kMinimumLines = kHeaderSlots + 1;
 }  // namespace

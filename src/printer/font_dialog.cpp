@@ -8,6 +8,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/font_fits_page.h"
 #include "printer/printer_settings_writers.h"
 #include "printer/size_list.h"
 
@@ -82,7 +83,15 @@ bool FontDialogProcedure::Ok(ui::Window& dialog) {
     dialog.item(kFontSizeBox).focus();
     return true;
   }
-  font.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
+  PrintFont chosen = font;
+  chosen.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
+  if (!FontFitsPage(paths_, settings_, chosen, context_)) {
+    MessageBeep();
+    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
+    dialog.item(kFontSizeBox).focus();
+    return true;
+  }
+  font.font_height = chosen.font_height;
   if (!SavePrinterFont(paths_, settings_.current_printer.device_name, font.font_face, points)) {
     ReportSettingsNotSaved(paths_.settings_path);
     return true;

@@ -13,8 +13,10 @@ namespace lw {
 // SELECTFONTDLGPROC over an information context of the current printer
 // (MM_TWIPS). The window manager's close is refused (the dialog ends only
 // through OK or Cancel) and Escape (command 2) does nothing. OK refuses a
-// size that is not a positive number with message 16 and keeps the
-// dialog open, as it does when the choice cannot be saved.
+// size that is not a positive number with message 16, and one too large
+// for a listing across the printer's page with message 15, and keeps the
+// dialog open with the focus on the size, as it does when the choice
+// cannot be saved.
 class FontDialogProcedure final : public ui::DialogProcedure {
  public:
   FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,

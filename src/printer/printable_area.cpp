@@ -17,15 +17,21 @@ void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer,
     return;
   }
   context->SetMapMode(device::MM_TWIPS);
-  area = PrintableArea{};
-  if (ReadPrintableArea(paths, printer.device_name, area)) return;
+  area = PrintableAreaOf(paths, printer, *context);
+}
+
+PrintableArea PrintableAreaOf(const SettingsFiles& paths, const PrinterRecord& printer,
+                              device::DeviceContext& context) {
+  PrintableArea area;
+  if (ReadPrintableArea(paths, printer.device_name, area)) return area;
 
   // MM_TWIPS has y up, so the page's bottom right corner is (HORZRES, -VERTRES).
-  device::Point corner{context->GetDeviceCaps(device::HORZRES),
-                       -context->GetDeviceCaps(device::VERTRES)};
-  context->DPtoLP(std::span<device::Point>(&corner, 1));
+  device::Point corner{context.GetDeviceCaps(device::HORZRES),
+                       -context.GetDeviceCaps(device::VERTRES)};
+  context.DPtoLP(std::span<device::Point>(&corner, 1));
   area.printable_width = corner.x;
   area.printable_height = corner.y;
+  return area;
 }
 
 }  // namespace lw

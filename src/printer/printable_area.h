@@ -2,6 +2,7 @@
 // start of each print run.
 #pragma once
 
+#include "platform/device/device_context.h"
 #include "platform/profile/file_paths.h"
 #include "printer/print_settings.h"
 
@@ -13,5 +14,9 @@ namespace lw {
 // least 8640 twips, or the device's own printable size in twips.
 void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer,
                       PrintableArea& area);
+
+// The same on an information context already open on `printer` (MM_TWIPS).
+PrintableArea PrintableAreaOf(const SettingsFiles& paths, const PrinterRecord& printer,
+                              device::DeviceContext& context);
 
 }  // namespace lw

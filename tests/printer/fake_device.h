@@ -44,8 +44,16 @@ class FakeDevice final : public device::DeviceContext {
     }
     return 0;
   }
-  int SelectFont(const device::LogFont&) override { return 1; }
-  int GetTextMetrics(device::TextMetrics&) const override { return 1; }
+  int SelectFont(const device::LogFont& font) override {
+    selected_height_ = font.lfHeight;
+    return 1;
+  }
+  // The selected font's height, and an average width of three fifths of it.
+  int GetTextMetrics(device::TextMetrics& metrics) const override {
+    metrics.tmHeight = selected_height_;
+    metrics.tmAveCharWidth = selected_height_ * 3 / 5;
+    return 1;
+  }
   // Without a face: the first font of each face; with one: all its fonts.
   int EnumFonts(const std::string* face, const device::FontEnumProc& proc) override {
     int result = 1;
@@ -74,6 +82,7 @@ class FakeDevice final : public device::DeviceContext {
   int horzres_;
   int vertres_;
   int dpi_;
+  std::int32_t selected_height_ = 0;
 };
 
 // The driver "FAKE" for a scope: its contexts are FakeDevices of 8 x 10.5

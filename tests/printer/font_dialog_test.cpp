@@ -118,6 +118,48 @@ TEST_F(FontDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndATypedOneTaken) {
   EXPECT_EQ(Settings(), "[fonts]\nFake=Courier,9\n");
 }
 
+// The fake page is 8 inches wide and a font's average character three fifths
+// of its height: 34 points leave 28 characters across it, 35 points 27, and
+// with both side margins 30 points leave 28 and 31 points 27.
+TEST_F(FontDialogTest, ASizeTooLargeForThePageIsRefusedAtOk) {
+  const struct {
+    const char* size;
+    bool side_margins;
+    bool fits;
+  } cases[] = {
+      {"2000", false, false}, {"35", false, false}, {"34", false, true},
+      {"31", true, false},    {"30", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    sink.clear();
+    settings.margins.margin_left = settings.margins.margin_right = c.side_margins;
+    settings.font.font_height = 0;
+    const std::string before = Settings();
+    InDialog([&](ui::Window& dialog) {
+      PickComboRow(dialog, kFontFaceBox, 0);  // Courier
+      TypeInto(dialog, kFontSizeBox, c.size);
+      Click(dialog, kIdOk);
+      if (c.fits) return;
+      EXPECT_TRUE(Visible(dialog));
+      EXPECT_EQ(sink.texts(), std::vector<std::string>{"Font size selected is too large"});
+      EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kInformation));
+      EXPECT_EQ(sink.beeps.size(), 1u);
+      EXPECT_EQ(dialog.GetFocusItem(), kFontSizeBox);
+      EXPECT_EQ(settings.font.font_height, 200);  // the face's 10 points, not the refused size
+      Click(dialog, kIdCancel);
+    });
+    RunFontDialog(nullptr, settings, faces, files_);
+    if (c.fits) {
+      EXPECT_TRUE(sink.messages.empty());
+      EXPECT_EQ(settings.font.font_height, std::stoi(c.size) * 20);
+      EXPECT_EQ(Settings(), "[fonts]\nFake=Courier," + std::string(c.size) + "\n");
+    } else {
+      EXPECT_EQ(Settings(), before);
+    }
+  }
+}
+
 TEST_F(FontDialogTest, EscapeAndTheWindowsCloseLeaveItOpen) {
   InDialog([&](ui::Window& dialog) {
     Key(dialog, Qt::Key_Escape);
