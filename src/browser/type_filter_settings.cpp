@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/parse_unsigned.h"
 #include "common/settings_fields.h"
 #include "common/type_key.h"
 #include "platform/ascii_case.h"
@@ -13,6 +14,31 @@ namespace lw {
 namespace {
 
 constexpr const char* kSelect = "select";
+constexpr const char* kGeneral = "general";
+// The box of each key of section select, in its order ("1,3,4"), when they
+// do not fill the first boxes: so a type keeps its box across a restart.
+constexpr const char* kTypeBoxes = "type_boxes";
+
+// The box (from 0) of each of `count` keys as type_boxes gives it, or none
+// when it is absent or does not fit them (one distinct box 1 to 8 each):
+// the keys then fill the first boxes, as in a file without it.
+std::optional<std::vector<std::size_t>> ReadTypeBoxes(const SettingsFiles& paths,
+                                                      std::size_t count) {
+  FieldList fields;
+  if (ReadSettingFields(paths, kGeneral, kTypeBoxes, fields) != static_cast<int>(count) ||
+      count == 0) {
+    return std::nullopt;
+  }
+  std::vector<std::size_t> boxes;
+  std::vector<bool> used(kTypeFilterEntries, false);
+  for (const std::string& field : fields.fields) {
+    const std::optional<std::uint64_t> box = ParseUnsigned(field, 10, kTypeFilterEntries);
+    if (!box || *box == 0 || used[*box - 1]) return std::nullopt;
+    used[*box - 1] = true;
+    boxes.push_back(*box - 1);
+  }
+  return boxes;
+}
 
 }  // namespace
 
@@ -25,7 +51,7 @@ void LoadTypeFilterSettings(const SettingsFiles& paths, TypeFilter& filter) {
     filter.show_all = 1;
     return;
   }
-  std::size_t taken = 0;
+  std::vector<TypeFilterEntry> taken;
   for (const auto& name : *keys) {
     FieldList fields;
     if (ReadSettingFields(paths, kSelect, name, fields) != 1) continue;
@@ -33,9 +59,13 @@ void LoadTypeFilterSettings(const SettingsFiles& paths, TypeFilter& filter) {
     const std::string key = AsciiLowerCase(name);
     if (key == "*") {
       filter.show_all = flag;
-    } else if (IsTypeKey(key) && taken < filter.entries.size()) {
-      filter.entries[taken++] = {key, flag, flag};
+    } else if (IsTypeKey(key) && taken.size() < filter.entries.size()) {
+      taken.push_back({key, flag, flag});
     }
+  }
+  const std::optional<std::vector<std::size_t>> boxes = ReadTypeBoxes(paths, taken.size());
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    filter.entries[boxes ? (*boxes)[i] : i] = std::move(taken[i]);
   }
 }
 
@@ -46,13 +76,20 @@ void LoadAutoRefresh(const SettingsFiles& paths, TypeFilter& filter) {
 int SaveTypeFilterSettings(const SettingsFiles& paths, const TypeFilter& working) {
   ScopedWait wait;
   std::vector<ProfileEntry> entries;
-  for (const auto& entry : working.entries) {
-    if (!entry.key.empty())
-      entries.emplace_back(entry.key, std::string(1, FlagChar(entry.default_active)));
+  std::string boxes;
+  bool packed = true;
+  for (std::size_t box = 0; box < working.entries.size(); ++box) {
+    const TypeFilterEntry& entry = working.entries[box];
+    if (entry.key.empty()) continue;
+    packed = packed && box == entries.size();
+    boxes += (boxes.empty() ? "" : ",") + std::to_string(box + 1);
+    entries.emplace_back(entry.key, std::string(1, FlagChar(entry.default_active)));
   }
   entries.emplace_back("*", std::string(1, FlagChar(working.show_all)));
   int ok = ReplaceSettingsSection(paths, kSelect, entries);
-  ok &= WriteSettingFlag(paths, "general", "auto_refresh", working.auto_refresh);
+  ok &= WriteSetting(paths, kGeneral, kTypeBoxes,
+                     packed ? std::nullopt : std::optional<std::string_view>(boxes));
+  ok &= WriteSettingFlag(paths, kGeneral, "auto_refresh", working.auto_refresh);
   return ok;
 }
 

@@ -201,6 +201,39 @@ TEST_F(TypeFilterUi, SaveThenCancelWritesTheFileAndLeavesTheMainWindow) {
   EXPECT_EQ(context_.browser.filter.auto_refresh, 0);
 }
 
+// Save keeps each type in its box: an emptied box stays empty after a
+// restart, rather than the types behind it moving up.
+TEST_F(TypeFilterUi, SavedTypesKeepTheirBoxesAcrossARestart) {
+  Start(".c=y\n.h=n\n");
+  InDialog([&](QtWindow& dialog) {
+    TypeInto(dialog, 4302, "");
+    TypeInto(dialog, 4304, ".txt");
+    ClickControl(dialog, kIdSave);
+    ClickControl(dialog, kIdOk);
+  });
+  EXPECT_EQ(SelectSection(), "[select]\n.c=y\n.txt=n\n*=n\n");
+  Restart();
+  Open();
+  const std::vector<std::string> captions = {Caption(1001), Caption(1002), Caption(1003),
+                                             Caption(1004), Caption(1005)};
+  EXPECT_EQ(captions, (std::vector<std::string>{".c", "", "", ".txt", ""}));
+  EXPECT_FALSE(Enabled(1002));
+  EXPECT_TRUE(Checked(1001));
+
+  // Filled up from the first box again, the file no longer says where.
+  InDialog([&](QtWindow& dialog) {
+    TypeInto(dialog, 4302, ".h");
+    TypeInto(dialog, 4303, ".md");
+    ClickControl(dialog, kIdSave);
+    ClickControl(dialog, kIdOk);
+  });
+  EXPECT_EQ(Settings().find("type_boxes"), std::string::npos) << Settings();
+  Restart();
+  Open();
+  EXPECT_EQ(Caption(1003), ".md");
+  EXPECT_EQ(Caption(1004), ".txt");
+}
+
 TEST_F(TypeFilterUi, FailedSaveIsReportedAndTheDialogStaysOpen) {
   Start(".c=y\n");
   // A folder where the settings file should be: no write can replace it.

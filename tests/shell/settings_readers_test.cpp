@@ -126,6 +126,37 @@ TEST_F(SettingsReaders, SelectWithKeysButNoUsableStarShowsOnlyTheTypes) {
   EXPECT_TRUE(FilterKeys().empty());
 }
 
+// Each key takes the box type_boxes gives it; a list that does not fit the
+// keys (another count, a box twice, none from 1 to 8) is not used, and the
+// keys fill the first boxes as in a file without it.
+TEST_F(SettingsReaders, SelectKeysTakeTheBoxesSavedForThem) {
+  const struct {
+    const char* boxes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"1,4,8", {".c", "", "", ".txt", "", "", "", ".h"}},
+      {"3,1,2", {".txt", ".h", ".c", "", "", "", "", ""}},
+      {"1,4", {".c", ".txt", ".h", "", "", "", "", ""}},
+      {"1,4,4", {".c", ".txt", ".h", "", "", "", "", ""}},
+      {"0,4,5", {".c", ".txt", ".h", "", "", "", "", ""}},
+      {"1,4,9", {".c", ".txt", ".h", "", "", "", "", ""}},
+      {"1,x,3", {".c", ".txt", ".h", "", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxes);
+    WriteSettings("[select]\n.c=y\n.txt=n\n.h=y\n[general]\ntype_boxes=" + std::string(c.boxes) +
+                  "\n");
+    filter_ = {};
+    LoadTypeFilterSettings(files_, filter_);
+    std::vector<std::string> keys;
+    for (const auto& entry : filter_.entries) keys.push_back(entry.key);
+    EXPECT_EQ(keys, c.keys);
+    const int txt = FindTypeFilterEntry(filter_, ".txt");
+    ASSERT_GE(txt, 0);
+    EXPECT_EQ(filter_.entries[static_cast<std::size_t>(txt)].active, 0);
+  }
+}
+
 TEST_F(SettingsReaders, FormattingValuesGiveTheirAttributes) {
   WriteSettings(
       "[formatting]\n.a=y,y,y,20,n\n.b=y,y,y,1\n.c=\n.d=?y,y\n.e=n,y,n,4,y\n.f=y,n,y,16\n"

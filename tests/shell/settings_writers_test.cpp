@@ -155,15 +155,18 @@ TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
   RecordingCursor cursor(ini());
   EXPECT_EQ(SaveTypeFilterSettings(files_, working), 1);
   EXPECT_EQ(Settings(),
-            "[general]\nclear_after=n\nauto_refresh=n\n\n[select]\n.c=y\n.h=n\n.=y\n*=y\n");
+            "[general]\nclear_after=n\ntype_boxes=1,3,8\nauto_refresh=n\n\n[select]\n.c=y\n.h=n\n"
+            ".=y\n*=y\n");
   EXPECT_EQ(cursor.events.size(), 2u);
 
+  // Each type comes back in its own box.
   TypeFilter loaded;
   LoadTypeFilterSettings(files_, loaded);
   EXPECT_EQ(loaded.entries[0].key, ".c");
-  EXPECT_EQ(loaded.entries[1].key, ".h");
-  EXPECT_EQ(loaded.entries[1].active, 0);
-  EXPECT_EQ(loaded.entries[2].key, ".");
+  EXPECT_EQ(loaded.entries[1].key, "");
+  EXPECT_EQ(loaded.entries[2].key, ".h");
+  EXPECT_EQ(loaded.entries[2].active, 0);
+  EXPECT_EQ(loaded.entries[7].key, ".");
   EXPECT_EQ(loaded.show_all, 1);
 }
 
