@@ -15,6 +15,7 @@
 #include "common/report_message.h"
 #include "common/type_key.h"
 #include "console_host.h"
+#include "exit_status.h"
 #include "file_selection.h"
 #include "interrupt_flag.h"
 #include "listing/print_run.h"
@@ -75,22 +76,6 @@ int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream
   if (chosen == 1) return 1;
   stream.Message(error);
   return chosen == 0 ? UsageError() : kExitFailed;
-}
-
-// Every file printed whole: 0; some skipped, the rest printed: 1; anything
-// else (a set-up failure, a printer failure, a file cut short, a cancel,
-// files never reached): 3.
-int ExitStatus(const PrintOutcome& outcome) {
-  if (!outcome.started) return kExitFailed;
-  int status = kExitPrinted;
-  for (FileOutcome file : outcome.files) {
-    if (file == FileOutcome::kSkipped) {
-      status = kExitSkipped;
-    } else if (file != FileOutcome::kPrinted) {
-      return kExitFailed;
-    }
-  }
-  return status;
 }
 
 }  // namespace

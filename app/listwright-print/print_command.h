@@ -5,13 +5,9 @@
 #include "cli_context.h"
 #include "cli_options.h"
 #include "console_stream.h"
+#include "exit_status.h"
 
 namespace lw::cli {
-
-inline constexpr int kExitPrinted = 0;  // every file was printed
-inline constexpr int kExitSkipped = 1;  // at least one file was skipped
-inline constexpr int kExitUsage = 2;    // the command line cannot be carried out
-inline constexpr int kExitFailed = 3;   // printing failed or was interrupted
 
 // Prints a one-line hint to --help after a usage error; gives kExitUsage.
 int UsageError();

@@ -9,8 +9,15 @@
 
 namespace lw {
 
-// One argument of a message: a number or a text. Built implicitly from any
-// integer or string type, so callers pass values as they have them.
+// A name (a file's path) as an argument of a message: the message sink
+// shows it in its own form (MessageSink::ShownName), so that a name with a
+// line feed or an escape in it takes one line in a message box.
+struct NameArg {
+  std::string_view raw;
+};
+
+// One argument of a message: a number, a text or a name. Built implicitly
+// from any integer or string type, so callers pass values as they have them.
 class FormatArg {
  public:
   template <std::integral T>
@@ -22,13 +29,17 @@ class FormatArg {
       : is_text_(true), text_(text) {}
   FormatArg(const char* text)  // NOLINT(google-explicit-constructor)
       : is_text_(true), text_(text ? std::string_view(text) : std::string_view()) {}
+  FormatArg(NameArg name)  // NOLINT(google-explicit-constructor)
+      : is_text_(true), is_name_(true), text_(name.raw) {}
 
   bool is_text() const { return is_text_; }
+  bool is_name() const { return is_name_; }
   std::int64_t number() const { return number_; }
   std::string_view text() const { return text_; }
 
  private:
   bool is_text_ = false;
+  bool is_name_ = false;
   std::int64_t number_ = 0;
   std::string_view text_;
 };

@@ -1,5 +1,8 @@
 #include "common/report_message.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/resources/string_table.h"
 
 namespace lw {
@@ -16,6 +19,21 @@ MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* capt
   std::optional<std::string> shown_caption;
   if (caption) shown_caption = caption;
   MessageSink& sink = CurrentMessageSink();
+  // Names are shown in the sink's form; the other arguments as they are.
+  std::vector<std::string> names;
+  std::vector<FormatArg> shown;
+  if (std::ranges::any_of(args, &FormatArg::is_name)) {
+    names.reserve(args.size());
+    for (const FormatArg& arg : args) {
+      if (!arg.is_name()) {
+        shown.push_back(arg);
+        continue;
+      }
+      names.push_back(sink.ShownName(arg.text()));
+      shown.emplace_back(names.back());
+    }
+    args = shown;
+  }
   if (!reason.empty()) {
     return sink.ShowMessageWithReason(MessageText(text, id, args), reason, shown_caption, style);
   }

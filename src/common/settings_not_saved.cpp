@@ -6,7 +6,8 @@ namespace lw {
 
 void ReportSettingsNotSaved(const std::string& file) {
   MessageBeep();
-  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, TaskModal(MessageIcon::kError), file);
+  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, TaskModal(MessageIcon::kError),
+                NameArg{file});
 }
 
 }  // namespace lw

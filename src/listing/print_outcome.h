@@ -12,6 +12,7 @@ enum class FileOutcome : std::uint8_t {
   kPrinted,     // printed whole
   kSkipped,     // not printed: it could not be opened, was empty, or its range did not fit
   kCutShort,    // printed, but a read or seek failed on the way, so its end is missing
+  kShrank,      // printed to where it now ends: it shrank while it was printed
   kFailed,      // the printer failed; the document was dropped
   kCancelled,   // the user cancelled during this file; the document was dropped
 };

@@ -55,6 +55,7 @@ FileOutcome PassOutcome(const PrintJob& job) {
   if (job.cancelled) return FileOutcome::kCancelled;
   if (job.failed) return FileOutcome::kFailed;
   if (SourceReadFailed(job.reader)) return FileOutcome::kCutShort;
+  if (SourceShrank(job.reader)) return FileOutcome::kShrank;
   return FileOutcome::kPrinted;
 }
 
@@ -101,7 +102,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
     CloseSource(job.reader);
     MessageBeep();
     ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
-                  job.full_path);
+                  NameArg{job.full_path});
     return 0;
   }
   ShortenPath(job.full_path, job.short_path, job.file_name);
@@ -174,7 +175,8 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
     ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
                             TaskModal(MessageIcon::kWarning));
     for (FileOutcome& file : outcome.files) {
-      if (file == FileOutcome::kPrinted || file == FileOutcome::kCutShort) {
+      if (file == FileOutcome::kPrinted || file == FileOutcome::kCutShort ||
+          file == FileOutcome::kShrank) {
         file = FileOutcome::kFailed;
       }
     }

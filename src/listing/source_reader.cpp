@@ -38,18 +38,29 @@ void ReportReadFailure(SourceReader& reader) {
   if (reader.read_reported) return;
   reader.read_reported = 1;
   ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, TaskModal(MessageIcon::kWarning),
-                reader.source_name);
+                NameArg{reader.source_name});
+}
+
+// Message 45, once per file: the file ended before the size it had when it
+// was opened, so the listing ends where the file now ends.
+void ReportShrank(SourceReader& reader) {
+  reader.shrank = 1;
+  if (reader.read_reported) return;
+  reader.read_reported = 1;
+  ReportMessage(nullptr, kMsgFileShrank, nullptr, TaskModal(MessageIcon::kWarning),
+                NameArg{reader.source_name});
 }
 
 void RefillSource(SourceReader& reader) {
   std::int64_t count = reader.source_handle ? reader.source_handle->Read(reader.source_buffer) : 0;
-  // The end of a file before the size it had when it was opened: it shrank
-  // under the reader, and the rest of it is lost as after a read error.
-  if (count < 0 || (count == 0 && reader.source_position < reader.reported_size)) {
+  if (count < 0) {
     ReportReadFailure(reader);
     reader.buffer_remaining = 0;
     return;
   }
+  // The end of a file before the size it had when it was opened: it shrank
+  // under the reader, and what it still holds has been listed.
+  if (count == 0 && reader.source_position < reader.reported_size) ReportShrank(reader);
   reader.buffer_remaining = static_cast<std::int32_t>(count);
   reader.buffer_next = 0;
 }
@@ -85,14 +96,14 @@ std::int64_t OpenSource(SourceReader& reader, const std::string& path) {
   reader.source_handle = files::OpenSourceFile(path, reader.open_failure);
   if (!reader.source_handle) {
     ReportMessageWithReason(FailureText(reader.open_failure), nullptr, kMsgCannotOpen, nullptr,
-                            TaskModal(MessageIcon::kWarning), reader.source_name);
+                            TaskModal(MessageIcon::kWarning), NameArg{reader.source_name});
     return -1;
   }
   std::int64_t size = 0;
   std::time_t modified = 0;
   if (!reader.source_handle->Status(size, modified)) {
     ReportMessage(nullptr, kMsgNoFileStatus, nullptr, TaskModal(MessageIcon::kError),
-                  reader.source_name);
+                  NameArg{reader.source_name});
     reader.source_handle.reset();
     return -1;
   }
@@ -102,6 +113,7 @@ std::int64_t OpenSource(SourceReader& reader, const std::string& path) {
   reader.put_back = 0;
   reader.source_updated = modified;
   reader.read_failed = 0;
+  reader.shrank = 0;
   reader.read_reported = 0;
   reader.reported_size = size;
   if (size == 0) size = MeasuredSize(reader);
@@ -150,11 +162,14 @@ std::span<const unsigned char> LookAheadSourceBytes(SourceReader& reader, std::i
       const std::int64_t got = reader.source_handle->Read(
           std::span<unsigned char>(reader.source_buffer.data() + filled, size - filled));
       const std::int64_t held = reader.source_position + reader.buffer_remaining;
-      if (got < 0 || (got == 0 && held < reader.reported_size)) {
+      if (got < 0) {
         ReportReadFailure(reader);
         break;
       }
-      if (got == 0) break;
+      if (got == 0) {
+        if (held < reader.reported_size) ReportShrank(reader);
+        break;
+      }
       filled += static_cast<std::int32_t>(got);
       reader.buffer_remaining += static_cast<std::int32_t>(got);
     }
@@ -171,6 +186,10 @@ void SkipSourceBytes(SourceReader& reader, std::int32_t count) {
 
 int SourceReadFailed(const SourceReader& reader) {
   return reader.read_failed;
+}
+
+int SourceShrank(const SourceReader& reader) {
+  return reader.shrank;
 }
 
 int ByteWasPutBack(const SourceReader& reader) {

@@ -29,7 +29,8 @@ struct SourceReader {
   std::int16_t put_back = 0;
   std::time_t source_updated = 0;
   std::int16_t read_failed = 0;     // a read or seek failed since the file was opened
-  std::int16_t read_reported = 0;   // message 0 has been shown for the file
+  std::int16_t shrank = 0;          // it ended before the size it had when it was opened
+  std::int16_t read_reported = 0;   // message 0 or 45 has been shown for the file
   std::int64_t reported_size = 0;   // the size the system gave when it was opened
   files::OpenFailure open_failure;  // why the last file could not be opened
 };
@@ -72,10 +73,12 @@ int SkipToLine(SourceReader& reader, std::int32_t line);
 std::int64_t SourcePosition(const SourceReader& reader);
 // Last-modification time of the open file.
 std::time_t SourceUpdated(const SourceReader& reader);
-// 1 when a read or a seek of the open file failed, or it ended before the
-// size it had when it was opened (and that was reported): what was listed
-// of it stops short of its end.
+// 1 when a read or a seek of the open file failed (and that was reported):
+// what was listed of it stops short of its end.
 int SourceReadFailed(const SourceReader& reader);
+// 1 when the open file ended before the size it had when it was opened (and
+// that was reported): it was listed to where it now ends.
+int SourceShrank(const SourceReader& reader);
 
 // Checks the range of job.attributes against job.file_size and positions
 // job.reader at its start; 1 to list the file, 0 to skip it (reported).

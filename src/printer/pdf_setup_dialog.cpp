@@ -118,7 +118,7 @@ bool PdfSetupProcedure::Ok(ui::Window& dialog) {
   std::optional<std::string> folder = UsableFolder(typed);
   if (!folder) {
     MessageBeep();
-    ReportMessage(nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, typed);
+    ReportMessage(nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, NameArg{typed});
     dialog.item(kPdfFolder).focus();
     return true;
   }

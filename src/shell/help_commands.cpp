@@ -14,7 +14,8 @@ bool RunHelp(const std::string& path, ui::Window* owner, ui::HelpCommand command
   bool needs_file = command == ui::HelpCommand::kIndex || command == ui::HelpCommand::kContext;
   if (needs_file && ::access(path.c_str(), R_OK) != 0) {
     MessageBeep();
-    ReportMessage(nullptr, kMsgCannotOpenHelp, nullptr, TaskModal(MessageIcon::kError), path);
+    ReportMessage(nullptr, kMsgCannotOpenHelp, nullptr, TaskModal(MessageIcon::kError),
+                  NameArg{path});
     return false;
   }
   return ui::Help(owner, path, command, context);

@@ -212,16 +212,18 @@ TEST_F(BadInput, AProcFileIsListedToItsEnd) {
   EXPECT_NE(r.out.find("   1 Linux version "), std::string::npos) << r.out.substr(0, 200);
 }
 
-// A file cut short by another program while it prints says so and fails.
-TEST_F(BadInput, AFileThatShrinksWhilePrintingFails) {
+// A file cut short by another program while it prints says so, is listed
+// to where it now ends and counts as printed, not whole.
+TEST_F(BadInput, AFileThatShrinksWhilePrintingIsPrintedNotWhole) {
   const fs::path big = dir / "big.dat";
   WriteFile(big, "");
   fs::resize_file(big, std::uintmax_t{16} << 20);
   TerminalRun run({"--text", "--hex", "big.dat"}, env, dir);
   ASSERT_TRUE(run.WaitFor("Printing page 2", 60)) << run.terminal();
   fs::resize_file(big, 4096);
-  EXPECT_EQ(run.Wait(), 3) << run.terminal();
-  EXPECT_NE(run.terminal().find("Error reading file " + big.string()), std::string::npos)
+  EXPECT_EQ(run.Wait(), 1) << run.terminal();
+  EXPECT_NE(run.terminal().find("File " + big.string() + " shrank while it was printed"),
+            std::string::npos)
       << run.terminal();
 }
 

@@ -119,10 +119,11 @@ struct ShrinkCase {
   std::vector<std::string> not_shown;
 };
 
-// A file cut short while it prints says so and ends as cut short: nothing is
-// printed beyond what it still holds, and a hex dump is not padded to the
-// size the file had.
-TEST_F(PrintRunTest, AFileThatShrinksWhilePrintingIsCutShort) {
+// A file that shrinks while it prints says so, names the file and is
+// printed to where it now ends (not as a read error): nothing is printed
+// beyond what it still holds, and a hex dump is not padded to the size the
+// file had.
+TEST_F(PrintRunTest, AFileThatShrinksWhilePrintingIsListedToWhereItEnds) {
   const std::string text = Lines(1, 300);
   const std::string bytes(1000, 'x');
   const ShrinkCase cases[] = {
@@ -140,8 +141,9 @@ TEST_F(PrintRunTest, AFileThatShrinksWhilePrintingIsCutShort) {
     seam.shrink_at_read = c.shrink_at_read;
     seam.shrink_to = c.hex ? 40 : static_cast<std::int64_t>(Lines(1, 100).size());
     const std::string output = PrintFile("/src/a.c", c.hex ? bytes : text);
-    EXPECT_THAT(sink.texts(), ElementsAre("Error reading file /src/a.c"));
-    EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kCutShort));
+    EXPECT_THAT(sink.texts(), ElementsAre("File /src/a.c\nshrank while it was printed"));
+    EXPECT_EQ(sink.messages.at(0).style, TaskModal(MessageIcon::kWarning));
+    EXPECT_THAT(outcome.files, ElementsAre(FileOutcome::kShrank));
     for (const std::string& shown : c.shown) EXPECT_THAT(output, HasSubstr(shown));
     for (const std::string& gone : c.not_shown) {
       EXPECT_THAT(output, ::testing::Not(HasSubstr(gone)));

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/messages/message_style.h"
 
@@ -27,6 +28,9 @@ class MessageSink {
                                               MessageStyle style) {
     return ShowMessage(text, caption, style);
   }
+  // A name (a file's path) as this sink shows it inside a message; by
+  // default as it is, for a sink that makes its text safe as a whole.
+  virtual std::string ShownName(std::string_view raw) const { return std::string(raw); }
   // MessageBeep: the default sound.
   virtual void Beep() = 0;
 };

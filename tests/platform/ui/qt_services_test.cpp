@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "listing/source_reader.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/message_pump.h"
 #include "platform/ui/qt/qt_message_sink.h"
 #include "platform/ui/qt/qt_wait_cursor.h"
@@ -60,6 +62,24 @@ TEST_F(Services, MessageBoxFollowsTheStyle) {
   });
   sink.ShowMessage("x", std::string("Warning"), MessageStyle{});
   EXPECT_EQ(caption, "Warning");
+}
+
+// A file name in a message box takes one line and shows its control bytes
+// in their display form, as the file lists show it.
+TEST_F(Services, MessageBoxShowsANameInItsDisplayForm) {
+  TempFolder folder;
+  ui::qt::QtMessageSink sink("Error");
+  ScopedMessageSink scoped(sink);
+  QString text;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  SourceReader reader;
+  EXPECT_EQ(OpenSource(reader, folder.file("two\nlines\x1b.c")), -1);
+  EXPECT_EQ(text.toStdString(), "Cannot open " + folder.path().string() + "/two\\x0Alines\\x1B.c");
 }
 
 TEST_F(Services, WaitCursorOnceAndBack) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/display_name.h"
+
 namespace lw::ui::qt {
 namespace {
 
@@ -51,6 +53,10 @@ std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> ButtonsFor(
 }
 
 }  // namespace
+
+std::string QtMessageSink::ShownName(std::string_view raw) const {
+  return files::DisplayName(raw);
+}
 
 MessageAnswer QtMessageSink::ShowMessage(const std::string& text,
                                          const std::optional<std::string>& caption,

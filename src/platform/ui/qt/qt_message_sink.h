@@ -16,6 +16,8 @@ class QtMessageSink final : public MessageSink {
 
   MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
                             MessageStyle style) override;
+  // The display form: one line, no control character shown raw.
+  std::string ShownName(std::string_view raw) const override;
   void Beep() override;
 
  private:
