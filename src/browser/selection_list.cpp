@@ -1,5 +1,6 @@
 #include "browser/selection_list.h"
 
+#include <filesystem>
 #include <string>
 
 #include "common/control_ids.h"
@@ -46,6 +47,26 @@ int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string
     return 0;
   }
   return 1;
+}
+
+int AddNamedFiles(ui::Window& window, const std::vector<std::string>& paths) {
+  int added = 0;
+  for (const std::string& path : paths) {
+    std::error_code error;
+    const std::string text = files::DisplayName(path);
+    if (!std::filesystem::is_regular_file(path, error)) {
+      ReportMessage(nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kInformation), text);
+      continue;
+    }
+    if (!window.list(kSelectionList).AddItem(ui::ListItem{text, path, 0})) {
+      ReportMessage(nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
+                    text);
+      break;
+    }
+    ++added;
+  }
+  if (window.list(kSelectionList).GetCount() > 0) window.item(kPrintButton).enable(true);
+  return added;
 }
 
 void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides) {

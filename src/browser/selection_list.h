@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "attributes/file_attributes_table.h"
 #include "browser/browser_state.h"
@@ -22,6 +24,12 @@ void AddSelectedFiles(ui::Window& window, const BrowserState& state);
 // Appends the full path of the file named `name` (raw bytes) in the
 // current directory. 1, or 0 after message 17 when the list cannot take it.
 int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string_view name);
+
+// Files named outside the lists (the command line): each regular file of
+// `paths` (absolute) is appended by its full path, as "&Select" appends it,
+// and "&Print" is enabled once one is there; a path that is no regular
+// file is reported (message 1) and left out. Gives how many were added.
+int AddNamedFiles(ui::Window& window, const std::vector<std::string>& paths);
 
 // "&Unselect": removes every selected entry; grays "&Unselect" and the menu
 // item, and "&Print" when the list is empty.

@@ -21,14 +21,18 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) 
   return window;
 }
 
-int RunDesktopProgram(WindowProcedure& procedure) {
+int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files) {
   device::RegisterBuiltInDrivers();
   InstallDriverSetups();
   InstallHelpWindowTexts();
   Subsystems& subsystems = procedure.subsystems();
   ui::Window* window = OpenMainWindow(subsystems.context(), procedure);
   if (!window) return 1;
-  if (!InitMainWindow(subsystems, *window)) ui::PostQuitMessage(0);
+  if (!InitMainWindow(subsystems, *window)) {
+    ui::PostQuitMessage(0);
+  } else {
+    OpenStartFiles(subsystems, *window, files);
+  }
   return ui::RunMessageLoop();
 }
 

@@ -3,6 +3,9 @@
 // and the message loop until it is closed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/window.h"
 #include "shell/program_context.h"
 
@@ -20,9 +23,9 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure);
 
 // Runs the program with the main window's `procedure` over the program's
 // context, made fresh at start; the procedure must outlive the window, which
-// goes after the loop. Needs the window system and the message sink
-// installed. Gives the exit status: 0 after the main window closed, 1 when
-// it could not be made.
-int RunDesktopProgram(WindowProcedure& procedure);
+// goes after the loop; `files` (absolute paths) start in the selection
+// list. Needs the window system and the message sink installed. Gives the
+// exit status: 0 after the main window closed, 1 when it could not be made.
+int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files = {});
 
 }  // namespace lw

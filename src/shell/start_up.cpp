@@ -1,6 +1,8 @@
 #include "shell/start_up.h"
 
 #include "attributes/type_attributes_settings.h"
+#include "browser/directory_list.h"
+#include "browser/selection_list.h"
 #include "browser/type_filter_settings.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/wait_cursor.h"
@@ -30,6 +32,21 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   LoadCurrentPrinter(paths, settings.current_printer);
   LoadFormattingSection(paths, context.type_attributes);
   return 1;
+}
+
+void OpenStartFiles(Subsystems& subsystems, ui::Window& window,
+                    const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  ProgramContext& context = subsystems.context();
+  BrowserBusy busy(context.main_window);
+  if (files.size() == 1) {
+    const std::string& file = files.front();
+    const std::size_t slash = file.rfind('/');
+    if (slash != std::string::npos) {
+      ChangeDirectory(window, context.browser, slash == 0 ? "/" : file.substr(0, slash));
+    }
+  }
+  AddNamedFiles(window, files);
 }
 
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include "browser_fixture.h"
 #include "common/control_ids.h"
 #include "faulty_list_window.h"
+#include "shell/start_up.h"
 
 namespace lw::browser_test {
 namespace {
@@ -48,6 +49,24 @@ class SelectionList : public BrowserTest {
            (table.slots[static_cast<std::size_t>(slot)].flags & ATTR_IN_USE) != 0;
   }
 };
+
+// Files named on the command line join the selection list by their full
+// paths; one file opens its folder, and a name that is no file is said.
+TEST_F(SelectionList, FilesFromTheCommandLineStartInTheList) {
+  std::filesystem::create_directories(Path("sub"));
+  Source("sub/e.c");
+  Start();
+  OpenStartFiles(subsystems_, window(), {Path("a.c"), Path("missing.c"), Path("b.c")});
+  EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c")}));
+  EXPECT_EQ(sink.texts(), (std::vector<std::string>{"Cannot open " + Path("missing.c")}));
+  EXPECT_TRUE(Enabled(kPrintButton));
+  EXPECT_EQ(context_.browser.current_directory, base_);
+
+  OpenStartFiles(subsystems_, window(), {Path("sub/e.c")});
+  EXPECT_EQ(context_.browser.current_directory, Path("sub"));
+  EXPECT_EQ(ListTexts(kFileList), Texts{"e.c"});
+  EXPECT_EQ(ListTexts(kSelectionList).back(), Path("sub/e.c"));
+}
 
 TEST_F(SelectionList, SelectAppendsFullPathsInTheFileListsOrder) {
   Start();

@@ -102,7 +102,9 @@ TEST(InstalledFiles, TheDesktopEntryIsValidAndStartsTheInstalledProgram) {
   EXPECT_FALSE(keys["Comment"].empty());
   EXPECT_FALSE(keys["Categories"].empty());
   EXPECT_EQ(keys["Terminal"], "false");
-  EXPECT_TRUE(fs::is_regular_file(Prefix() / "bin" / keys["Exec"])) << keys["Exec"];
+  // The program is the command's first word; the rest are its field codes.
+  const std::string program = keys["Exec"].substr(0, keys["Exec"].find(' '));
+  EXPECT_TRUE(fs::is_regular_file(Prefix() / "bin" / program)) << keys["Exec"];
   EXPECT_TRUE(
       fs::is_regular_file(Prefix() / "share/icons/hicolor/48x48/apps" / (keys["Icon"] + ".png")))
       << keys["Icon"];
