@@ -1,7 +1,9 @@
 #include "cli_options.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lw::cli {
@@ -31,8 +33,7 @@ enum LongOnly {
   kOptUtf8,
   kOptNoUtf8,
   kOptNoFormFeed,
-  kOptHelp,
-  kOptVersion,
+  kOptTitle,
 };
 
 const option kLongOptions[] = {
@@ -60,8 +61,11 @@ const option kLongOptions[] = {
     {"no-form-feed", no_argument, nullptr, kOptNoFormFeed},
     {"utf8", no_argument, nullptr, kOptUtf8},
     {"no-utf8", no_argument, nullptr, kOptNoUtf8},
-    {"help", no_argument, nullptr, kOptHelp},
-    {"version", no_argument, nullptr, kOptVersion},
+    {"output", required_argument, nullptr, 'o'},
+    {"title", required_argument, nullptr, kOptTitle},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -80,6 +84,11 @@ bool ValidMargins(const std::string& sides) {
   return sides.find_first_not_of("lrtb") == std::string::npos;
 }
 
+bool IsFolder(const char* path) {
+  struct stat st;
+  return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& error) {
@@ -88,7 +97,7 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
   optind = 1;
   int printer_choices = 0;
   int ch;
-  while ((ch = getopt_long(argc, argv, ":P:", kLongOptions, nullptr)) != -1) {
+  while ((ch = getopt_long(argc, argv, ":P:o:qhV", kLongOptions, nullptr)) != -1) {
     std::string arg = optarg ? optarg : "";
     switch (ch) {
       case 'P':
@@ -98,7 +107,12 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
         break;
       case kOptPdf:
         options.printer = PrinterChoice::kPdf;
-        if (optarg) options.pdf_dir = arg;
+        if (optarg) {
+          options.pdf_dir = arg;
+        } else if (optind < argc && argv[optind][0] != '-' && IsFolder(argv[optind])) {
+          // "--pdf DIR": the next argument is the folder when it is one.
+          options.pdf_dir = argv[optind++];
+        }
         ++printer_choices;
         break;
       case kOptText:
@@ -167,10 +181,23 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
       case kOptNoUtf8:
         options.utf8 = ch == kOptUtf8;
         break;
-      case kOptHelp:
+      case 'o':
+        if (arg.empty()) {
+          error = "option '--output' needs a file name";
+          return 0;
+        }
+        options.output = arg;
+        break;
+      case kOptTitle:
+        options.title = arg;
+        break;
+      case 'q':
+        options.quiet = true;
+        break;
+      case 'h':
         options.help = true;
         break;
-      case kOptVersion:
+      case 'V':
         options.version = true;
         break;
       case ':':
@@ -184,6 +211,22 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
   if (printer_choices > 1) {
     error = "choose one printer: -P, --pdf or --text";
     return 0;
+  }
+  // "--pdf=-" is the PDF on standard output.
+  if (options.pdf_dir && *options.pdf_dir == "-") {
+    options.pdf_dir.reset();
+    if (!options.output) options.output = "-";
+  }
+  if (options.output) {
+    if (options.printer != PrinterChoice::kSaved && options.printer != PrinterChoice::kPdf) {
+      error = "-o writes a PDF: it excludes -P and --text";
+      return 0;
+    }
+    if (options.pdf_dir) {
+      error = "-o and --pdf=DIR exclude each other";
+      return 0;
+    }
+    options.printer = PrinterChoice::kPdf;
   }
   // A range names its mode: --lines a text listing, --addresses a hex dump.
   if (options.lines && options.addresses) {
@@ -205,6 +248,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
     options.hex_dump = true;
   }
   for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
+  if (std::count(options.files.begin(), options.files.end(), kStdinArgument) > 1) {
+    error = "standard input ('-') can be read only once";
+    return 0;
+  }
   bool info_only = options.help || options.version || options.list_printers || options.list_fonts;
   if (options.files.empty() && !info_only) {
     error = "no file to print";
@@ -216,11 +263,14 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
 std::string UsageText() {
   return R"(Usage: listwright-print [OPTION]... FILE...
 Print each FILE as a listing: one document per file, in the given order
-(last to first with reverse order).
+(last to first with reverse order). FILE '-' is standard input.
 
 Printer:
   -P, --printer NAME     print on printer NAME (see --list-printers)
       --pdf[=DIR]        the built-in PDF printer (into DIR)
+  -o, --output=FILE      one PDF of all files into FILE ('-': standard
+                         output), each file from a new page with an
+                         outline entry
       --text             a plain-text preview on standard output
       --list-printers    list the printers and exit
 Font:
@@ -241,8 +291,11 @@ Page:
       --no-form-feed     print form feeds as ^L instead of a new page
       --[no-]utf8        read text files as UTF-8, or show each byte from
                          127 on as [XX] (default: utf8= in mox.ini, on)
-      --help             show this help and exit
-      --version          show the version and exit
+Output:
+      --title=TEXT       the name the page headers show, and the title
+  -q, --quiet            do not say where each document went
+  -h, --help             show this help and exit
+  -V, --version          show the version and exit
 
 Exit status: 0 all printed, 1 some file skipped, 2 usage error,
 3 printing failed or was interrupted.

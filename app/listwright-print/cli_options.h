@@ -23,6 +23,9 @@ struct CliOptions {
   PrinterChoice printer = PrinterChoice::kSaved;
   std::string printer_name;            // with kNamed
   std::optional<std::string> pdf_dir;  // with kPdf, when given
+  std::optional<std::string> output;   // -o FILE: one PDF into FILE ("-": standard output)
+  std::optional<std::string> title;    // --title: the header name and document title
+  bool quiet = false;                  // -q: no line saying where each document went
   bool list_printers = false;
   bool list_fonts = false;
   bool help = false;
@@ -52,6 +55,10 @@ struct CliOptions {
     return hex_dump || lines || addresses || line_numbers || line_wrap || page_headers || tab_size;
   }
 };
+
+// The FILE argument that stands for standard input, and its header name.
+inline constexpr const char* kStdinArgument = "-";
+inline constexpr const char* kStdinName = "(stdin)";
 
 // Parses argv. Gives 1 and fills `options`, or 0 with `error` holding a
 // one-line reason for a usage error.

@@ -18,6 +18,12 @@ std::string PercentDisplay(std::int64_t value, const std::string& text) {
 
 }  // namespace
 
+std::string DeliveryLine(const std::string& path, std::int64_t pages, const std::string& where) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return name + ": " + std::to_string(pages) + (pages == 1 ? " page -> " : " pages -> ") + where;
+}
+
 int ConsolePrintHost::CreateProgressWindow(std::function<void()> cancel) {
   cancel_ = std::move(cancel);
   return 1;
@@ -29,10 +35,16 @@ void ConsolePrintHost::ShowProgress(const ProgressEvent& event) {
       file_ = event.text;
       page_.clear();
       count_.clear();
+      pages_ = 0;
       break;
     case ProgressEvent::Kind::kPage:
       page_ = event.text;
+      pages_ = std::max(pages_, event.value);
       break;
+    case ProgressEvent::Kind::kDelivered:
+      if (tell_delivery_ && !event.text.empty())
+        stream_.Line(DeliveryLine(file_, pages_, event.text));
+      return;
     case ProgressEvent::Kind::kPercent:
       count_ = PercentDisplay(event.value, event.text);
       break;

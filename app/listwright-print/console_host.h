@@ -3,6 +3,7 @@
 // pumps turn an interrupt request into the progress window's Cancel.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,10 +12,16 @@
 
 namespace lw::cli {
 
+// "main.c: 12 pages -> ~/Listings/main.c.pdf": the file's bare name, its
+// pages and where its document went.
+std::string DeliveryLine(const std::string& path, std::int64_t pages, const std::string& where);
+
 class ConsolePrintHost final : public QuietPrintHost {
  public:
-  ConsolePrintHost(ConsoleStream& stream, std::function<int()> interrupted)
-      : stream_(stream), interrupted_(std::move(interrupted)) {}
+  // `tell_delivery`: one line per document ended says where it went.
+  ConsolePrintHost(ConsoleStream& stream, std::function<int()> interrupted,
+                   bool tell_delivery = false)
+      : stream_(stream), interrupted_(std::move(interrupted)), tell_delivery_(tell_delivery) {}
 
   int CreateProgressWindow(std::function<void()> cancel) override;
   void ShowProgress(const ProgressEvent& event) override;
@@ -33,6 +40,8 @@ class ConsolePrintHost final : public QuietPrintHost {
   std::function<int()> interrupted_;
   std::function<void()> cancel_;
   bool cancelled_ = false;
+  bool tell_delivery_;
+  std::int64_t pages_ = 0;  // the highest page number of the file so far
   std::string file_;
   std::string page_;
   std::string count_;

@@ -54,6 +54,13 @@ void ConsoleStream::Message(std::string_view text) {
   std::fflush(out_);
 }
 
+void ConsoleStream::Line(std::string_view text) {
+  Erase();
+  std::fprintf(out_, "%s\n", ConsoleText(text).c_str());
+  Draw();
+  std::fflush(out_);
+}
+
 void ConsoleStream::Status(std::string_view text) {
   if (!terminal_) return;
   std::string line = ConsoleText(text);

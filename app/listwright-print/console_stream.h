@@ -23,6 +23,8 @@ class ConsoleStream {
   // Writes "listwright-print: " and the text as one line, above the status
   // line, which is drawn again below it.
   void Message(std::string_view text);
+  // Writes the text as one line of its own, above the status line.
+  void Line(std::string_view text);
   // Replaces the status line (cut to the terminal's width).
   void Status(std::string_view text);
   // Removes the status line.

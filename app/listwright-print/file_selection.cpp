@@ -8,6 +8,12 @@ int FileSelection::GetText(int index, std::string& text) const {
   return 1;
 }
 
+bool FileSelection::GetDisplayName(int index, std::string& name) const {
+  if (!Valid(index) || entries_[static_cast<std::size_t>(index)].display_name.empty()) return false;
+  name = entries_[static_cast<std::size_t>(index)].display_name;
+  return true;
+}
+
 std::uint32_t FileSelection::GetOverrideTag(int index) const {
   return Valid(index) ? At(index).tag : 0;
 }

@@ -17,6 +17,7 @@ namespace lw::cli {
 struct FileEntry {
   std::string path;
   std::uint32_t tag = 0;
+  std::string display_name;  // shown in place of the path when not empty
 };
 
 class FileSelection final : public SelectionSource {
@@ -27,6 +28,7 @@ class FileSelection final : public SelectionSource {
   void ClearHighlight() override {}
   int Count() const override { return static_cast<int>(entries_.size() - first_); }
   int GetText(int index, std::string& text) const override;
+  bool GetDisplayName(int index, std::string& name) const override;
   std::uint32_t GetOverrideTag(int index) const override;
   void RemoveEntry(int index) override;
 

@@ -28,6 +28,7 @@
 #include "printer/device_faces.h"
 #include "printer/printer_settings_readers.h"
 #include "printer_choice.h"
+#include "stdin_spool.h"
 #include "system_printers.h"
 
 namespace lw::cli {
@@ -102,8 +103,22 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
 
   FileAttributesTable& overrides = context.overrides;
   std::vector<FileEntry> entries;
+  StdinSpool spool;
   for (const std::string& file : options.files) {
-    FileEntry entry{AbsolutePath(file), 0};
+    FileEntry entry;
+    if (file == kStdinArgument) {
+      std::string error;
+      std::optional<std::string> path = spool.Spool(error);
+      if (!path) {
+        stream.Message(error);
+        return kExitFailed;
+      }
+      entry.path = *path;
+      entry.display_name = kStdinName;
+    } else {
+      entry.path = AbsolutePath(file);
+    }
+    if (options.title) entry.display_name = *options.title;
     if (options.HasListingOptions()) {
       ListingAttributes record;
       LookupTypeAttributes(types, FileTypeKey(entry.path), record);
@@ -115,7 +130,7 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
     entries.push_back(std::move(entry));
   }
 
-  ConsolePrintHost host(stream, InterruptRequested);
+  ConsolePrintHost host(stream, InterruptRequested, stream.terminal() && !options.quiet);
   FileSelection selection(std::move(entries), overrides);
   TableAttributes attributes(types, overrides);
   CliPrinterServices printer(font_request, context.faces, context.files);

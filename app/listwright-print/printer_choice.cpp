@@ -22,6 +22,10 @@ int ChoosePrinter(const SettingsFiles& paths, const CliOptions& options, Printer
       } else if (auto pdf = FindPrinter(paths, ReadSystemProfileForPdfPrinter(), name)) {
         printer = *pdf;
       }
+      if (options.output) {
+        printer.driver_name = "PDFFILE";
+        printer.port_name = *options.output;
+      }
       break;
     }
     case PrinterChoice::kNamed: {

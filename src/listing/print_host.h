@@ -19,6 +19,7 @@ struct ProgressEvent {
     kPage,            // a page began: "Formatting page %d" / "Printing page %d"
     kPercent,         // the share of the file listed: "%d%%"
     kLine,            // the next line of a line range: "Line %d"
+    kDelivered,       // a document ended: where it went (empty when unknown)
   };
   Kind kind;
   std::string text;

@@ -4,6 +4,7 @@
 #include "listing/formatter.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
+#include "listing/print_host.h"
 #include "listing/print_job.h"
 #include "listing/source_reader.h"
 
@@ -60,6 +61,9 @@ void PrintingPass(PrintJob& job) {
   ListFile(job);
   if (!job.failed && !job.cancelled && job.page_open && job.dc->NewFrame() < 0) job.failed = 1;
   if (!job.failed && !job.cancelled && job.dc->EndDoc() < 0) job.failed = 1;
+  if (!job.failed && !job.cancelled && job.progress_dialog) {
+    job.host->ShowProgress({ProgressEvent::Kind::kDelivered, job.dc->delivered_to()});
+  }
   // An abandoned document is dropped, so the driver leaves nothing of it. A
   // Cancel is the user's own doing and shows nothing.
   if (job.failed || job.cancelled) {

@@ -98,6 +98,7 @@ int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
 int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
   job.file_size = OpenSource(job.reader, job.full_path);
   if (job.file_size == -1) return 0;
+  if (std::string shown; services.selection.GetDisplayName(index, shown)) job.full_path = shown;
   if (job.file_size == 0) {
     CloseSource(job.reader);
     MessageBeep();

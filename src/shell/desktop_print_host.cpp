@@ -25,6 +25,7 @@ int ProgressControl(ProgressEvent::Kind kind) {
       return kProgressPage;
     case ProgressEvent::Kind::kPercent:
     case ProgressEvent::Kind::kLine:
+    case ProgressEvent::Kind::kDelivered:
       return kProgressCount;
   }
   return kProgressCount;

@@ -49,6 +49,22 @@ TEST(ParseCommandLine, PrintersAndFiles) {
   EXPECT_EQ(p.options.lines->end, "150");
   EXPECT_TRUE(p.options.HasListingOptions());
 
+  // "--pdf DIR" takes the next argument when it is a folder; "--pdf=-" is
+  // standard output.
+  p = Parse({"--pdf", "/", "a.c"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_EQ(p.options.pdf_dir, "/");
+  EXPECT_EQ(p.options.files, std::vector<std::string>{"a.c"});
+  p = Parse({"--pdf", "a.c"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_FALSE(p.options.pdf_dir);
+  EXPECT_EQ(p.options.files, std::vector<std::string>{"a.c"});
+  p = Parse({"--pdf=-", "-q", "-"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  EXPECT_EQ(p.options.output, "-");
+  EXPECT_FALSE(p.options.pdf_dir);
+  EXPECT_TRUE(p.options.quiet);
+
   p = Parse({"--list-printers"});
   EXPECT_EQ(p.ok, 1);
   EXPECT_FALSE(p.options.HasListingOptions());
@@ -68,6 +84,10 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"--text-listing", "--addresses", "x0-x10", "a"},
        "--addresses is for hex dumps, not --text-listing"},
       {{"--margins", "lx", "a"}, "--margins takes any of l r t b, or none, not 'lx'"},
+      {{"-o", "x.pdf", "--text", "a"}, "-o writes a PDF: it excludes -P and --text"},
+      {{"-o", "x.pdf", "--pdf=/tmp", "a"}, "-o and --pdf=DIR exclude each other"},
+      {{"-", "a", "-"}, "standard input ('-') can be read only once"},
+      {{"a", "-o"}, "option '-o' needs a value"},
   };
   for (const auto& c : cases) {
     Parsed p = Parse(c.args);

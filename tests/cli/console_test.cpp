@@ -144,7 +144,7 @@ TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
   SetDefaultAttributes(record);
   const int slot = PutFileOverride(overrides, -1, record);
   ASSERT_GE(slot, 0);
-  FileSelection selection({{"/a.c", MakeOverrideTag(slot)}, {"/b.c", 0}}, overrides);
+  FileSelection selection({{"/a.c", MakeOverrideTag(slot), {}}, {"/b.c", 0, {}}}, overrides);
   std::string text;
   ASSERT_EQ(selection.GetText(1, text), 1);
   EXPECT_EQ(text, "/b.c");

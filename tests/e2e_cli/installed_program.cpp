@@ -91,13 +91,15 @@ std::vector<std::string> Environment::Entries() const {
 }
 
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& env,
-                     const fs::path& cwd, const std::string& stdout_path) {
+                     const fs::path& cwd, const std::string& stdout_path,
+                     const std::string& stdin_path) {
   int out[2];
   int err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(
+      &actions, 0, stdin_path.empty() ? "/dev/null" : stdin_path.c_str(), O_RDONLY, 0);
   if (stdout_path.empty()) {
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   } else {

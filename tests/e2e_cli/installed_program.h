@@ -29,16 +29,17 @@ struct Environment {
   explicit Environment(const std::filesystem::path& root);
   std::vector<std::string> Entries() const;
   std::string config_dir;  // empty: the settings folder is not named
-  std::string win_ini;  // empty: none, the profile is made from the installed printers
+  std::string win_ini;     // empty: none, the profile is made from the installed printers
   // Further "NAME=value" entries, in place of the caller's own of that name.
   std::vector<std::string> added;
 };
 
-// Runs the program with `args` in `cwd`, standard input empty; standard
-// output goes to the file `stdout_path` when one is given (result.out then
-// stays empty).
+// Runs the program with `args` in `cwd`, standard input empty (or the file
+// `stdin_path`); standard output goes to the file `stdout_path` when one is
+// given (result.out then stays empty).
 RunResult RunProgram(const std::vector<std::string>& args, const Environment& env,
-                     const std::filesystem::path& cwd, const std::string& stdout_path = {});
+                     const std::filesystem::path& cwd, const std::string& stdout_path = {},
+                     const std::string& stdin_path = {});
 
 // A running program with standard error on a pseudo-terminal.
 class TerminalRun {

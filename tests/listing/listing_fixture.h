@@ -47,6 +47,8 @@ inline std::string ShownOn(ProgressEvent::Kind kind) {
     case ProgressEvent::Kind::kPercent:
     case ProgressEvent::Kind::kLine:
       return "count";
+    case ProgressEvent::Kind::kDelivered:
+      return "delivered";
   }
   return {};
 }

@@ -18,6 +18,7 @@ void RegisterIfMissing(Driver driver) {
 
 void RegisterBuiltInDrivers() {
   RegisterIfMissing(PdfDriver());
+  RegisterIfMissing(PdfFileDriver());
   RegisterIfMissing(cups::CupsDriver());
   RegisterIfMissing(TextDriver());
 }

@@ -129,6 +129,10 @@ class DeviceContext {
   // they are durable makes them so now, calling the abort procedure while
   // it waits. False (with failure_reason) when that failed.
   virtual bool FinishRun() { return true; }
+  // Where the last document ended went, as the user is told
+  // ("~/Listings/main.c.pdf", "queue Office_A4 (job 17)"); empty when the
+  // device cannot say.
+  virtual std::string delivered_to() const { return {}; }
 
   // Mapping between device pixels and logical units, from LOGPIXELSX/Y.
   int SetMapMode(int mode);  // gives the previous mode, 0 for an unknown one

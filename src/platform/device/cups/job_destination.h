@@ -42,6 +42,10 @@ class JobDestination final : public PdfDestination {
 
   // The job of the document finished last; 0 when none was created.
   int job_id() const { return job_.job_id(); }
+  // "queue NAME (job N)".
+  std::string delivered_to() const override {
+    return "queue " + queue_ + " (job " + std::to_string(job_id()) + ")";
+  }
 
  private:
   // Drops the document with the reason of the job or of the system error

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "platform/device/system_error_reason.h"
+#include "platform/files/home_folder.h"
 
 namespace lw::device {
 namespace {
@@ -42,6 +43,14 @@ std::string DocumentFileName(std::string_view document_name) {
   std::string_view bare =
       slash == std::string_view::npos ? document_name : document_name.substr(slash + 1);
   return bare.empty() ? std::string("document") : std::string(bare);
+}
+
+std::string FolderDestination::delivered_to() const {
+  const std::string home = files::HomeFolder() + "/";
+  if (home.size() > 1 && finished_path_.starts_with(home)) {
+    return "~/" + finished_path_.substr(home.size());
+  }
+  return finished_path_;
 }
 
 FolderDestination::FolderDestination(std::string folder) : folder_(std::move(folder)) {}

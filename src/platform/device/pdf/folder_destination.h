@@ -36,6 +36,8 @@ class FolderDestination final : public PdfDestination {
   void Abandon() override;
   // Syncs the files delivered and the folder.
   bool FinishRun() override;
+  // The file finished last, under the home folder as "~/...".
+  std::string delivered_to() const override;
 
   // The file the last finished document went to.
   const std::string& finished_path() const { return finished_path_; }

@@ -22,6 +22,8 @@ class PageTree {
   // The next page, under the leaf ParentOfNextPage gave.
   void AddPage(int page_object);
   std::size_t page_count() const { return pages_.size(); }
+  // The object number of page `index`, from 0.
+  int page_object(std::size_t index) const { return pages_[index]; }
 
   // Writes every node; gives the root's object number (0 with no pages).
   int Write(PdfWriter& writer) const;

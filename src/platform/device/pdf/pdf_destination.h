@@ -31,6 +31,9 @@ class PdfDestination {
   // The run of documents is over: what was delivered is made durable.
   // False when that failed.
   virtual bool FinishRun() { return true; }
+  // Where the last document delivered went, as the user is told; empty
+  // when unknown.
+  virtual std::string delivered_to() const { return {}; }
 
   // Why the last step failed, in a few words ("file too large"); empty
   // when unknown.

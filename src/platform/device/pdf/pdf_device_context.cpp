@@ -405,6 +405,10 @@ int PdfDeviceContext::SetAbortProc(AbortProc proc) {
 }
 
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
+  if (combined_ && document_) {
+    document_->AddOutlineEntry(document_name);
+    return 1;
+  }
   if (!destination_ || document_) return SP_ERROR;
   set_failure_reason(std::string());
   // The selected font cannot be drawn: the document would not be whole.
@@ -416,6 +420,7 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
   document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_);
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);
+  if (combined_) document_->AddOutlineEntry(document_name);
   return 1;
 }
 
@@ -437,18 +442,19 @@ int PdfDeviceContext::EndDoc() {
       (!EnsurePage() || !document_->EndPage())) {
     return DestinationFailed(SP_ERROR);
   }
+  if (combined_) return 1;
   // Writing the end of a long document (its page tree and fonts) and
   // delivering it (a rename, a CUPS job's sending) take a while: they run on
   // a helper thread while the abort procedure keeps the windows answered.
   bool delivered = RunWhileCallingAbortProc(
-      end_thread_,
-      [this] {
-        if (!document_->Finish()) return false;
-        document_.reset();
-        return destination_->Finish();
-      },
-      abort_proc_);
+      end_thread_, [this] { return DeliverDocument(); }, abort_proc_);
   return delivered ? 1 : DestinationFailed(SP_ERROR);
+}
+
+bool PdfDeviceContext::DeliverDocument() {
+  if (!document_->Finish()) return false;
+  document_.reset();
+  return destination_->Finish();
 }
 
 int PdfDeviceContext::AbortDoc() {
@@ -460,11 +466,15 @@ int PdfDeviceContext::AbortDoc() {
 bool PdfDeviceContext::FinishRun() {
   if (!destination_) return true;
   set_failure_reason(std::string());
+  const bool deliver = combined_ && document_;
   if (RunWhileCallingAbortProc(
-          end_thread_, [this] { return destination_->FinishRun(); }, abort_proc_)) {
+          end_thread_,
+          [this, deliver] { return (!deliver || DeliverDocument()) && destination_->FinishRun(); },
+          abort_proc_)) {
     return true;
   }
   set_failure_reason(destination_->failure_reason());
+  DropDocument();
   return false;
 }
 

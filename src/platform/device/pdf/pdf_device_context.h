@@ -54,6 +54,11 @@ class PdfDeviceContext final : public DeviceContext {
                    std::unique_ptr<PdfDestination> destination);
   ~PdfDeviceContext() override;
 
+  // Every document of the run goes into one: each StartDoc adds an outline
+  // entry at the document's first page, each EndDoc ends its last page, and
+  // the one document is delivered when the run finishes.
+  void CombineDocuments() { combined_ = true; }
+
   bool IsInformationContext() const override { return destination_ == nullptr; }
   int GetDeviceCaps(int index) const override;
   int SelectFont(const LogFont& font) override;
@@ -68,6 +73,9 @@ class PdfDeviceContext final : public DeviceContext {
   int EndDoc() override;
   int AbortDoc() override;
   bool FinishRun() override;
+  std::string delivered_to() const override {
+    return destination_ ? destination_->delivered_to() : std::string();
+  }
 
  private:
   // The selected font realised at a size, in device pixels (twips).
@@ -108,6 +116,8 @@ class PdfDeviceContext final : public DeviceContext {
   // no step of the destination's) and drops the document; gives `code`.
   int DestinationFailed(int code);
   void DropDocument();
+  // Writes the end of the document and delivers it, on the end thread.
+  bool DeliverDocument();
 
   PageSizePoints page_size_;
   PageBorders borders_;
@@ -125,6 +135,7 @@ class PdfDeviceContext final : public DeviceContext {
   AbortProc abort_proc_;
   DocumentWorkspace workspace_;
   std::unique_ptr<PdfDocument> document_;
+  bool combined_ = false;
   // Ends the documents while this thread calls the abort procedure.
   StepThread end_thread_;
 };

@@ -59,7 +59,7 @@ std::uint64_t PdfDocument::reserve_size() const {
   std::uint64_t fonts = 0;
   for (const std::unique_ptr<PdfFontResource>& font : fonts_) fonts += font->size_bound();
   return writer_.size() + pending_bound_ + kEndBound + objects * kXrefEntryBound +
-         pages * kPageTreeBoundPerPage + fonts;
+         pages * kPageTreeBoundPerPage + fonts + outline_bound_;
 }
 
 void PdfDocument::Fail(std::string reason) {
@@ -328,6 +328,53 @@ bool PdfDocument::EndPage() {
   return ok();
 }
 
+void PdfDocument::AddOutlineEntry(std::string_view title) {
+  const std::size_t next = tree_.page_count() + (in_page_ ? 1 : 0);
+  outline_bound_ += title.size() * 4 + 128;
+  outline_.push_back({std::string(title), next});
+}
+
+int PdfDocument::WriteOutline() {
+  std::erase_if(outline_, [this](const OutlineEntry& e) { return e.page >= tree_.page_count(); });
+  if (outline_.empty()) return 0;
+  const int root = writer_.NewObject();
+  std::vector<int> items;
+  for (std::size_t i = 0; i < outline_.size(); ++i) items.push_back(writer_.NewObject());
+  std::string& out = writer_.out();
+  for (std::size_t i = 0; i < outline_.size(); ++i) {
+    writer_.BeginObject(items[i]);
+    out += "<</Title";
+    AppendTextString(out, outline_[i].title);
+    out += "/Parent ";
+    AppendInteger(out, root);
+    out += " 0 R";
+    if (i > 0) {
+      out += "/Prev ";
+      AppendInteger(out, items[i - 1]);
+      out += " 0 R";
+    }
+    if (i + 1 < items.size()) {
+      out += "/Next ";
+      AppendInteger(out, items[i + 1]);
+      out += " 0 R";
+    }
+    out += "/Dest[";
+    AppendInteger(out, tree_.page_object(outline_[i].page));
+    out += " 0 R/Fit]>>";
+    writer_.EndObject();
+  }
+  writer_.BeginObject(root);
+  out += "<</Type/Outlines/First ";
+  AppendInteger(out, items.front());
+  out += " 0 R/Last ";
+  AppendInteger(out, items.back());
+  out += " 0 R/Count ";
+  AppendInteger(out, static_cast<std::int64_t>(items.size()));
+  out += ">>";
+  writer_.EndObject();
+  return root;
+}
+
 bool PdfDocument::Finish() {
   if (!ok() || in_page_ || tree_.page_count() == 0) return false;
   WritePendingPages();
@@ -360,11 +407,18 @@ bool PdfDocument::Finish() {
   writer_.EndObject();
 
   const int root = tree_.Write(writer_);
+  const int outline = WriteOutline();
   const int catalog = writer_.NewObject();
   writer_.BeginObject(catalog);
   out += "<</Type/Catalog/Pages ";
   AppendInteger(out, root);
-  out += " 0 R>>";
+  out += " 0 R";
+  if (outline != 0) {
+    out += "/Outlines ";
+    AppendInteger(out, outline);
+    out += " 0 R/PageMode/UseOutlines";
+  }
+  out += ">>";
   writer_.EndObject();
 
   const int info = writer_.NewObject();

@@ -82,6 +82,10 @@ class PdfDocument {
   bool EndPage();
   int page_count() const { return static_cast<int>(tree_.page_count()); }
 
+  // An outline entry titled `title` for the next page to begin; an entry
+  // whose page never comes is left out.
+  void AddOutlineEntry(std::string_view title);
+
   // The bytes written so far and an upper bound of what the end adds, for
   // reserving room on disk.
   std::uint64_t reserve_size() const;
@@ -108,12 +112,21 @@ class PdfDocument {
   void WriteBatch(PageBatch& batch);
   // Writes every page still pending.
   void WritePendingPages();
+  // Writes the outline; gives its object number, 0 when it has no entry.
+  int WriteOutline();
+
+  struct OutlineEntry {
+    std::string title;
+    std::size_t page = 0;  // index of its first page
+  };
 
   DocumentWorkspace& workspace_;
   PdfWriter writer_;
   PageCompressor& compressor_;
   PageTree tree_;
   std::string title_;
+  std::vector<OutlineEntry> outline_;
+  std::uint64_t outline_bound_ = 0;  // what the outline will take at most
   int resources_ = 0;
   std::vector<std::unique_ptr<PdfFontResource>> fonts_;
   // The simple and the CID-keyed font of each face, in the order first used.

@@ -1,5 +1,6 @@
 #include "platform/device/pdf/pdf_driver.h"
 
+#include "platform/device/pdf/file_destination.h"
 #include "platform/device/pdf/folder_destination.h"
 #include "platform/device/pdf/pdf_device_context.h"
 #include "platform/device/pdf/pdf_device_settings.h"
@@ -43,6 +44,20 @@ Driver PdfDriver() {
   driver.device_mode = [](void* owner, const std::string& device, const std::string& port) {
     const PdfSetup& setup = InstalledSetup();
     return setup ? setup(owner, device, port) : 0;
+  };
+  return driver;
+}
+
+Driver PdfFileDriver() {
+  Driver driver;
+  driver.name = "PDFFILE";
+  driver.create = [](const std::string& device, const std::string& port, bool info_only) {
+    std::unique_ptr<PdfDestination> destination;
+    if (!info_only) destination = std::make_unique<FileDestination>(port);
+    auto dc = std::make_unique<PdfDeviceContext>(
+        ReadPdfDeviceSettings(device), fonts::DiscoverFixedPitchFaces, std::move(destination));
+    dc->CombineDocuments();
+    return std::unique_ptr<DeviceContext>(std::move(dc));
   };
   return driver;
 }

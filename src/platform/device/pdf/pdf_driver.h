@@ -26,6 +26,11 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
 // set-up is the one SetPdfSetup installed.
 Driver PdfDriver();
 
+// The driver "PDFFILE": every document of a run goes into one PDF, the
+// file the port names ("-": standard output), with an outline entry per
+// document; the page settings are the device's in devices.ini.
+Driver PdfFileDriver();
+
 // The set-up dialog of a PDF printer (`owner` a window of the desktop
 // program): gives 1 when the user saved a changed set-up in devices.ini.
 using PdfSetup =
