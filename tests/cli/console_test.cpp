@@ -165,7 +165,11 @@ TEST(FileSelection, RemovedEntriesLeaveTheOthersInOrder) {
   const int slot = PutFileOverride(overrides, -1, record);
   ASSERT_GE(slot, 0);
   FileSelection selection(
-      {{"/a.c", 0}, {"/b.c", 0}, {"/c.c", MakeOverrideTag(slot)}, {"/d.c", 0}, {"/e.c", 0}},
+      {{"/a.c", 0, {}},
+       {"/b.c", 0, {}},
+       {"/c.c", MakeOverrideTag(slot), {}},
+       {"/d.c", 0, {}},
+       {"/e.c", 0, {}}},
       overrides);
   const auto texts = [&] {
     std::vector<std::string> out;
