@@ -8,20 +8,19 @@
 
 namespace lw {
 
-void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& files,
-                                const TypeAttributesTable& types) {
+void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
+                                FileAttributesTable& files, const TypeAttributesTable& types) {
   std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
   if (!edit) return;
   ui::ListControl& selection = owner.list(kSelectionList);
-  for (int index = 0; index < selection.GetCount(); ++index) {
-    if (!selection.IsSelected(index)) continue;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    if (!selection.IsSelected(static_cast<int>(index))) continue;
+    SelectionEntry& entry = entries[index];
     *edit = FileAttributesEdit{};
-    edit->shown_path = selection.GetText(index).value_or("");
-    edit->full_path = selection.GetRaw(index).value_or("");
-    const std::uint32_t tag = selection.GetItemData(index).value_or(0);
-    edit->slot = HasOverride(tag) ? OverrideSlot(tag) : -1;
-    edit->list_index = index;
-    FileAttributesProcedure procedure(*edit, selection, files, types);
+    edit->shown_path = entry.text;
+    edit->full_path = entry.path;
+    edit->slot = HasOverride(entry.tag) ? OverrideSlot(entry.tag) : -1;
+    FileAttributesProcedure procedure(*edit, entry.tag, files, types);
     ui::RunDialog(kStrFileAttrDlg, &owner, procedure);
   }
 }

@@ -3,16 +3,19 @@
 // double-click in the list).
 #pragma once
 
+#include <vector>
+
 #include "attributes/file_attributes_table.h"
+#include "attributes/selection_entry.h"
 #include "attributes/type_attributes_table.h"
 #include "platform/ui/window.h"
 
 namespace lw {
 
-// Runs FILE_ATTR_DLG over `owner` once for each selected entry of its
-// selection list (1202), with the program's tables. Cancel in one run does
-// not stop the next.
-void EditSelectedFileAttributes(ui::Window& owner, FileAttributesTable& files,
-                                const TypeAttributesTable& types);
+// Runs FILE_ATTR_DLG over `owner` once for each of `entries` that its
+// selection list (1202) shows selected, with the program's tables. Cancel
+// in one run does not stop the next.
+void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
+                                FileAttributesTable& files, const TypeAttributesTable& types);
 
 }  // namespace lw

@@ -108,7 +108,7 @@ void FileAttributesProcedure::Confirm(ui::Window& dialog) {
   if (!ValidateFileAttributes(dialog, edit_.attributes)) return;
   // Without a slot (message 31 or 30 shown) the entry keeps what it had.
   int slot = PutFileOverride(overrides_, edit_.slot, edit_.attributes);
-  if (slot >= 0) selection_.SetItemData(edit_.list_index, MakeOverrideTag(slot));
+  if (slot >= 0) tag_ = MakeOverrideTag(slot);
   dialog.EndDialog(0);
 }
 

@@ -4,13 +4,13 @@
 // change only on OK.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "attributes/file_attributes_table.h"
 #include "attributes/listing_attributes.h"
 #include "attributes/type_attributes_table.h"
 #include "platform/ui/dialog_procedure.h"
-#include "platform/ui/list_control.h"
 
 namespace lw {
 
@@ -19,7 +19,6 @@ struct FileAttributesEdit {
   std::string full_path;   // the file's path as the file system spells it
   std::string shown_path;  // the entry's text, as the list shows it
   int slot = -1;           // the entry's override slot; -1 for none
-  int list_index = 0;      // the entry's index in the selection list
   ListingAttributes attributes{};
 };
 
@@ -32,13 +31,13 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
 // field at fault (nowhere for an end before the start).
 int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
 
-// FILEATTRDLGPROC: `edit` for the entry of `selection` it names; OK stores
-// the override in `overrides` and tags the entry with its slot.
+// FILEATTRDLGPROC: `edit` for one entry; OK stores the override in
+// `overrides` and sets `tag`, the entry's override tag, to its slot.
 class FileAttributesProcedure final : public ui::DialogProcedure {
  public:
-  FileAttributesProcedure(FileAttributesEdit& edit, ui::ListControl& selection,
+  FileAttributesProcedure(FileAttributesEdit& edit, std::uint32_t& tag,
                           FileAttributesTable& overrides, const TypeAttributesTable& types)
-      : edit_(edit), selection_(selection), overrides_(overrides), types_(types) {}
+      : edit_(edit), tag_(tag), overrides_(overrides), types_(types) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -48,7 +47,7 @@ class FileAttributesProcedure final : public ui::DialogProcedure {
   void ToggleWholeFile(ui::Window& dialog);
 
   FileAttributesEdit& edit_;
-  ui::ListControl& selection_;
+  std::uint32_t& tag_;
   FileAttributesTable& overrides_;
   const TypeAttributesTable& types_;
 };

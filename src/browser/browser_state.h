@@ -1,11 +1,13 @@
 // The file browser's state: the current directory, the type of its volume,
-// the entries behind the directory list and the type filter.
+// the entries behind the directory list and the selection list, and the
+// type filter.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "attributes/selection_entry.h"
 #include "browser/type_filter.h"
 #include "platform/files/directory_entry.h"
 #include "platform/files/system_volumes.h"
@@ -25,6 +27,9 @@ struct BrowserState {
   // index here, so its text is never parsed.
   std::vector<files::DirectoryEntry> directory_entries;
   TypeFilter filter;  // which files the file list shows
+  // The files selected for printing, row for row as the selection list
+  // shows them.
+  std::vector<SelectionEntry> selection;
   // The volumes and their mount table, read at each change of directory.
   std::function<files::MountWorld()> volumes = files::ReadMountWorld;
 };

@@ -30,7 +30,7 @@ void RescanDirectory(ui::Window& window, const BrowserState& state) {
   ShowFileList(window, state, listing.files);
 }
 
-bool OnFileListNotify(ui::Window& window, const BrowserState& state, ui::ControlEvent event) {
+bool OnFileListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event) {
   switch (event) {
     case ui::ControlEvent::kSelectionChanged:
       window.item(kSelectButton).enable(window.list(kFileList).GetSelCount() > 0);

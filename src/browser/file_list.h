@@ -29,6 +29,6 @@ void RescanDirectory(ui::Window& window, const BrowserState& state);
 // Events of the file list: a change of selection enables "&Select" while
 // entries are selected; a double click adds the selected files to the
 // selection list. True when the event was handled.
-bool OnFileListNotify(ui::Window& window, const BrowserState& state, ui::ControlEvent event);
+bool OnFileListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event);
 
 }  // namespace lw

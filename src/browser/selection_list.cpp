@@ -19,7 +19,7 @@ void EnableUnselect(ui::Window& window, bool enable) {
 
 }  // namespace
 
-void AddSelectedFiles(ui::Window& window, const BrowserState& state) {
+void AddSelectedFiles(ui::Window& window, BrowserState& state) {
   ui::ListControl& files = window.list(kFileList);
   ui::ListControl& selection = window.list(kSelectionList);
   const int count = files.GetCount();
@@ -38,18 +38,19 @@ void AddSelectedFiles(ui::Window& window, const BrowserState& state) {
   window.item(kPrintButton).enable(true);
 }
 
-int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string_view name) {
-  const std::string path = files::JoinPath(state.current_directory, name);
+int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view name) {
+  std::string path = files::JoinPath(state.current_directory, name);
   std::string text = files::DisplayName(path);
   if (!window.list(kSelectionList).AddItem(ui::ListItem{text, path, 0})) {
     ReportMessage(nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
                   text);
     return 0;
   }
+  state.selection.push_back(SelectionEntry{std::move(path), std::move(text), 0});
   return 1;
 }
 
-int AddNamedFiles(ui::Window& window, const std::vector<std::string>& paths) {
+int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std::string>& paths) {
   int added = 0;
   for (const std::string& path : paths) {
     std::error_code error;
@@ -63,35 +64,40 @@ int AddNamedFiles(ui::Window& window, const std::vector<std::string>& paths) {
                     text);
       break;
     }
+    state.selection.push_back(SelectionEntry{path, text, 0});
     ++added;
   }
   if (window.list(kSelectionList).GetCount() > 0) window.item(kPrintButton).enable(true);
   return added;
 }
 
-void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides) {
+void RemoveSelectedFiles(ui::Window& window, std::vector<SelectionEntry>& entries,
+                         FileAttributesTable& overrides) {
   ui::ListControl& selection = window.list(kSelectionList);
   selection.SetRedraw(false);
   // Downwards, so the entries still to be visited keep their indices.
   for (int index = selection.GetCount() - 1; index >= 0; --index) {
-    if (selection.IsSelected(index)) RemoveSelectionEntry(window, overrides, index);
+    if (selection.IsSelected(index)) RemoveSelectionEntry(window, entries, overrides, index);
   }
   selection.SetRedraw(true);
   EnableUnselect(window, false);
-  if (selection.GetCount() == 0) window.item(kPrintButton).enable(false);
+  if (entries.empty()) window.item(kPrintButton).enable(false);
 }
 
-void RemoveSelectionEntry(ui::Window& window, FileAttributesTable& overrides, int index) {
+void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entries,
+                          FileAttributesTable& overrides, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
   ui::ListControl& selection = window.list(kSelectionList);
-  const std::uint32_t tag = selection.GetItemData(index).value_or(0);
+  const std::uint32_t tag = entries[static_cast<std::size_t>(index)].tag;
   if (!selection.DeleteItem(index)) {
     ReportMessage(nullptr, kMsgCannotDeleteFromList, nullptr, TaskModal(MessageIcon::kInformation));
     return;
   }
+  entries.erase(entries.begin() + index);
   // Only once the entry is gone: a slot released under a surviving entry
   // would be handed to the next override while this entry still names it.
   if (HasOverride(tag)) ReleaseFileOverride(overrides, OverrideSlot(tag));
-  if (selection.GetCount() == 0) {
+  if (entries.empty()) {
     EnableUnselect(window, false);
     window.item(kPrintButton).enable(false);
   }

@@ -1,8 +1,10 @@
 // The list of files selected for printing: full paths collected from any
-// directory in the order of adding, each with its override tag as item
-// data, and the state of "&Select", "&Unselect", "&Print" and the menu item
-// "&Set attributes for selected file...". The number of files is the
-// list's own count, so the list and its count never disagree.
+// directory in the order of adding, each with its override tag, kept in
+// the browser state's entries that the list shows row for row, and the
+// state of "&Select", "&Unselect", "&Print" and the menu item "&Set
+// attributes for selected file...". An entry is added to or removed from
+// the entries only when the list took the change, so the two never
+// disagree.
 #pragma once
 
 #include <functional>
@@ -19,26 +21,28 @@ namespace lw {
 // "&Select" and a double click in the file list: appends the selected
 // names of the file list in its order. When every one was added, the file
 // list's selection is cleared, "&Select" disabled and "&Print" enabled.
-void AddSelectedFiles(ui::Window& window, const BrowserState& state);
+void AddSelectedFiles(ui::Window& window, BrowserState& state);
 
 // Appends the full path of the file named `name` (raw bytes) in the
 // current directory. 1, or 0 after message 17 when the list cannot take it.
-int AddSelectionEntry(ui::Window& window, const BrowserState& state, std::string_view name);
+int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view name);
 
 // Files named outside the lists (the command line): each regular file of
 // `paths` (absolute) is appended by its full path, as "&Select" appends it,
 // and "&Print" is enabled once one is there; a path that is no regular
 // file is reported (message 1) and left out. Gives how many were added.
-int AddNamedFiles(ui::Window& window, const std::vector<std::string>& paths);
+int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std::string>& paths);
 
 // "&Unselect": removes every selected entry; grays "&Unselect" and the menu
 // item, and "&Print" when the list is empty.
-void RemoveSelectedFiles(ui::Window& window, FileAttributesTable& overrides);
+void RemoveSelectedFiles(ui::Window& window, std::vector<SelectionEntry>& entries,
+                         FileAttributesTable& overrides);
 
 // Removes entry `index` and then releases its slot in `overrides`; a
 // deletion that fails is reported (message 18) and keeps the entry and
 // its slot. An empty list grays "&Unselect", "&Print" and the menu item.
-void RemoveSelectionEntry(ui::Window& window, FileAttributesTable& overrides, int index);
+void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entries,
+                          FileAttributesTable& overrides, int index);
 
 // Events of the selection list: a change of selection enables
 // "&Unselect" and the menu item while entries are selected; a double click

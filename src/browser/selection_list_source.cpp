@@ -11,23 +11,30 @@ void SelectionListSource::ClearHighlight() {
   window_.EnableMenuItem(kCmdFileAttributes, false);
 }
 
+namespace {
+
+bool InRange(const std::vector<SelectionEntry>& entries, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < entries.size();
+}
+
+}  // namespace
+
 int SelectionListSource::Count() const {
-  return window_.list(kSelectionList).GetCount();
+  return static_cast<int>(entries_.size());
 }
 
 int SelectionListSource::GetText(int index, std::string& text) const {
-  std::optional<std::string> raw = window_.list(kSelectionList).GetRaw(index);
-  if (!raw) return 0;
-  text = std::move(*raw);
+  if (!InRange(entries_, index)) return 0;
+  text = entries_[static_cast<std::size_t>(index)].path;
   return 1;
 }
 
 std::uint32_t SelectionListSource::GetOverrideTag(int index) const {
-  return window_.list(kSelectionList).GetItemData(index).value_or(0);
+  return InRange(entries_, index) ? entries_[static_cast<std::size_t>(index)].tag : 0;
 }
 
 void SelectionListSource::RemoveEntry(int index) {
-  RemoveSelectionEntry(window_, overrides_, index);
+  RemoveSelectionEntry(window_, entries_, overrides_, index);
 }
 
 }  // namespace lw

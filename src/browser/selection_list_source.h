@@ -1,11 +1,14 @@
 // The selection list of the main window as the print run's SelectionSource:
-// entries are the paths' raw bytes, the count is the list's own.
+// the entries are the browser state's, read from there and not from the
+// list, which only shows them and their highlight.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "attributes/file_attributes_table.h"
+#include "attributes/selection_entry.h"
 #include "listing/selection_source.h"
 #include "platform/ui/window.h"
 
@@ -13,8 +16,9 @@ namespace lw {
 
 class SelectionListSource final : public SelectionSource {
  public:
-  SelectionListSource(ui::Window& window, FileAttributesTable& overrides)
-      : window_(window), overrides_(overrides) {}
+  SelectionListSource(ui::Window& window, std::vector<SelectionEntry>& entries,
+                      FileAttributesTable& overrides)
+      : window_(window), entries_(entries), overrides_(overrides) {}
 
   // Also grays the menu item that edits the selected entries' attributes,
   // which has nothing left to work on.
@@ -26,6 +30,7 @@ class SelectionListSource final : public SelectionSource {
 
  private:
   ui::Window& window_;
+  std::vector<SelectionEntry>& entries_;
   FileAttributesTable& overrides_;
 };
 

@@ -12,7 +12,7 @@ namespace lw {
 void PrintFromMainWindow(ui::Window& main, ProgramContext& context) {
   PrintWait wait;
   DesktopPrintHost host(main, wait, context.browser.filter);
-  SelectionListSource selection(main, context.file_attributes);
+  SelectionListSource selection(main, context.browser.selection, context.file_attributes);
   DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
   PrintSelection({host, selection, printer, attributes, context.print_settings});

@@ -46,7 +46,7 @@ void OpenStartFiles(Subsystems& subsystems, ui::Window& window,
       ChangeDirectory(window, context.browser, slash == 0 ? "/" : file.substr(0, slash));
     }
   }
-  AddNamedFiles(window, files);
+  AddNamedFiles(window, context.browser, files);
 }
 
 }  // namespace lw

@@ -56,7 +56,7 @@ void Subsystems::AddSelectedFiles(ui::Window& window) {
 }
 
 void Subsystems::RemoveSelectedFiles(ui::Window& window) {
-  lw::RemoveSelectedFiles(window, context_.file_attributes);
+  lw::RemoveSelectedFiles(window, context_.browser.selection, context_.file_attributes);
 }
 
 void Subsystems::RunTypeListDialog(ui::Window& window) {
@@ -96,7 +96,8 @@ void Subsystems::EditTypeAttributes(ui::Window& window) {
 }
 
 void Subsystems::EditSelectedFileAttributes(ui::Window& window) {
-  lw::EditSelectedFileAttributes(window, context_.file_attributes, context_.type_attributes);
+  lw::EditSelectedFileAttributes(window, context_.browser.selection, context_.file_attributes,
+                                 context_.type_attributes);
 }
 
 int Subsystems::StartProgram(const std::vector<std::string>& argv) {

@@ -161,7 +161,17 @@ class AttributeDialogTest : public SettingsTest {
   ui::ListControl& Selection() { return main_->list(kSelectionList); }
 
   // Appends an entry to the selection list as the browser does.
-  void AddEntry(const std::string& path) { Selection().AddItem(ui::ListItem{path, {}, 0}); }
+  // `text` is what the list shows, by default the path itself.
+  void AddEntry(const std::string& path, const std::string& text = {}) {
+    const std::string shown = text.empty() ? path : text;
+    Selection().AddItem(ui::ListItem{shown, path, 0});
+    context_.browser.selection.push_back(SelectionEntry{path, shown, 0});
+  }
+  // Empties the selection list and its entries.
+  void ClearEntries() {
+    Selection().ResetContent();
+    context_.browser.selection.clear();
+  }
 
   // Selects the entries `rows` with Ctrl+clicks.
   void SelectRows(const std::vector<int>& rows) {
@@ -180,7 +190,12 @@ class AttributeDialogTest : public SettingsTest {
     QTest::keyClick(top->focusWidget() ? top->focusWidget() : top, key, Qt::ControlModifier);
   }
 
-  std::uint32_t Tag(int row) { return Selection().GetItemData(row).value_or(0xFFFFFFFFu); }
+  std::uint32_t Tag(int row) {
+    const std::vector<SelectionEntry>& entries = context_.browser.selection;
+    return static_cast<std::size_t>(row) < entries.size()
+               ? entries[static_cast<std::size_t>(row)].tag
+               : 0xFFFFFFFFu;
+  }
 
   QApplication& application_ = TestApplication();
   ui::qt::QtWindowSystem system_;

@@ -89,7 +89,8 @@ class FileAttributesDialog : public AttributeDialogTest {
 TEST_F(FileAttributesDialog, NothingSelectedShowsNothing) {
   AddEntry("/src/main.c");
   ModalSteps steps;
-  EditSelectedFileAttributes(*main_, context_.file_attributes, context_.type_attributes);
+  EditSelectedFileAttributes(*main_, context_.browser.selection, context_.file_attributes,
+                             context_.type_attributes);
   EXPECT_EQ(steps.shown(), 0);
   // The menu item is gray while nothing is selected: its key does nothing.
   MenuKey(Qt::Key_S);
@@ -200,7 +201,7 @@ TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
 // from its bytes, as the print run takes it.
 TEST_F(FileAttributesDialog, ANameThatIsNotUtf8TakesItsTypeFromItsBytes) {
   StoreTypeAttributes(context_.type_attributes, ".\xe9", TextType(1, 1, 0, 3));
-  Selection().AddItem(ui::ListItem{"/src/x.\xef\xbf\xbd", "/src/x.\xe9", 0});
+  AddEntry("/src/x.\xe9", "/src/x.\xef\xbf\xbd");
   SelectRows({0});
   Shown shown;
   std::string path;
@@ -329,7 +330,7 @@ TEST_F(FileAttributesDialog, AddressesReadInEveryForm) {
   };
   for (const Case& c : cases) {
     context_.file_attributes = {};
-    Selection().ResetContent();
+    ClearEntries();
     EditOne("/src/image.bin", [&](ui::Window& d) {
       Click(d, kFileAttrHexDump);
       Click(d, kFileAttrWholeFile);
@@ -387,7 +388,7 @@ TEST_F(FileAttributesDialog, RefusalsNameTheFaultAndMoveTheFocus) {
   };
   for (const Case& c : cases) {
     context_.file_attributes = {};
-    Selection().ResetContent();
+    ClearEntries();
     sink_.clear();
     int focus = -1;
     bool open = false;
@@ -427,7 +428,7 @@ TEST_F(FileAttributesDialog, EqualLinesAreAccepted) {
 
 TEST_F(FileAttributesDialog, TabSizesOutsideTwoToSixteenAreRefused) {
   for (const char* tab : {"1", "17", "", "0", "x"}) {
-    Selection().ResetContent();
+    ClearEntries();
     sink_.clear();
     int focus = 0;
     EditOne("/src/main.c", [&](ui::Window& d) {
@@ -443,7 +444,7 @@ TEST_F(FileAttributesDialog, TabSizesOutsideTwoToSixteenAreRefused) {
     EXPECT_EQ(focus, kFileAttrTabSize) << tab;
   }
   for (const char* tab : {"2", "16"}) {
-    Selection().ResetContent();
+    ClearEntries();
     sink_.clear();
     EditOne("/src/main.c", [&](ui::Window& d) {
       TypeInto(d, kFileAttrTabSize, tab);

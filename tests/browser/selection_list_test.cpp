@@ -40,7 +40,7 @@ class SelectionList : public BrowserTest {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
     const int slot = PutFileOverride(context_.file_attributes, -1, attributes);
-    window().list(kSelectionList).SetItemData(index, MakeOverrideTag(slot));
+    context_.browser.selection.at(static_cast<std::size_t>(index)).tag = MakeOverrideTag(slot);
     return slot;
   }
   bool SlotInUse(int slot) {
@@ -159,14 +159,14 @@ TEST_F(SelectionList, FailedDeletionKeepsTheEntryItsSlotAndTheCount) {
   const int slot = GiveOverride(2);
   Highlight(1, 2);
   FaultyListWindow faulty(window());
-  RemoveSelectedFiles(faulty, context_.file_attributes);
+  RemoveSelectedFiles(faulty, context_.browser.selection, context_.file_attributes);
   EXPECT_EQ(sink.texts(),
             (Texts{"Failed to delete item\nfrom list", "Failed to delete item\nfrom list"}));
   EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c"), Path("c.c")}));
   EXPECT_TRUE(SlotInUse(slot));
   EXPECT_TRUE(Enabled(kPrintButton));
 
-  SelectionListSource source(window(), context_.file_attributes);
+  SelectionListSource source(window(), context_.browser.selection, context_.file_attributes);
   EXPECT_EQ(source.Count(), 3);
   std::string text;
   ASSERT_EQ(source.GetText(2, text), 1);
@@ -201,7 +201,7 @@ TEST_F(SelectionList, ClearingTheHighlightGraysTheMenuItemWithUnselect) {
   Start();
   AddThree();
   Highlight(0, 1);
-  SelectionListSource source(window(), context_.file_attributes);
+  SelectionListSource source(window(), context_.browser.selection, context_.file_attributes);
   source.ClearHighlight();
   EXPECT_EQ(window().list(kSelectionList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kUnselectButton));

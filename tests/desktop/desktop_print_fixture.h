@@ -99,6 +99,7 @@ class DesktopPrintTest : public PrinterTest {
   // browser does, and enables "&Print".
   void Select(const std::string& path) {
     window_->list(kSelectionList).AddItem({path, {}, 0});
+    context_.browser.selection.push_back(SelectionEntry{path, path, 0});
     window_->EnableItem(kPrintButton, true);
   }
 

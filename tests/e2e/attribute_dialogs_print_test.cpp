@@ -44,7 +44,7 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     PrintSettings settings;
     LoadCurrentPrinter(files_, settings.current_printer);
     QuietPrintHost host;
-    SelectionListSource selection(*main_, context_.file_attributes);
+    SelectionListSource selection(*main_, context_.browser.selection, context_.file_attributes);
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
