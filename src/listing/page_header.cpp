@@ -52,7 +52,7 @@ void BuildHeaderLines(PrintJob& job) {
 
   char present[16];
   char updated[16];
-  FormatStampDate(PresentTime(), present);
+  FormatStampDate(job.present_time ? job.present_time() : SystemTime(), present);
   FormatStampDate(SourceUpdated(job.reader), updated);
   PlaceAt(job.header_line2, c, 0, "Updated");
   PlaceAt(job.header_line2, c, 8, updated);

@@ -1,22 +1,15 @@
-// The present time as the page header prints it; fixed by tests.
+// The present time as the page header prints it: a clock the print run is
+// given, the system's unless a test fixes it.
 #pragma once
 
 #include <ctime>
-#include <optional>
-
-#include "platform/scoped_override.h"
+#include <functional>
 
 namespace lw {
 
-std::time_t PresentTime();
+using PresentClock = std::function<std::time_t()>;
 
-// Makes PresentTime give `fixed` for the life of a scope.
-class ScopedPresentTime {
- public:
-  explicit ScopedPresentTime(std::time_t fixed);
-
- private:
-  ScopedOverride<std::optional<std::time_t>> override_;
-};
+// The system's clock.
+std::time_t SystemTime();
 
 }  // namespace lw

@@ -11,6 +11,7 @@
 #include "attributes/listing_attributes.h"
 #include "listing/hex_dump_plan.h"
 #include "listing/page_record.h"
+#include "listing/present_time.h"
 #include "listing/source_reader.h"
 #include "platform/device/device_context.h"
 #include "printer/print_settings.h"
@@ -70,6 +71,7 @@ struct PrintJob {
   // Where the run's window effects and settings come from.
   PrintHost* host;
   const PrintSettings* settings;
+  PresentClock present_time;  // the time the page headers print
 };
 
 // Bytes of the line buffer: a character takes at most 4 bytes per column

@@ -199,6 +199,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   if (!job) return outcome;
   job->host = &services.host;
   job->settings = &settings;
+  job->present_time = services.clock;
 
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> dc =

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "listing/attributes_source.h"
+#include "listing/present_time.h"
 #include "listing/print_host.h"
 #include "listing/print_outcome.h"
 #include "listing/selection_source.h"
@@ -22,6 +23,7 @@ struct PrintServices {
   PrinterServices& printer;
   AttributesSource& attributes;
   PrintSettings& settings;
+  PresentClock clock = SystemTime;  // the time the page headers print
 };
 
 // The Print button: makes sure of a printer and a font, opens the device

@@ -267,8 +267,9 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   FixedPrinter printer({request.columns * kCellWidth, request.lines * kCellHeight});
   FixedAttributes attributes(request.attributes);
   RunResult result;
-  result.outcome =
-      lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings});
+  // Both orders print with the same time in their headers.
+  result.outcome = lw::PrintSelection(lw::PrintServices{
+      host, selection, printer, attributes, settings, [] { return std::time_t{731497260}; }});
   result.output = output.str();
   result.messages = std::move(messages.texts);
   return result;
@@ -310,8 +311,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (source_path.empty()) return 0;
   const Request request = ReadRequest(data, size);
   std::ofstream(source_path, std::ios::binary | std::ios::trunc) << request.content;
-  // Both orders print with the same time in their headers.
-  lw::ScopedPresentTime present(731497260);
   const RunResult forward = Print(request, source_path, 0);
   RunResult reverse = Print(request, source_path, 1);
   Check(forward.messages == reverse.messages, "the orders report differently");

@@ -255,8 +255,7 @@ class SpyDevice final : public device::DeviceContext {
 class ListingTest : public ::testing::Test {
  public:
   ListingTest()
-      : present_(kPrintedTime),
-        opener_([this](const std::string& path,
+      : opener_([this](const std::string& path,
                        files::OpenFailure& failure) -> std::unique_ptr<files::SourceFile> {
           auto it = files_.find(path);
           if (it == files_.end()) {
@@ -287,7 +286,8 @@ class ListingTest : public ::testing::Test {
   // Prints the selection; gives what the TEXT device wrote.
   std::string Print() {
     output_.str({});
-    outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+    outcome = PrintSelection(
+        PrintServices{host, selection, printer, attributes, settings, [] { return kPrintedTime; }});
     return output_.str();
   }
   // A file alone, with the type attributes given.
@@ -328,7 +328,6 @@ class ListingTest : public ::testing::Test {
   }
 
   TempFolder dir_;
-  ScopedPresentTime present_;
   files::ScopedSourceOpener opener_;
   device::ScopedDriver driver_;
   std::map<std::string, std::filesystem::path> files_;
