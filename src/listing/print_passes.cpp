@@ -100,23 +100,27 @@ void ListText(PrintJob& job) {
   PrintTextReverse(job);
 }
 
+void PrintTextPage(PrintJob& job) {
+  const PageRecord page = job.pages[job.page_number];
+  if (!SeekSource(job.reader, page.start)) AbandonPass();
+  job.next_line_number = page.first_line;
+  job.continuation = page.continues;
+  // The page's bytes are formatted as forward order formatted them; one
+  // that a wrap puts back, and a character of several bytes, count by
+  // where the reader stands. The page ends where forward order ended it,
+  // between characters.
+  const std::int64_t end = page.start + page.length;
+  for (std::int64_t n = end - SourcePosition(job.reader); n > 0;
+       n = end - SourcePosition(job.reader)) {
+    if (PlaceTextRun(job, n) == n || !FormatNextByte(job)) break;
+  }
+  if (job.line_length > 0) EmitLine(job);
+}
+
 void PrintTextReverse(PrintJob& job) {
   if (job.page_number <= 0) return;
   for (;;) {
-    const PageRecord page = job.pages[job.page_number];
-    if (!SeekSource(job.reader, page.start)) AbandonPass();
-    job.next_line_number = page.first_line;
-    job.continuation = page.continues;
-    // The page's bytes are formatted as forward order formatted them; one
-    // that a wrap puts back, and a character of several bytes, count by
-    // where the reader stands. The page ends where forward order ended it,
-    // between characters.
-    const std::int64_t end = page.start + page.length;
-    for (std::int64_t n = end - SourcePosition(job.reader); n > 0;
-         n = end - SourcePosition(job.reader)) {
-      if (PlaceTextRun(job, n) == n || !FormatNextByte(job)) break;
-    }
-    if (job.line_length > 0) EmitLine(job);
+    PrintTextPage(job);
     // The first page stays open for PrintingPass to end; one that a form
     // feed ended with nothing on it is ended here, as in forward order.
     if (job.page_number == 1 && job.page_open) return;
@@ -170,11 +174,15 @@ void PrintHexReverse(PrintJob& job) {
   job.bytes_done = 0;
   job.page_number = static_cast<std::int32_t>(job.hex.hex_page_count);
   for (std::int64_t p = job.hex.hex_page_count; p >= 1; --p) {
-    const PageRecord page = job.pages[p];
-    SeekSource(job.reader, page.start);
-    DumpLines(job, page.start, page.length);
+    PrintHexPage(job, p);
     if (p != 1) EndPage(job);
   }
+}
+
+void PrintHexPage(PrintJob& job, std::int64_t page_number) {
+  const PageRecord page = job.pages[page_number];
+  SeekSource(job.reader, page.start);
+  DumpLines(job, page.start, page.length);
 }
 
 }  // namespace lw

@@ -3,6 +3,8 @@
 // each page begins, and the printing pass prints the pages last to first.
 #pragma once
 
+#include <cstdint>
+
 namespace lw {
 
 struct PrintJob;
@@ -17,8 +19,14 @@ int FormattingPass(PrintJob& job);
 void ListText(PrintJob& job);
 void ListHexDump(PrintJob& job);
 void PrintTextReverse(PrintJob& job);
+// Draws page job.page_number of a text listing from its page record, as
+// printing in reverse order draws it, and leaves the page open.
+void PrintTextPage(PrintJob& job);
 void BuildHexPageTable(PrintJob& job);
 void PrintHexForward(PrintJob& job);
 void PrintHexReverse(PrintJob& job);
+// Draws page `page_number` of a hex dump from its page record, leaving it
+// open (job.page_number is the number its header shows).
+void PrintHexPage(PrintJob& job, std::int64_t page_number);
 
 }  // namespace lw

@@ -1,0 +1,93 @@
+#include "platform/device/preview/preview_context.h"
+
+#include <utility>
+
+namespace lw::device {
+
+PreviewContext::PreviewContext(std::unique_ptr<DeviceContext> printer)
+    : printer_(std::move(printer)) {}
+
+int PreviewContext::GetDeviceCaps(int index) const {
+  return printer_->GetDeviceCaps(index);
+}
+
+int PreviewContext::SelectFont(const LogFont& font) {
+  printer_->SetMapMode(GetMapMode());
+  const int selected = printer_->SelectFont(font);
+  if (selected) font_ = font;
+  return selected;
+}
+
+int PreviewContext::GetTextMetrics(TextMetrics& metrics) const {
+  printer_->SetMapMode(GetMapMode());
+  return printer_->GetTextMetrics(metrics);
+}
+
+int PreviewContext::EnumFonts(const std::string* face, const FontEnumProc& proc) {
+  return printer_->EnumFonts(face, proc);
+}
+
+PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_view text) {
+  Point at{x, y};
+  // Kept in twips, y down, whatever the mapping mode of the call.
+  if (GetMapMode() == MM_TEXT) {
+    const int across = GetDeviceCaps(LOGPIXELSX);
+    const int down = GetDeviceCaps(LOGPIXELSY);
+    at.x = across > 0 ? static_cast<std::int32_t>(std::int64_t{x} * 1440 / across) : x;
+    at.y = down > 0 ? static_cast<std::int32_t>(std::int64_t{y} * 1440 / down) : y;
+  } else {
+    at.y = -y;
+  }
+  PreviewRun& run = page_.runs.emplace_back();
+  run.x = at.x;
+  run.y = at.y;
+  run.text.assign(text);
+  run.font = font_;
+  return run;
+}
+
+int PreviewContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  AddRun(x, y, text);
+  return 1;
+}
+
+int PreviewContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                                 std::span<const std::uint8_t> cells) {
+  PreviewRun& run = AddRun(x, y, utf8);
+  run.cells.assign(cells.begin(), cells.end());
+  run.has_cells = true;
+  return 1;
+}
+
+int PreviewContext::SetAbortProc(AbortProc proc) {
+  abort_ = std::move(proc);
+  return 1;
+}
+
+int PreviewContext::StartDoc(std::string_view) {
+  ClearPages();
+  return 1;
+}
+
+int PreviewContext::NewFrame() {
+  pages_.push_back(std::move(page_));
+  page_ = {};
+  if (abort_ && !abort_(0)) return SP_APPABORT;
+  return 1;
+}
+
+int PreviewContext::EndDoc() {
+  return 1;
+}
+
+int PreviewContext::AbortDoc() {
+  ClearPages();
+  return 1;
+}
+
+void PreviewContext::ClearPages() {
+  pages_.clear();
+  page_ = {};
+}
+
+}  // namespace lw::device

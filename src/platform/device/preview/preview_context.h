@@ -1,0 +1,72 @@
+// The preview device: a device context that prints nothing but keeps each
+// page as the list of its drawing calls, for a window to draw. Everything
+// the engine asks (capabilities, fonts, metrics) is answered by the chosen
+// printer's information context, so pages are laid out as that printer
+// lays them out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device/device_context.h"
+
+namespace lw::device {
+
+// One text run as the engine drew it: the top left of its first character
+// cell in twips from the top left of the printable area (y grows
+// downwards), its bytes and the font selected when it was drawn. A run
+// drawn with its cell widths (UTF-8) keeps them, one per code point; a
+// plain run has none and takes one cell per byte.
+struct PreviewRun {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::string text;
+  std::vector<std::uint8_t> cells;
+  bool has_cells = false;
+  LogFont font;
+};
+
+struct PreviewPage {
+  std::vector<PreviewRun> runs;
+};
+
+class PreviewContext : public DeviceContext {
+ public:
+  // `printer` is the information context whose answers the preview gives.
+  explicit PreviewContext(std::unique_ptr<DeviceContext> printer);
+
+  bool IsInformationContext() const override { return false; }
+  int GetDeviceCaps(int index) const override;
+  int SelectFont(const LogFont& font) override;
+  int GetTextMetrics(TextMetrics& metrics) const override;
+  int EnumFonts(const std::string* face, const FontEnumProc& proc) override;
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
+                   std::span<const std::uint8_t> cells) override;
+  int SetAbortProc(AbortProc proc) override;
+  int StartDoc(std::string_view document_name) override;
+  int NewFrame() override;
+  int EndDoc() override;
+  int AbortDoc() override;
+
+  // The pages ended so far, and the one being drawn.
+  const std::vector<PreviewPage>& pages() const { return pages_; }
+  const PreviewPage& page() const { return page_; }
+  // Drops every page kept, the open one too.
+  void ClearPages();
+
+ private:
+  PreviewRun& AddRun(std::int32_t x, std::int32_t y, std::string_view text);
+
+  std::unique_ptr<DeviceContext> printer_;
+  LogFont font_;
+  AbortProc abort_;
+  std::vector<PreviewPage> pages_;
+  PreviewPage page_;
+};
+
+}  // namespace lw::device
