@@ -8,7 +8,7 @@ foreach(template IN LISTS templates)
   get_filename_component(template_name ${template} NAME_WE)
   file(READ ${template} text)
   string(REGEX MATCHALL
-         "(^|\n)(STATIC|BUTTON|EDIT|LISTBOX|COMBOBOX|MENUITEM)[ \t]+[A-Za-z][A-Za-z0-9_]*=[0-9]+"
+         "(^|\n)(STATIC|BUTTON|EDIT|LISTBOX|COMBOBOX|PAGEVIEW|MENUITEM)[ \t]+[A-Za-z][A-Za-z0-9_]*=[0-9]+"
          named "${text}")
   set(section "")
   foreach(entry IN LISTS named)

@@ -17,6 +17,12 @@ void EnableUnselect(ui::Window& window, bool enable) {
   window.EnableMenuItem(kCmdFileAttributes, enable);
 }
 
+// The print preview can be had whenever the list can be printed.
+void EnablePrint(ui::Window& window, bool enable) {
+  window.item(kPrintButton).enable(enable);
+  window.EnableMenuItem(kCmdPrintPreview, enable);
+}
+
 }  // namespace
 
 void AddSelectedFiles(ui::Window& window, BrowserState& state) {
@@ -35,7 +41,7 @@ void AddSelectedFiles(ui::Window& window, BrowserState& state) {
   if (!added_all) return;
   files.SelectAll(false);
   window.item(kSelectButton).enable(false);
-  window.item(kPrintButton).enable(true);
+  EnablePrint(window, true);
 }
 
 int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view name) {
@@ -81,7 +87,7 @@ void RemoveSelectedFiles(ui::Window& window, std::vector<SelectionEntry>& entrie
   }
   selection.SetRedraw(true);
   EnableUnselect(window, false);
-  if (entries.empty()) window.item(kPrintButton).enable(false);
+  if (entries.empty()) EnablePrint(window, false);
 }
 
 void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entries,
@@ -99,7 +105,7 @@ void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entri
   if (HasOverride(tag)) ReleaseFileOverride(overrides, OverrideSlot(tag));
   if (entries.empty()) {
     EnableUnselect(window, false);
-    window.item(kPrintButton).enable(false);
+    EnablePrint(window, false);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/control_panel.h"
 #include "shell/help_commands.h"
 #include "shell/main_window_state.h"
+#include "shell/print_preview.h"
 
 namespace lw {
 namespace {
@@ -89,6 +90,10 @@ bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::Con
         PrintingScope printing(s.context().main_window);
         s.PrintSelection(window);
       });
+    case kCmdPrintPreview:
+      // Gray as the Print button is: its key does nothing then either.
+      if (!window.item(kPrintButton).enabled()) return true;
+      return GuardedButton(s, window, [&] { ShowPrintPreview(window, s.context()); });
     case kCmdOptions:
       return Run(s, window, &Subsystems::RunOptionsDialog);
     case kCmdFont:

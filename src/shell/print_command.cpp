@@ -8,6 +8,40 @@
 #include "shell/print_wait.h"
 
 namespace lw {
+namespace {
+
+// One entry of a selection, as a list of its own.
+class OneEntry final : public SelectionSource {
+ public:
+  OneEntry(SelectionSource& list, int entry) : list_(list), entry_(entry) {}
+  void ClearHighlight() override { list_.ClearHighlight(); }
+  int Count() const override { return removed_ ? 0 : 1; }
+  int GetText(int index, std::string& text) const override {
+    return index == 0 && !removed_ ? list_.GetText(entry_, text) : 0;
+  }
+  std::uint32_t GetOverrideTag(int) const override { return list_.GetOverrideTag(entry_); }
+  void RemoveEntry(int) override {
+    list_.RemoveEntry(entry_);
+    removed_ = true;
+  }
+
+ private:
+  SelectionSource& list_;
+  int entry_;
+  bool removed_ = false;
+};
+
+}  // namespace
+
+void PrintEntryFromMainWindow(ui::Window& main, ProgramContext& context, int entry) {
+  PrintWait wait;
+  DesktopPrintHost host(main, wait, context.browser.filter);
+  SelectionListSource list(main, context.file_attributes);
+  OneEntry selection(list, entry);
+  DesktopPrinterServices printer(main, wait, context.device_faces);
+  TableAttributes attributes(context.type_attributes, context.file_attributes);
+  PrintSelection({host, selection, printer, attributes, context.print_settings});
+}
 
 void PrintFromMainWindow(ui::Window& main, ProgramContext& context) {
   PrintWait wait;

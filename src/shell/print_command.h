@@ -11,5 +11,8 @@ namespace lw {
 // the dialogs it may need, under the hourglass until the progress window
 // shows. Runs on this thread; the run's pumps keep every window answered.
 void PrintFromMainWindow(ui::Window& main, ProgramContext& context);
+// The same run over entry `entry` of the list alone (the print preview's
+// Print).
+void PrintEntryFromMainWindow(ui::Window& main, ProgramContext& context, int entry);
 
 }  // namespace lw

@@ -121,6 +121,18 @@ TEST_F(SelectionList, UnselectOfEverythingEmptiesTheListAndGraysItsCommands) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// File > Print Preview can be had exactly when Print can.
+TEST_F(SelectionList, PrintPreviewIsGrayWhenPrintIs) {
+  Start();
+  EXPECT_FALSE(window().IsMenuItemEnabled(kCmdPrintPreview));
+  AddThree();
+  EXPECT_TRUE(window().IsMenuItemEnabled(kCmdPrintPreview));
+  Highlight(0, 2);
+  Click(kUnselectButton);
+  EXPECT_FALSE(Enabled(kPrintButton));
+  EXPECT_FALSE(window().IsMenuItemEnabled(kCmdPrintPreview));
+}
+
 TEST_F(SelectionList, UnselectRemovesOnlyTheHighlightedEntries) {
   Start();
   AddThree();

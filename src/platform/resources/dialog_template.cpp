@@ -11,12 +11,13 @@ namespace lw {
 namespace {
 
 std::optional<ControlKind> KindByName(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ControlKind>, 5> kKinds = {{
+  static constexpr std::array<std::pair<std::string_view, ControlKind>, 6> kKinds = {{
       {"STATIC", ControlKind::kStatic},
       {"BUTTON", ControlKind::kButton},
       {"EDIT", ControlKind::kEdit},
       {"LISTBOX", ControlKind::kListBox},
       {"COMBOBOX", ControlKind::kComboBox},
+      {"PAGEVIEW", ControlKind::kPageView},
   }};
   for (const auto& [known, kind] : kKinds) {
     if (known == name) return kind;

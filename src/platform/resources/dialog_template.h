@@ -3,7 +3,7 @@
 // optionally followed by CLASS <name>, then one line per control in tab
 // order:
 //   kind id "text" x y cx cy style
-// with kind STATIC, BUTTON, EDIT, LISTBOX or COMBOBOX, the id a number or
+// with kind STATIC, BUTTON, EDIT, LISTBOX, COMBOBOX or PAGEVIEW, the id a number or
 // name=number (ScriptId), positions and sizes in dialog units, and the
 // style as names joined by '|' (window_styles.h) or numbers. A window that
 // can grow has, after its controls, one line per control that moves or
@@ -21,7 +21,8 @@
 
 namespace lw {
 
-enum class ControlKind { kStatic, kButton, kEdit, kListBox, kComboBox };
+// A page view shows a printed page as the print preview draws it.
+enum class ControlKind { kStatic, kButton, kEdit, kListBox, kComboBox, kPageView };
 
 struct ControlTemplate {
   ControlKind kind = ControlKind::kStatic;

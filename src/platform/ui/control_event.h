@@ -29,6 +29,18 @@ enum class ControlEvent {
   // An edit field or combo box gained or lost the keyboard focus.
   kFocusGained,
   kFocusLost,
+  // The keys and the mouse wheel of a page view, wherever the focus is in
+  // its window: Page Up/Down and the wheel, Home/End, Ctrl++/Ctrl+- and
+  // Ctrl+wheel, Alt+Left/Alt+Right, F5.
+  kPagePrevious,
+  kPageNext,
+  kPageFirst,
+  kPageLast,
+  kZoomIn,
+  kZoomOut,
+  kEntryPrevious,
+  kEntryNext,
+  kRefresh,
 };
 
 }  // namespace lw::ui

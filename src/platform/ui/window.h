@@ -7,10 +7,12 @@
 // `window.edit(kTabSize).set_text("4")`, `window.list(kFiles)`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/device/preview/preview_context.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/list_control.h"
 
@@ -25,6 +27,14 @@ struct WindowSize {
   int height = 0;
   bool maximized = false;
   bool operator==(const WindowSize&) const = default;
+};
+
+// How a page view scales its page: whole page or full width in the view,
+// or a percentage of the page's size at the screen's resolution.
+struct PageZoom {
+  enum class Fit { kPage, kWidth, kPercent };
+  Fit fit = Fit::kPage;
+  int percent = 100;
 };
 
 class Control;
@@ -92,6 +102,14 @@ class Window {
   virtual int GetFocusItem() const = 0;
   // At most `limit` characters can be typed in an edit field or combo box.
   virtual void LimitText(int id, int limit) = 0;
+  // The page a page view shows: its drawing calls on a printable area of
+  // `width` x `height` twips (an empty page for none), and its scale.
+  // Windows without page views ignore them.
+  virtual void ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
+                        std::int32_t height) {
+    (void)id, (void)page, (void)width, (void)height;
+  }
+  virtual void SetPageZoom(int id, PageZoom zoom) { (void)id, (void)zoom; }
 
   // The window's menu (the main window's; others have none).
   virtual void EnableMenuItem(int id, bool enable) = 0;

@@ -14,7 +14,11 @@ int PreviewContext::GetDeviceCaps(int index) const {
 int PreviewContext::SelectFont(const LogFont& font) {
   printer_->SetMapMode(GetMapMode());
   const int selected = printer_->SelectFont(font);
-  if (selected) font_ = font;
+  if (selected) {
+    font_ = font;
+    printer_->SetMapMode(MM_TWIPS);
+    printer_->GetTextMetrics(metrics_);
+  }
   return selected;
 }
 
@@ -43,6 +47,8 @@ PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_v
   run.y = at.y;
   run.text.assign(text);
   run.font = font_;
+  run.advance = metrics_.tmAveCharWidth;
+  run.ascent = metrics_.tmAscent;
   return run;
 }
 

@@ -28,6 +28,10 @@ struct PreviewRun {
   std::vector<std::uint8_t> cells;
   bool has_cells = false;
   LogFont font;
+  // The font's cell in twips, as the printer measures it: its advance and
+  // the ascent above the baseline.
+  std::int32_t advance = 0;
+  std::int32_t ascent = 0;
 };
 
 struct PreviewPage {
@@ -64,6 +68,7 @@ class PreviewContext : public DeviceContext {
 
   std::unique_ptr<DeviceContext> printer_;
   LogFont font_;
+  TextMetrics metrics_;  // of font_, in twips
   AbortProc abort_;
   std::vector<PreviewPage> pages_;
   PreviewPage page_;

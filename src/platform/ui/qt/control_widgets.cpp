@@ -15,6 +15,7 @@
 #include "platform/resources/window_styles.h"
 #include "platform/ui/control_traits.h"
 #include "platform/ui/qt/app_icon.h"
+#include "platform/ui/qt/page_view.h"
 #include "platform/ui/qt/path_label.h"
 
 namespace lw::ui::qt {
@@ -160,6 +161,9 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent,
       break;
     case ControlKind::kListBox:
       widget = CreateListView(control, parent);
+      break;
+    case ControlKind::kPageView:
+      widget = new PageView(parent);
       break;
     case ControlKind::kComboBox: {
       QComboBox* combo = CreateCombo(control, parent);

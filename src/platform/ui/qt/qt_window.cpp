@@ -22,6 +22,7 @@
 #include "platform/ui/qt/control_widgets.h"
 #include "platform/ui/qt/dialog_units.h"
 #include "platform/ui/qt/list_box.h"
+#include "platform/ui/qt/page_view.h"
 
 namespace lw::ui::qt {
 namespace {
@@ -121,6 +122,10 @@ void QtWindow::Connect(Control& control) {
     if (layout.style & LBS_NOTIFY) notify = [this, id](ControlEvent event) { Deliver(id, event); };
     control.list = std::make_unique<ListBox>(view, IsSortedList(layout),
                                              IsMultipleSelection(layout), std::move(notify));
+    return;
+  }
+  if (auto* view = dynamic_cast<PageView*>(widget)) {
+    view->SetNotify([this, id](ControlEvent event) { Deliver(id, event); });
     return;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -410,6 +415,21 @@ void QtWindow::LimitText(int id, int limit) {
   if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) edit->setMaxLength(length);
   if (auto* combo = qobject_cast<QComboBox*>(control->widget); combo && combo->lineEdit()) {
     combo->lineEdit()->setMaxLength(length);
+  }
+}
+
+void QtWindow::ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
+                        std::int32_t height) {
+  Control* control = Find(id);
+  if (auto* view = control ? dynamic_cast<PageView*>(control->widget) : nullptr) {
+    view->ShowPage(page, width, height);
+  }
+}
+
+void QtWindow::SetPageZoom(int id, PageZoom zoom) {
+  Control* control = Find(id);
+  if (auto* view = control ? dynamic_cast<PageView*>(control->widget) : nullptr) {
+    view->SetZoom(zoom);
   }
 }
 

@@ -61,6 +61,9 @@ class QtWindow final : public Window {
   void SetFocusItem(int id) override;
   int GetFocusItem() const override;
   void LimitText(int id, int limit) override;
+  void ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
+                std::int32_t height) override;
+  void SetPageZoom(int id, PageZoom zoom) override;
   ListControl& list(int id) override;
 
   void EnableMenuItem(int id, bool enable) override;

@@ -1,0 +1,213 @@
+#include "platform/ui/qt/page_view.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/utf8.h"
+
+namespace lw::ui::qt {
+
+// Room around the sheet, in pixels.
+constexpr int kBorder = 12;
+
+class PageView::Sheet final : public QWidget {
+ public:
+  explicit Sheet(QWidget* parent) : QWidget(parent) {}
+
+  device::PreviewPage page;
+  std::int32_t width = 0;  // twips
+  std::int32_t height = 0;
+  double scale = 0;  // pixels per twip
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    const QRectF sheet(kBorder, kBorder, width * scale, height * scale);
+    painter.fillRect(sheet, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
+    painter.setClipRect(sheet);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const device::PreviewRun& run : page.runs) DrawRun(painter, run);
+  }
+
+ private:
+  // Each character in its own cell, as the printer places it.
+  void DrawRun(QPainter& painter, const device::PreviewRun& run) {
+    QFont font(QString::fromStdString(run.font.lfFaceName));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(std::abs(run.font.lfHeight) * scale))));
+    painter.setFont(font);
+    const double baseline = kBorder + (run.y + run.ascent) * scale;
+    auto draw = [&](double cell, char32_t code) {
+      if (code == U' ') return;
+      const QString text = QString::fromUcs4(&code, 1);
+      painter.drawText(QPointF(kBorder + (run.x + cell * run.advance) * scale, baseline), text);
+    };
+    if (!run.has_cells) {
+      for (std::size_t i = 0; i < run.text.size(); ++i) {
+        draw(static_cast<double>(i), static_cast<unsigned char>(run.text[i]));
+      }
+      return;
+    }
+    double cell = 0;
+    std::size_t next = 0;
+    std::string_view text(run.text);
+    for (std::uint8_t cells : run.cells) {
+      if (next >= text.size()) break;
+      char32_t code = 0;
+      const std::size_t length = DecodeUtf8(text.substr(next), code);
+      next += length == 0 ? 1 : length;
+      // A mark of no cells sits on the character before it.
+      draw(cells == 0 ? std::max(0.0, cell - 1) : cell, length == 0 ? U'?' : code);
+      cell += cells;
+    }
+  }
+};
+
+PageView::PageView(QWidget* parent) : QScrollArea(parent), sheet_(new Sheet(this)) {
+  setWidget(sheet_);
+  setWidgetResizable(false);
+  setAlignment(Qt::AlignCenter);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PageView::SetNotify(std::function<void(ControlEvent)> notify) {
+  notify_ = std::move(notify);
+  InstallKeys();
+}
+
+void PageView::InstallKeys() {
+  if (keys_installed_) return;
+  keys_installed_ = true;
+  // Keys that the window's other controls leave reach the window.
+  window()->installEventFilter(this);
+}
+
+bool PageView::HandleKey(QKeyEvent* event) {
+  if (!notify_) return false;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  std::optional<ControlEvent> what;
+  if (modifiers == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_PageUp:
+        what = ControlEvent::kPagePrevious;
+        break;
+      case Qt::Key_PageDown:
+        what = ControlEvent::kPageNext;
+        break;
+      case Qt::Key_Home:
+        what = ControlEvent::kPageFirst;
+        break;
+      case Qt::Key_End:
+        what = ControlEvent::kPageLast;
+        break;
+      case Qt::Key_F5:
+        what = ControlEvent::kRefresh;
+        break;
+      default:
+        break;
+    }
+  } else if (modifiers & Qt::ControlModifier) {
+    // Ctrl++ comes as Ctrl+= or Ctrl+Shift+= on most keyboards.
+    if (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal) {
+      what = ControlEvent::kZoomIn;
+    } else if (event->key() == Qt::Key_Minus) {
+      what = ControlEvent::kZoomOut;
+    }
+  } else if (modifiers == Qt::AltModifier) {
+    if (event->key() == Qt::Key_Left) what = ControlEvent::kEntryPrevious;
+    if (event->key() == Qt::Key_Right) what = ControlEvent::kEntryNext;
+  }
+  if (!what) return false;
+  notify_(*what);
+  return true;
+}
+
+bool PageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window() && event->type() == QEvent::KeyPress) {
+    return HandleKey(static_cast<QKeyEvent*>(event));
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void PageView::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(event)) QScrollArea::keyPressEvent(event);
+}
+
+void PageView::ShowPage(const device::PreviewPage& page, std::int32_t width, std::int32_t height) {
+  sheet_->page = page;
+  sheet_->width = width;
+  sheet_->height = height;
+  Layout();
+  sheet_->update();
+}
+
+const device::PreviewPage& PageView::page() const {
+  return sheet_->page;
+}
+
+void PageView::SetZoom(PageZoom zoom) {
+  zoom_ = zoom;
+  Layout();
+}
+
+void PageView::Layout() {
+  const double width = std::max(1, sheet_->width);
+  const double height = std::max(1, sheet_->height);
+  const QSize room = viewport()->size() - QSize(2 * kBorder, 2 * kBorder);
+  switch (zoom_.fit) {
+    case PageZoom::Fit::kPage:
+      scale_ = std::min(room.width() / width, room.height() / height);
+      break;
+    case PageZoom::Fit::kWidth:
+      // Less the scroll bar that a page taller than the view brings.
+      scale_ = (room.width() - verticalScrollBar()->sizeHint().width()) / width;
+      break;
+    case PageZoom::Fit::kPercent:
+      scale_ = zoom_.percent / 100.0 * logicalDpiX() / 1440.0;
+      break;
+  }
+  scale_ = std::max(scale_, 0.001);
+  sheet_->scale = scale_;
+  sheet_->resize(static_cast<int>(std::ceil(width * scale_)) + 2 * kBorder,
+                 static_cast<int>(std::ceil(height * scale_)) + 2 * kBorder);
+  sheet_->update();
+}
+
+void PageView::wheelEvent(QWheelEvent* event) {
+  const int steps = event->angleDelta().y();
+  if (steps == 0 || !notify_) {
+    QScrollArea::wheelEvent(event);
+    return;
+  }
+  if (event->modifiers() & Qt::ControlModifier) {
+    notify_(steps > 0 ? ControlEvent::kZoomIn : ControlEvent::kZoomOut);
+    event->accept();
+    return;
+  }
+  // The wheel scrolls a page larger than the view, and turns the page at
+  // its top or bottom.
+  QScrollBar* bar = verticalScrollBar();
+  if ((steps < 0 && bar->value() < bar->maximum()) || (steps > 0 && bar->value() > 0)) {
+    QScrollArea::wheelEvent(event);
+    return;
+  }
+  notify_(steps > 0 ? ControlEvent::kPagePrevious : ControlEvent::kPageNext);
+  if (steps < 0) bar->setValue(0);
+  event->accept();
+}
+
+void PageView::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  Layout();
+}
+
+}  // namespace lw::ui::qt

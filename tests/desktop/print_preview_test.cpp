@@ -1,0 +1,328 @@
+// The print preview as a user works it, offscreen, on the PDF printer: the
+// window on the selected entry, its keys, its pages against the PDF that
+// printing the same entry writes (text and positions, by pdftotext -bbox),
+// and its Print.
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "attributes/listing_attributes.h"
+#include "common/control_ids.h"
+#include "desktop_print_fixture.h"
+#include "listing/present_time.h"
+#include "platform/device/pdf/pdf_device_settings.h"
+#include "platform/ui/qt/page_view.h"
+#include "support/run_tool.h"
+
+namespace lw::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One word on a page, in points from the top left of the printable area
+// (preview) or of the sheet (PDF).
+struct Word {
+  double x = 0;
+  double y = 0;
+  std::string text;
+};
+
+std::vector<Word> PreviewWords(const device::PreviewPage& page) {
+  std::vector<Word> words;
+  for (const device::PreviewRun& run : page.runs) {
+    // A byte is a cell in these listings (ASCII).
+    for (std::size_t i = 0; i < run.text.size();) {
+      if (run.text[i] == ' ') {
+        ++i;
+        continue;
+      }
+      std::size_t end = run.text.find(' ', i);
+      if (end == std::string::npos) end = run.text.size();
+      words.push_back({(run.x + static_cast<double>(i) * run.advance) / 20.0, run.y / 20.0,
+                       run.text.substr(i, end - i)});
+      i = end;
+    }
+  }
+  return words;
+}
+
+std::vector<Word> PdfWords(const std::string& pdf, int page) {
+  std::string xml = RunTool("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                            std::to_string(page) + " " + Quote(pdf) + " -");
+  static const std::regex word(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<Word> words;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator();
+       ++it) {
+    std::string text = (*it)[3];
+    for (auto [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                            {"&gt;", ">"},
+                            {"&quot;", "\""},
+                            {"&apos;", "'"},
+                            {"&amp;", "&"}}) {
+      for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+      }
+    }
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), text});
+  }
+  return words;
+}
+
+int PdfPages(const std::string& pdf) {
+  std::string info = RunTool("pdfinfo " + Quote(pdf));
+  std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+// Top to bottom, left to right (pdftotext gives its own reading order).
+std::vector<Word> Sorted(std::vector<Word> words) {
+  std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+    if (std::lround(a.y * 10) != std::lround(b.y * 10)) return a.y < b.y;
+    return a.x < b.x;
+  });
+  return words;
+}
+
+// The same words, each at the same place once the PDF's unprintable border
+// (the first word's offset) is taken off; to within the rounding of a
+// glyph's box.
+void ExpectSameWords(std::vector<Word> preview, std::vector<Word> pdf, const std::string& label) {
+  preview = Sorted(std::move(preview));
+  pdf = Sorted(std::move(pdf));
+  ASSERT_EQ(preview.size(), pdf.size()) << label;
+  ASSERT_FALSE(preview.empty()) << label;
+  const double dx = pdf[0].x - preview[0].x;
+  const double dy = pdf[0].y - preview[0].y;
+  for (std::size_t i = 0; i < preview.size(); ++i) {
+    EXPECT_EQ(preview[i].text, pdf[i].text) << label << " word " << i;
+    EXPECT_NEAR(preview[i].x + dx, pdf[i].x, 0.6) << label << " word " << i;
+    EXPECT_NEAR(preview[i].y + dy, pdf[i].y, 0.6) << label << " word " << i;
+  }
+}
+
+class PrintPreview : public DesktopPrintTest {
+ protected:
+  PrintPreview() {
+    WritePrinters("PDF Printer,PDF," + pdf_folder_);
+    WriteSettings("[fonts]\nPDF Printer=Courier,10\n");
+  }
+
+  void StartOnPdf() {
+    Start();
+    context_.print_settings.current_printer = {"PDF Printer", "PDF", pdf_folder_, 0};
+  }
+
+  std::string File(const std::string& name, const std::string& bytes) {
+    std::string path = folder_.file(name);
+    WriteFile(path, bytes);
+    return path;
+  }
+
+  // Preview and print stamp their headers with the same minute.
+  ScopedPresentTime present_{731497260};
+
+  static std::string Source(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) {
+      text += "int line_" + std::to_string(i) + " = " + std::to_string(i * 7) + ";\n";
+    }
+    return text;
+  }
+
+  static ui::qt::PageView* View(ui::Window& preview) {
+    return dynamic_cast<ui::qt::PageView*>(Control(preview, kPreviewPage));
+  }
+  static const device::PreviewPage& Shown(ui::Window& preview) { return View(preview)->page(); }
+  static std::string Header(ui::Window& preview) {
+    const device::PreviewPage& page = Shown(preview);
+    return page.runs.empty() ? std::string() : page.runs.front().text;
+  }
+  static void Key(ui::Window& preview, int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(View(preview), static_cast<Qt::Key>(key), modifiers);
+  }
+  static int PageNumber(ui::Window& preview) {
+    return std::stoi(preview.item(kPreviewPageNumber).text());
+  }
+
+  // Opens the preview with Ctrl+V and runs `actions` in it.
+  void Preview(std::function<void(ui::Window&)> actions) {
+    // As the browser grays and restores it with Print.
+    window_->EnableMenuItem(kCmdPrintPreview, true);
+    InDialog(std::move(actions));
+    QTest::keyClick(Top(*window_), Qt::Key_V, Qt::ControlModifier);
+  }
+};
+
+TEST_F(PrintPreview, CtrlVShowsTheSelectedEntryPageByPage) {
+  StartOnPdf();
+  Select(File("notes.txt", "a note\n"));
+  const std::string source = File("main.c", Source(200));
+  Select(source);
+  window_->list(kSelectionList).SetSel(1, true);
+  int last = 0;
+  std::vector<std::string> titles;
+  Preview([&](ui::Window& preview) {
+    titles.push_back(preview.GetTitle());
+    EXPECT_EQ(PageNumber(preview), 1);
+    EXPECT_THAT(Header(preview), ::testing::HasSubstr("main.c"));
+    EXPECT_THAT(Header(preview), ::testing::EndsWith("Page    1"));
+    Key(preview, Qt::Key_PageDown);
+    EXPECT_EQ(PageNumber(preview), 2);
+    EXPECT_THAT(Header(preview), ::testing::EndsWith("Page    2"));
+    Key(preview, Qt::Key_End);
+    last = PageNumber(preview);
+    EXPECT_EQ(preview.item(kPreviewPageCount).text(), "of " + std::to_string(last));
+    EXPECT_THAT(Shown(preview).runs.back().text, ::testing::HasSubstr("int line_200 = 1400;"));
+    Key(preview, Qt::Key_PageDown);
+    EXPECT_EQ(PageNumber(preview), last);
+    Key(preview, Qt::Key_Home);
+    EXPECT_EQ(PageNumber(preview), 1);
+    // The page number field: Enter goes to the page typed.
+    TypeInto(preview, kPreviewPageNumber, "3");
+    QTest::keyClick(Control(preview, kPreviewPageNumber), Qt::Key_Return);
+    EXPECT_THAT(Header(preview), ::testing::EndsWith("Page    3"));
+    // The entry before, and back; nothing beyond the list's end.
+    Key(preview, Qt::Key_Left, Qt::AltModifier);
+    titles.push_back(preview.GetTitle());
+    EXPECT_EQ(preview.item(kPreviewPageCount).text(), "of 1");
+    Key(preview, Qt::Key_Right, Qt::AltModifier);
+    Key(preview, Qt::Key_Right, Qt::AltModifier);
+    titles.push_back(preview.GetTitle());
+    QTest::keyClick(View(preview), Qt::Key_Escape);
+  });
+  EXPECT_EQ(titles, (std::vector<std::string>{"Print Preview - main.c", "Print Preview - notes.txt",
+                                              "Print Preview - main.c"}));
+  EXPECT_GT(last, 2);
+  // Nothing was printed, and the list is as it was.
+  EXPECT_FALSE(fs::exists(pdf_folder_ + "/main.c.pdf"));
+  EXPECT_EQ(SelectionEntries().size(), 2u);
+
+  // The same listing printed: as many pages as the preview had.
+  window_->list(kSelectionList).DeleteItem(0);
+  PressPrint();
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  EXPECT_EQ(PdfPages(pdf_folder_ + "/main.c.pdf"), last);
+}
+
+// The zoom: the box, Ctrl++ and Ctrl+- step it; a fit scales with the view.
+TEST_F(PrintPreview, ZoomStepsThroughTheBox) {
+  StartOnPdf();
+  Select(File("main.c", Source(10)));
+  Preview([&](ui::Window& preview) {
+    ui::qt::PageView* view = View(preview);
+    const double dpi = view->logicalDpiX();
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "Fit page");
+    Key(preview, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "100%");
+    EXPECT_NEAR(view->scale(), dpi / 1440.0, 1e-9);
+    Key(preview, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "125%");
+    Key(preview, Qt::Key_Minus, Qt::ControlModifier);
+    Key(preview, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "75%");
+    PickComboRow(preview, kPreviewZoom, 9);
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "400%");
+    EXPECT_NEAR(view->scale(), 4 * dpi / 1440.0, 1e-9);
+    Click(preview, kIdCancel);
+  });
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// Pictures of the preview at fit page and at 100%, written to
+// LW_SCREENSHOT_DIR when it is set (scripts/screenshots, under Xvfb).
+TEST_F(PrintPreview, Pictures) {
+  const char* folder = std::getenv("LW_SCREENSHOT_DIR");
+  StartOnPdf();
+  Select(File("main.c", Source(120)));
+  Preview([&](ui::Window& preview) {
+    auto save = [&](const char* name) {
+      if (!folder) return;
+      QDir().mkpath(QString::fromUtf8(folder));
+      QApplication::processEvents();
+      Top(preview)->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    };
+    save("PREVIEW_DLG-fit");
+    Key(preview, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(preview.item(kPreviewZoom).text(), "100%");
+    save("PREVIEW_DLG-100");
+    Click(preview, kIdCancel);
+  });
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+struct PrintedAsCase {
+  const char* name;
+  bool landscape_letter_with_margins;
+  bool hex_range;
+  bool reverse;
+};
+
+class PreviewIsPrint : public PrintPreview, public ::testing::WithParamInterface<PrintedAsCase> {};
+
+// The preview's first and last page, word for word and place for place, are
+// those of the PDF that the preview's Print writes.
+TEST_P(PreviewIsPrint, FirstAndLastPagesAreThePdfs) {
+  const PrintedAsCase& c = GetParam();
+  if (c.landscape_letter_with_margins) {
+    device::PdfPageSettings page;
+    page.paper = device::PaperSize::kLetter;
+    page.orientation = device::Orientation::kLandscape;
+    page.border = 360;
+    ASSERT_EQ(device::SavePdfDeviceSettings("PDF Printer", page, ""), 1);
+  }
+  StartOnPdf();
+  if (c.landscape_letter_with_margins) {
+    context_.print_settings.margins = {1, 1, 1, 1};
+  }
+  context_.print_settings.current_printer.reverse_order = c.reverse;
+  std::string name = "main.c";
+  if (c.hex_range) {
+    ListingAttributes hex;
+    SetDefaultAttributes(hex);
+    hex.flags |= ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE;
+    hex.start_address = 0x123;
+    hex.end_address = 0x2F00;
+    StoreTypeAttributes(context_.type_attributes, ".bin", hex);
+    name = "data.bin";
+    std::string bytes;
+    for (int i = 0; i < 0x4000; ++i) bytes += static_cast<char>('A' + i % 26);
+    Select(File(name, bytes));
+  } else {
+    Select(File(name, Source(150)));
+  }
+  std::vector<device::PreviewPage> pages;
+  int count = 0;
+  Preview([&](ui::Window& preview) {
+    pages.push_back(Shown(preview));
+    Key(preview, Qt::Key_End);
+    count = PageNumber(preview);
+    pages.push_back(Shown(preview));
+    Click(preview, kPreviewPrint);
+  });
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  const std::string pdf = pdf_folder_ + "/" + name + ".pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  ASSERT_EQ(PdfPages(pdf), count);
+  ASSERT_GT(count, 1);
+  ExpectSameWords(PreviewWords(pages[0]), PdfWords(pdf, 1), std::string(c.name) + " first");
+  ExpectSameWords(PreviewWords(pages[1]), PdfWords(pdf, count), std::string(c.name) + " last");
+  // The print took the entry alone and left the list as printing leaves it.
+  EXPECT_EQ(SelectionEntries().size(), context_.print_settings.options.clear_after ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, PreviewIsPrint,
+                         ::testing::Values(PrintedAsCase{"landscape_letter", true, false, false},
+                                           PrintedAsCase{"hex_range", false, true, false},
+                                           PrintedAsCase{"reverse", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lw::testing
