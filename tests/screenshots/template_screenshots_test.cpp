@@ -173,7 +173,7 @@ class TemplateScreenshots : public ::testing::Test {
 
 TEST_F(TemplateScreenshots, NoTextIsClipped) {
   auto dialogs = ResourcesUnder("dialogs");
-  ASSERT_EQ(dialogs.size(), 12u);
+  ASSERT_EQ(dialogs.size(), 13u);
   for (const auto& [file, text] : dialogs) {
     std::string name(file.substr(0, file.find('.')));
     SCOPED_TRACE(name);

@@ -119,6 +119,7 @@ TEST(DialogTemplate, EveryNamedTemplateLoads) {
       {kStrFontDlg, 200, 74, 0x80C80080},      {kStrMarginsDlg, 152, 84, 0x80C00080},
       {kStrOptionsDlg, 176, 90, 0x80C00080},   {kStrPrtSetupDlg, 222, 120, 0x80C00080},
       {kStrPdfSetupDlg, 212, 112, 0x80C00080}, {kStrCupsSetupDlg, 212, 94, 0x80C00080},
+      {kStrPreviewDlg, 400, 300, 0x80C80080},
   };
   for (const Case& c : cases) {
     auto name = LoadString(c.name);
@@ -161,8 +162,8 @@ TEST(MenuTemplate, MainMenuHasEveryCommandInItsPopup) {
       if (!item.separator) ids.push_back(item.id);
     }
   }
-  EXPECT_EQ(ids, (std::vector<int>{10306, 10307, 10301, 10302, 10305, 10304, 10308, 10201, 10202,
-                                   10203, 10101, 20000, 20001, 20002, 20003, 20098, 20099}));
+  EXPECT_EQ(ids, (std::vector<int>{10306, 10307, 10301, 10302, 10305, 10320, 10304, 10308, 10201,
+                                   10202, 10203, 10101, 20000, 20001, 20002, 20003, 20098, 20099}));
   const MenuItemTemplate& set_for_file = menu->popups[0].items[1];
   EXPECT_EQ(set_for_file.text, "&Set attributes for selected file...\tCtrl+S");
   EXPECT_TRUE(set_for_file.grayed);
@@ -182,11 +183,12 @@ TEST(AcceleratorTable, MainKeys) {
                                                              {'E', 10301},
                                                              {'A', 10302},
                                                              {'R', 10305},
+                                                             {'V', 10320},
                                                              {'F', 10201},
                                                              {'P', 10202},
                                                              {'O', 10101},
                                                              {'X', 10308}}));
-  ASSERT_EQ(keys->size(), 10u);
+  ASSERT_EQ(keys->size(), 11u);
   EXPECT_TRUE(keys->back().virtual_key);
   EXPECT_EQ(keys->back().key, VK_F1);
   EXPECT_EQ(keys->back().command, 20000);
