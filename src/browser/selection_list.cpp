@@ -73,7 +73,7 @@ int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std
     state.selection.push_back(SelectionEntry{path, text, 0});
     ++added;
   }
-  if (window.list(kSelectionList).GetCount() > 0) window.item(kPrintButton).enable(true);
+  if (window.list(kSelectionList).GetCount() > 0) EnablePrint(window, true);
   return added;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/print_command.h"
 
+#include <optional>
+
 #include "browser/selection_list_source.h"
 #include "listing/print_run.h"
 #include "listing/table_attributes.h"
@@ -31,25 +33,26 @@ class OneEntry final : public SelectionSource {
   bool removed_ = false;
 };
 
-}  // namespace
-
-void PrintEntryFromMainWindow(ui::Window& main, ProgramContext& context, int entry) {
+// The run over the whole list, or over entry `entry` alone.
+void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> entry) {
   PrintWait wait;
   DesktopPrintHost host(main, wait, context.browser.filter);
-  SelectionListSource list(main, context.file_attributes);
-  OneEntry selection(list, entry);
-  DesktopPrinterServices printer(main, wait, context.device_faces);
+  SelectionListSource list(main, context.browser.selection, context.file_attributes);
+  OneEntry one(list, entry.value_or(0));
+  SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
+  DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
   PrintSelection({host, selection, printer, attributes, context.print_settings});
 }
 
+}  // namespace
+
 void PrintFromMainWindow(ui::Window& main, ProgramContext& context) {
-  PrintWait wait;
-  DesktopPrintHost host(main, wait, context.browser.filter);
-  SelectionListSource selection(main, context.browser.selection, context.file_attributes);
-  DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
-  TableAttributes attributes(context.type_attributes, context.file_attributes);
-  PrintSelection({host, selection, printer, attributes, context.print_settings});
+  PrintFrom(main, context, std::nullopt);
+}
+
+void PrintEntryFromMainWindow(ui::Window& main, ProgramContext& context, int entry) {
+  PrintFrom(main, context, entry);
 }
 
 }  // namespace lw

@@ -182,8 +182,8 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
   auto open = [&main, &context](int entry) {
     PrintWait wait;
     QuietPrintHost host;
-    SelectionListSource selection(main, context.file_attributes);
-    DesktopPrinterServices printer(main, wait, context.device_faces);
+    SelectionListSource selection(main, context.browser.selection, context.file_attributes);
+    DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
     return PreviewDocument::Open({host, selection, printer, attributes, context.print_settings},
                                  entry);

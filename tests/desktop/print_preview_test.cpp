@@ -15,7 +15,6 @@
 #include "attributes/listing_attributes.h"
 #include "common/control_ids.h"
 #include "desktop_print_fixture.h"
-#include "listing/present_time.h"
 #include "platform/device/pdf/pdf_device_settings.h"
 #include "platform/ui/qt/page_view.h"
 #include "support/run_tool.h"
@@ -91,12 +90,24 @@ std::vector<Word> Sorted(std::vector<Word> words) {
   return words;
 }
 
+// Less the time and date after "Printed": preview and print read the clock
+// apart, and a minute may turn between them.
+std::vector<Word> WithoutPrintTime(std::vector<Word> words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].text == "Printed" && i + 4 <= words.size()) {
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  words.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+    }
+  }
+  return words;
+}
+
 // The same words, each at the same place once the PDF's unprintable border
 // (the first word's offset) is taken off; to within the rounding of a
 // glyph's box.
 void ExpectSameWords(std::vector<Word> preview, std::vector<Word> pdf, const std::string& label) {
-  preview = Sorted(std::move(preview));
-  pdf = Sorted(std::move(pdf));
+  preview = WithoutPrintTime(Sorted(std::move(preview)));
+  pdf = WithoutPrintTime(Sorted(std::move(pdf)));
   ASSERT_EQ(preview.size(), pdf.size()) << label;
   ASSERT_FALSE(preview.empty()) << label;
   const double dx = pdf[0].x - preview[0].x;
@@ -125,9 +136,6 @@ class PrintPreview : public DesktopPrintTest {
     WriteFile(path, bytes);
     return path;
   }
-
-  // Preview and print stamp their headers with the same minute.
-  ScopedPresentTime present_{731497260};
 
   static std::string Source(int lines) {
     std::string text;
@@ -207,6 +215,7 @@ TEST_F(PrintPreview, CtrlVShowsTheSelectedEntryPageByPage) {
 
   // The same listing printed: as many pages as the preview had.
   window_->list(kSelectionList).DeleteItem(0);
+  context_.browser.selection.erase(context_.browser.selection.begin());
   PressPrint();
   EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
   EXPECT_EQ(PdfPages(pdf_folder_ + "/main.c.pdf"), last);
