@@ -48,6 +48,13 @@ bool WinAnsiCells(std::string_view utf8, std::span<const std::uint8_t> cells, st
   return index == cells.size();
 }
 
+// An advance of `face` in font units as thousandths of an em, rounded as a
+// reader takes it from the font's widths.
+double PerMilleAdvance(const PdfFace& face, std::int32_t advance) {
+  const std::int32_t em = face.font().metrics.units_per_em;
+  return em > 0 ? std::round(static_cast<double>(advance) * 1000.0 / em) : 0;
+}
+
 // The [XX] form of each byte.
 std::string ByteForms(std::string_view bytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -283,19 +290,38 @@ int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_v
              : 0;
 }
 
+bool PdfDeviceContext::LookUpGlyph(const PdfFace& chosen, char32_t c, CodePointGlyph& found) {
+  constexpr char32_t kTableEnd = 0x10000;
+  if (c < kTableEnd) {
+    if (glyphs_for_ != &chosen) {
+      glyphs_.assign(kTableEnd, CodePointGlyph{});
+      glyphs_for_ = &chosen;
+    }
+    if (glyphs_[c].known) {
+      found = glyphs_[c];
+      return true;
+    }
+  }
+  found = CodePointGlyph{};
+  found.glyph = chosen.Glyph(c);
+  if (found.glyph != 0) {
+    found.face = &chosen;
+    found.one_cell = chosen.Advance(found.glyph) == chosen.font().metrics.advance_width;
+  } else {
+    if (!FallbackFace(c, found.face)) return false;
+    if (found.face) found.glyph = found.face->Glyph(c);
+  }
+  if (found.face) found.per_mille = PerMilleAdvance(*found.face, found.face->Advance(found.glyph));
+  found.known = true;
+  if (c < kTableEnd) glyphs_[c] = found;
+  return true;
+}
+
 bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                                  std::span<const std::uint8_t> cells) {
   const PdfFace& chosen = *selected_.face;
   const std::int32_t size = selected_.size;
   const std::int32_t cell = selected_.metrics.tmAveCharWidth;
-  // A glyph's own advance at this size, in twips, as a reader takes it from
-  // the font's widths (thousandths of an em).
-  auto own_advance = [&](const PdfFace& face, std::uint32_t glyph) {
-    const std::int32_t em = face.font().metrics.units_per_em;
-    const double per_mille =
-        em > 0 ? std::round(static_cast<double>(face.Advance(glyph)) * 1000.0 / em) : 0;
-    return per_mille * size / 1000.0;
-  };
 
   GlyphRun run;
   run.baseline = baseline;
@@ -324,10 +350,11 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     run.characters.push_back(c);
   };
   // A glyph spread across `width` cells from `at`: squeezed or stretched
-  // to them from its own advance.
+  // to them from its own advance (`per_mille` thousandths of an em, as a
+  // reader takes it from the font's widths).
   auto add_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
-                        char32_t c) {
-    const double own = own_advance(*face, glyph);
+                        char32_t c, double per_mille) {
+    const double own = per_mille * size / 1000.0;
     if (own <= 0) {
       add(face, at, static_cast<double>(width) * cell, 100, glyph, c);
     } else {
@@ -345,21 +372,24 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     if (!decoded) length = 1;
     const int width = index < cells.size() ? cells[index] : 1;
     const std::int32_t at = left + column * cell;
-    std::uint32_t glyph = decoded ? chosen.Glyph(c) : 0;
-    const PdfFace* face = glyph != 0 ? &chosen : nullptr;
+    CodePointGlyph found;
+    if (decoded && !LookUpGlyph(chosen, c, found)) return false;
+    const PdfFace* face = found.face;
+    std::uint32_t glyph = found.glyph;
+    bool one_cell = found.one_cell;
+    double per_mille = found.per_mille;
     // A space between characters of another face is that face's space, if
     // it is as wide as they are: it looks the same, and the run goes on.
     if (c == U' ' && width == 1 && !run.glyphs.empty() && run.face != &chosen &&
         run.mark_width < 0) {
       const std::uint32_t space = run.face->Glyph(c);
-      if (space != 0 && run.face->Advance(space) == run.face->Advance(run.glyphs.back())) {
+      const std::int32_t advance = space != 0 ? run.face->Advance(space) : 0;
+      if (space != 0 && advance == run.face->Advance(run.glyphs.back())) {
         face = run.face;
         glyph = space;
+        one_cell = false;
+        per_mille = PerMilleAdvance(*face, advance);
       }
-    }
-    if (!face && decoded) {
-      if (!FallbackFace(c, face)) return false;
-      if (face) glyph = face->Glyph(c);
     }
     if (face && width == 0) {
       // A mark: its ink centred over the cells of the character before it
@@ -375,11 +405,10 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       const double origin = std::clamp((start + end) / 2.0 - ink, start + (end - start) / 4, end);
       const auto box = static_cast<std::int32_t>(std::lround((end - origin) * 1000.0 / size));
       add(face, origin, 0, 100, glyph, c, box);
-    } else if (face == &chosen && width == 1 &&
-               chosen.Advance(glyph) == chosen.font().metrics.advance_width) {
+    } else if (one_cell && width == 1) {
       add(face, at, cell, 100, glyph, c);
     } else if (face) {
-      add_fitted(face, at, width, glyph, c);
+      add_fitted(face, at, width, glyph, c, per_mille);
     } else if (width > 0) {
       // No face has it: its bytes in [XX] form in the chosen face,
       // squeezed into its cells.

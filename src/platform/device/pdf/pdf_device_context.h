@@ -101,6 +101,21 @@ class PdfDeviceContext final : public DeviceContext {
   // `face`; false, with the document failed, when a face it offers cannot
   // be read.
   bool FallbackFace(char32_t c, const PdfFace*& face);
+  // What draws a code point beside the selected face: that face or the
+  // first fallback that has it (none: no face has it), its glyph, whether
+  // that glyph is the selected face's own and one cell wide, and its own
+  // advance in thousandths of an em.
+  struct CodePointGlyph {
+    bool known = false;
+    bool one_cell = false;
+    const PdfFace* face = nullptr;
+    std::uint32_t glyph = 0;
+    double per_mille = 0;
+  };
+  // Looks `c` up for `chosen`, once per code point of the BMP while
+  // `chosen` stays selected; false, with the document failed, as for
+  // FallbackFace.
+  bool LookUpGlyph(const PdfFace& chosen, char32_t c, CodePointGlyph& found);
   // Draws what TextOutCells was given; false when the document failed.
   bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                  std::span<const std::uint8_t> cells);
@@ -131,6 +146,9 @@ class PdfDeviceContext final : public DeviceContext {
   std::vector<OpenedFace> fallback_faces_;
   fonts::FallbackFonts fallback_fonts_;
   std::unordered_map<char32_t, const PdfFace*> fallback_for_;
+  // LookUpGlyph's answers by code point, for the face `glyphs_for_`.
+  const PdfFace* glyphs_for_ = nullptr;
+  std::vector<CodePointGlyph> glyphs_;
   RealisedFont selected_;
   AbortProc abort_proc_;
   DocumentWorkspace workspace_;
