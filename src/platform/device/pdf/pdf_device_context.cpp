@@ -50,10 +50,14 @@ bool WinAnsiCells(std::string_view utf8, std::span<const std::uint8_t> cells, st
 
 // An advance of `face` in font units as thousandths of an em, rounded as a
 // reader takes it from the font's widths.
-double PerMilleAdvance(const PdfFace& face, std::int32_t advance) {
+std::int32_t PerMilleAdvance(const PdfFace& face, std::int32_t advance) {
   const std::int32_t em = face.font().metrics.units_per_em;
-  return em > 0 ? std::round(static_cast<double>(advance) * 1000.0 / em) : 0;
+  return em > 0 ? static_cast<std::int32_t>(std::round(static_cast<double>(advance) * 1000.0 / em))
+                : 0;
 }
+
+// Code points below this have their glyphs looked up once per selected face.
+constexpr char32_t kGlyphTableEnd = 0x10000;
 
 // The [XX] form of each byte.
 std::string ByteForms(std::string_view bytes) {
@@ -290,36 +294,40 @@ int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_v
              : 0;
 }
 
-bool PdfDeviceContext::LookUpGlyph(const PdfFace& chosen, char32_t c, CodePointGlyph& found) {
-  constexpr char32_t kTableEnd = 0x10000;
-  if (c < kTableEnd) {
-    if (glyphs_for_ != &chosen) {
-      glyphs_.assign(kTableEnd, CodePointGlyph{});
-      glyphs_for_ = &chosen;
-    }
-    if (glyphs_[c].known) {
-      found = glyphs_[c];
-      return true;
-    }
+PdfDeviceContext::GlyphTable& PdfDeviceContext::GlyphTableFor(const PdfFace& chosen) {
+  for (GlyphTable& table : glyph_tables_) {
+    if (table.chosen == &chosen) return table;
   }
+  glyph_tables_.push_back({&chosen, std::vector<CodePointGlyph>(kGlyphTableEnd)});
+  return glyph_tables_.back();
+}
+
+bool PdfDeviceContext::LookUpGlyph(GlyphTable& table, char32_t c, CodePointGlyph& found) {
+  if (c < kGlyphTableEnd && table.entries[c].known) {
+    found = table.entries[c];
+    return true;
+  }
+  const PdfFace& chosen = *table.chosen;
   found = CodePointGlyph{};
-  found.glyph = chosen.Glyph(c);
-  if (found.glyph != 0) {
+  std::uint32_t glyph = chosen.Glyph(c);
+  if (glyph != 0) {
     found.face = &chosen;
-    found.one_cell = chosen.Advance(found.glyph) == chosen.font().metrics.advance_width;
+    found.one_cell = chosen.Advance(glyph) == chosen.font().metrics.advance_width;
   } else {
     if (!FallbackFace(c, found.face)) return false;
-    if (found.face) found.glyph = found.face->Glyph(c);
+    if (found.face) glyph = found.face->Glyph(c);
   }
-  if (found.face) found.per_mille = PerMilleAdvance(*found.face, found.face->Advance(found.glyph));
+  found.glyph = static_cast<std::uint16_t>(glyph);
+  if (found.face) found.per_mille = PerMilleAdvance(*found.face, found.face->Advance(glyph));
   found.known = true;
-  if (c < kTableEnd) glyphs_[c] = found;
+  if (c < kGlyphTableEnd) table.entries[c] = found;
   return true;
 }
 
 bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                                  std::span<const std::uint8_t> cells) {
   const PdfFace& chosen = *selected_.face;
+  GlyphTable& table = GlyphTableFor(chosen);
   const std::int32_t size = selected_.size;
   const std::int32_t cell = selected_.metrics.tmAveCharWidth;
 
@@ -353,8 +361,8 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   // to them from its own advance (`per_mille` thousandths of an em, as a
   // reader takes it from the font's widths).
   auto add_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
-                        char32_t c, double per_mille) {
-    const double own = per_mille * size / 1000.0;
+                        char32_t c, std::int32_t per_mille) {
+    const double own = static_cast<double>(per_mille) * size / 1000.0;
     if (own <= 0) {
       add(face, at, static_cast<double>(width) * cell, 100, glyph, c);
     } else {
@@ -373,11 +381,11 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     const int width = index < cells.size() ? cells[index] : 1;
     const std::int32_t at = left + column * cell;
     CodePointGlyph found;
-    if (decoded && !LookUpGlyph(chosen, c, found)) return false;
+    if (decoded && !LookUpGlyph(table, c, found)) return false;
     const PdfFace* face = found.face;
     std::uint32_t glyph = found.glyph;
     bool one_cell = found.one_cell;
-    double per_mille = found.per_mille;
+    std::int32_t per_mille = found.per_mille;
     // A space between characters of another face is that face's space, if
     // it is as wide as they are: it looks the same, and the run goes on.
     if (c == U' ' && width == 1 && !run.glyphs.empty() && run.face != &chosen &&

@@ -102,20 +102,26 @@ class PdfDeviceContext final : public DeviceContext {
   // be read.
   bool FallbackFace(char32_t c, const PdfFace*& face);
   // What draws a code point beside the selected face: that face or the
-  // first fallback that has it (none: no face has it), its glyph, whether
-  // that glyph is the selected face's own and one cell wide, and its own
-  // advance in thousandths of an em.
+  // first fallback that has it (none: no face has it), its glyph, its own
+  // advance in thousandths of an em, and whether that glyph is the
+  // selected face's own and one cell wide.
   struct CodePointGlyph {
+    const PdfFace* face = nullptr;
+    std::int32_t per_mille = 0;
+    std::uint16_t glyph = 0;
     bool known = false;
     bool one_cell = false;
-    const PdfFace* face = nullptr;
-    std::uint32_t glyph = 0;
-    double per_mille = 0;
   };
-  // Looks `c` up for `chosen`, once per code point of the BMP while
-  // `chosen` stays selected; false, with the document failed, as for
-  // FallbackFace.
-  bool LookUpGlyph(const PdfFace& chosen, char32_t c, CodePointGlyph& found);
+  // LookUpGlyph's answers for one selected face, by code point of the BMP.
+  struct GlyphTable {
+    const PdfFace* chosen = nullptr;
+    std::vector<CodePointGlyph> entries;
+  };
+  // The table of `chosen`, made the first time it draws text.
+  GlyphTable& GlyphTableFor(const PdfFace& chosen);
+  // Looks `c` up for the table's face, once per code point of the BMP;
+  // false, with the document failed, as for FallbackFace.
+  bool LookUpGlyph(GlyphTable& table, char32_t c, CodePointGlyph& found);
   // Draws what TextOutCells was given; false when the document failed.
   bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                  std::span<const std::uint8_t> cells);
@@ -146,9 +152,7 @@ class PdfDeviceContext final : public DeviceContext {
   std::vector<OpenedFace> fallback_faces_;
   fonts::FallbackFonts fallback_fonts_;
   std::unordered_map<char32_t, const PdfFace*> fallback_for_;
-  // LookUpGlyph's answers by code point, for the face `glyphs_for_`.
-  const PdfFace* glyphs_for_ = nullptr;
-  std::vector<CodePointGlyph> glyphs_;
+  std::vector<GlyphTable> glyph_tables_;
   RealisedFont selected_;
   AbortProc abort_proc_;
   DocumentWorkspace workspace_;
