@@ -360,14 +360,22 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   // A glyph spread across `width` cells from `at`: squeezed or stretched
   // to them from its own advance (`per_mille` thousandths of an em, as a
   // reader takes it from the font's widths).
+  // The last fit worked out: a line's characters of one fallback face
+  // mostly share their advance and width.
+  std::int32_t fit_per_mille = -1;
+  int fit_width = -1;
+  double fit_advance = 0;
+  double fit_scale = 100;
   auto add_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
                         char32_t c, std::int32_t per_mille) {
-    const double own = static_cast<double>(per_mille) * size / 1000.0;
-    if (own <= 0) {
-      add(face, at, static_cast<double>(width) * cell, 100, glyph, c);
-    } else {
-      add(face, at, own, 100.0 * width * cell / own, glyph, c);
+    if (per_mille != fit_per_mille || width != fit_width) {
+      const double own = static_cast<double>(per_mille) * size / 1000.0;
+      fit_per_mille = per_mille;
+      fit_width = width;
+      fit_advance = own <= 0 ? static_cast<double>(width) * cell : own;
+      fit_scale = own <= 0 ? 100 : 100.0 * width * cell / own;
     }
+    add(face, at, fit_advance, fit_scale, glyph, c);
   };
 
   std::int32_t column = 0;  // cells taken so far
