@@ -1,10 +1,6 @@
 // The margins and options dialogs as a user works them: OK applies, Save
 // writes (and for the options applies too), Cancel keeps, Escape is
 // ignored, and a failed write is reported with the dialog left open.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -15,6 +11,7 @@
 #include "printer/options_dialog.h"
 #include "printer/printer_settings_readers.h"
 #include "shell/settings_lock_wait.h"
+#include "support/lock_holding_child.h"
 
 namespace lw {
 namespace {
@@ -98,21 +95,9 @@ TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
 // failed write, with the dialog left open.
 TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
   const std::string lock = ini() + ".lock";
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0644);
-    ::flock(fd, LOCK_EX);
-    (void)!::write(ready[1], "x", 1);
-    char byte;
-    (void)!::read(done[0], &byte, 1);
-    ::_exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  testing::LockHoldingChild child(lock);
+  const pid_t holder = child.pid();
+  ASSERT_GT(holder, 0);
   std::string command;
   std::getline(std::ifstream("/proc/" + std::to_string(holder) + "/comm"), command);
 
@@ -127,9 +112,7 @@ TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
   });
   RunMarginsDialog(nullptr, margins, files_);
   files_.lock_wait = nullptr;
-  (void)!::write(done[1], "x", 1);
-  ::waitpid(holder, nullptr, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  child.Release();
 
   const std::string question = "The settings cannot be saved yet:\n" + lock +
                                "\nis locked by process " + std::to_string(holder) + " (" + command +

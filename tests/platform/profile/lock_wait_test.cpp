@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -14,6 +13,7 @@
 
 #include "platform/profile/lock_holder.h"
 #include "platform/profile/private_profile.h"
+#include "support/lock_holding_child.h"
 #include "support/temp_folder.h"
 
 namespace lw {
@@ -109,27 +109,12 @@ TEST_F(LockWait, AWriterThatWaitsOnWritesWhenTheLockComesFree) {
 }
 
 TEST_F(LockWait, TheHolderIsTheProcessThatHoldsTheLockNotOneThatWaits) {
-  int ready[2], done[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(done), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int fd = ::open(lock_.c_str(), O_RDWR | O_CREAT, 0644);
-    ::flock(fd, LOCK_EX);
-    (void)!::write(ready[1], "x", 1);
-    char byte;
-    (void)!::read(done[0], &byte, 1);
-    ::_exit(0);
-  }
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  testing::LockHoldingChild child(lock_);
+  ASSERT_GT(child.pid(), 0);
   const std::optional<profile::LockHolder> holder = profile::FindLockHolder(lock_);
-  (void)!::write(done[1], "x", 1);
-  ::waitpid(child, nullptr, 0);
-  for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+  child.Release();
   ASSERT_TRUE(holder.has_value());
-  EXPECT_EQ(holder->pid, child);
+  EXPECT_EQ(holder->pid, child.pid());
   EXPECT_FALSE(holder->command.empty());
   EXPECT_FALSE(profile::FindLockHolder(lock_).has_value());
 
