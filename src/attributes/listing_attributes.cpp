@@ -13,6 +13,7 @@ void SetDefaultAttributes(ListingAttributes& attributes) {
   attributes.line_wrap = 0;
   attributes.page_headers = 1;
   attributes.tab_size = 8;
+  attributes.highlight = 1;
 }
 
 }  // namespace lw

@@ -21,10 +21,12 @@ struct ListingAttributes {
   std::int16_t line_wrap;      // 0 or 1
   std::int16_t page_headers;   // 0 or 1
   std::int16_t tab_size;       // 2 to 16
+  std::int16_t highlight;      // 0 or 1: highlight syntax where a lexer knows the file
 };
 
 // Clears the record, then gives it the defaults: in use, a text listing of
-// the whole file with line numbers and page headers, no wrap, tab size 8.
+// the whole file with line numbers and page headers, no wrap, tab size 8,
+// highlighted.
 void SetDefaultAttributes(ListingAttributes& attributes);
 
 // The range bits as they count: each only in its own mode.

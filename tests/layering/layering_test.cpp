@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // Layer folders, the finest first, and what each may include. A folder
 // always includes itself. Each layer folder is a library of its own, linked
-// in the order platform, platform/ui, common, attributes, printer, listing,
+// in the order platform, platform/ui, common, syntax, attributes, printer, listing,
 // browser, shell, with the front ends in app/ on top; no folder may include
 // one that lies above it, so no two folders include each other.
 // platform/ui is the window API without Qt, which everything above may use
@@ -36,22 +36,25 @@ const std::vector<Rule>& LayerRules() {
       {"platform/ui", {"platform"}},
       {"platform", {}},
       {"common", {"platform"}},
+      {"syntax", {"platform", "common"}},
       {"attributes", {"platform", "platform/ui", "common"}},
       {"printer", {"platform", "platform/ui", "common"}},
       // The engine reads attributes and print settings and takes the
       // printer's services; it never reaches a window.
-      {"listing", {"platform", "common", "attributes", "printer"}},
+      {"listing", {"platform", "common", "syntax", "attributes", "printer"}},
       // The selection list implements the engine's SelectionSource and holds
       // per-file attributes.
-      {"browser", {"platform", "platform/ui", "common", "attributes", "listing"}},
+      {"browser", {"platform", "platform/ui", "common", "syntax", "attributes", "listing"}},
       {"shell",
-       {"platform", "platform/ui", "common", "attributes", "printer", "listing", "browser"}},
+       {"platform", "platform/ui", "common", "syntax", "attributes", "printer", "listing",
+        "browser"}},
       // The command-line front end: the engine and what lies below it, with
       // no window, browser or shell.
-      {"app/listwright-print", {"platform", "common", "attributes", "printer", "listing"}},
+      {"app/listwright-print",
+       {"platform", "common", "syntax", "attributes", "printer", "listing"}},
       {"app",
-       {"platform", "platform/ui", "platform/ui/qt", "common", "attributes", "printer", "listing",
-        "browser", "shell"}},
+       {"platform", "platform/ui", "platform/ui/qt", "common", "syntax", "attributes", "printer",
+        "listing", "browser", "shell"}},
   };
   return rules;
 }
