@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace lw {
@@ -27,5 +28,9 @@ enum class Language : std::uint8_t {
 // (`first_line` is the file's first line without its line end; empty when
 // not known). Language::none when neither tells.
 Language LanguageForFile(std::string_view file_name, std::string_view first_line);
+
+// The language a table names: "none", "c", "cpp", "java", "csharp",
+// "javascript", "go", "rust", "python", "shell", "makefile", "pascal", "sql".
+std::optional<Language> LanguageNamed(std::string_view name);
 
 }  // namespace lw

@@ -1,8 +1,20 @@
 #include "syntax/lex_line.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "syntax/c_family_languages.h"
+
 namespace lw {
 
-LexerState LexLine(Language, const LexerState& state, std::string_view, std::vector<SyntaxRun>&) {
+LexerState LexLine(Language language, const LexerState& state, std::string_view line,
+                   std::vector<SyntaxRun>& runs) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // Runs count bytes in 32 bits: a longer line is lexed as far as they reach.
+  line = line.substr(0, std::numeric_limits<std::uint32_t>::max());
+  if (const CFamilyRules* rules = CFamilyRulesFor(language)) {
+    return LexCFamilyLine(*rules, state, line, runs);
+  }
   return state;
 }
 
