@@ -178,8 +178,9 @@ void PrintSource(benchmark::State& state, bool hex, bool reverse, bool utf8 = fa
   settings.font = {"Mono", 240, 1};
   settings.options.clear_after = 0;
   SourcePath(utf8);
+  lw::LocalHeap heap;
   for (auto _ : state) {
-    lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings});
+    lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings, heap});
   }
   state.SetBytesProcessed(state.iterations() * kSourceBytes);
   rusage usage{};

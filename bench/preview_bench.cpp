@@ -95,9 +95,10 @@ struct Preview {
   }
   std::unique_ptr<lw::PreviewDocument> Open() {
     return lw::PreviewDocument::Open(
-        lw::PrintServices{host, selection, printer, attributes, settings}, 0);
+        lw::PrintServices{host, selection, printer, attributes, settings, heap}, 0);
   }
   lw::QuietPrintHost host;
+  lw::LocalHeap heap;
   OneFile selection;
   PdfPrinter printer;
   Attributes attributes;

@@ -131,9 +131,10 @@ void BM_LoadFormattingSection(benchmark::State& state) {
   ::setenv("LISTWRIGHT_CONFIG_DIR", folder.path().c_str(), 1);
   const lw::SettingsFiles files = lw::BuildFilePaths();
   WriteBytes(files.settings_path, FormattingSection(kFormattingKeys, state.range(0) != 0));
+  lw::LocalHeap heap;
   for (auto _ : state) {
     lw::TypeAttributesTable table;
-    lw::LoadFormattingSection(files, table);
+    lw::LoadFormattingSection(files, heap, table);
     benchmark::DoNotOptimize(table.entries.data());
   }
   ::unsetenv("LISTWRIGHT_CONFIG_DIR");

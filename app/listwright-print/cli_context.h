@@ -6,6 +6,7 @@
 
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_table.h"
+#include "common/local_heap.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/print_settings.h"
@@ -14,6 +15,7 @@ namespace lw::cli {
 
 struct CliContext {
   SettingsFiles files;  // built by the commands that read the settings
+  LocalHeap heap;
   PrintSettings settings;
   TypeAttributesTable types;
   FileAttributesTable overrides;

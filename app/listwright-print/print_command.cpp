@@ -99,7 +99,7 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   PrintSettings& settings = context.settings;
   ApplyPageOptions(options, settings);
   TypeAttributesTable& types = context.types;
-  LoadFormattingSection(context.files, types);
+  LoadFormattingSection(context.files, context.heap, types);
 
   FileAttributesTable& overrides = context.overrides;
   std::vector<FileEntry> entries;
@@ -137,7 +137,7 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
   const PrintOutcome outcome =
-      PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+      PrintSelection(PrintServices{host, selection, printer, attributes, settings, context.heap});
   stream.ClearStatus();
   return ExitStatus(outcome);
 }

@@ -9,8 +9,9 @@
 namespace lw {
 
 void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
-                                FileAttributesTable& files, const TypeAttributesTable& types) {
-  std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>();
+                                FileAttributesTable& files, const TypeAttributesTable& types,
+                                LocalHeap& heap) {
+  std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>(heap);
   if (!edit) return;
   ui::ListControl& selection = owner.list(kSelectionList);
   for (std::size_t index = 0; index < entries.size(); ++index) {

@@ -8,14 +8,16 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/selection_entry.h"
 #include "attributes/type_attributes_table.h"
+#include "common/local_heap.h"
 #include "platform/ui/window.h"
 
 namespace lw {
 
 // Runs FILE_ATTR_DLG over `owner` once for each of `entries` that its
 // selection list (1202) shows selected, with the program's tables. Cancel
-// in one run does not stop the next.
+// in one run does not stop the next. The working record comes from `heap`.
 void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
-                                FileAttributesTable& files, const TypeAttributesTable& types);
+                                FileAttributesTable& files, const TypeAttributesTable& types,
+                                LocalHeap& heap);
 
 }  // namespace lw

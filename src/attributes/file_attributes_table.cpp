@@ -21,7 +21,7 @@ bool IsSlot(const FileAttributesTable& table, int slot) {
 
 int FindFreeFileSlot(FileAttributesTable& table) {
   if (table.slots.empty()) {
-    if (!GrowTable(table.slots, kFileTableGrowth)) {
+    if (!GrowTable(table.growth, table.slots, kFileTableGrowth)) {
       ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
       return -1;
     }
@@ -33,7 +33,7 @@ int FindFreeFileSlot(FileAttributesTable& table) {
     }
     // At the tag's limit the table cannot grow any more.
     std::size_t new_size = std::min(table.slots.size() + kFileTableGrowth, kMaxFileSlots);
-    if (new_size > table.slots.size() && !GrowTable(table.slots, new_size)) {
+    if (new_size > table.slots.size() && !GrowTable(table.growth, table.slots, new_size)) {
       ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
       return -1;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "attributes/listing_attributes.h"
+#include "attributes/table_growth.h"
 
 namespace lw {
 
@@ -20,6 +21,7 @@ inline constexpr std::size_t kMaxFileSlots = 65536;
 struct FileAttributesTable {
   std::vector<ListingAttributes> slots;  // empty: the table is absent
   std::int32_t used_count = 0;           // slots in use
+  TableGrowth growth;
 
   std::size_t capacity() const { return slots.size(); }
 };

@@ -1,5 +1,6 @@
 // Growing the storage of the attribute tables. A failed growth leaves the
-// table as it was; tests make growth fail through ScopedTableGrowthFailure.
+// table as it was; tests make a table's growth fail through
+// ScopedTableGrowthFailure on the growth state the table holds.
 #pragma once
 
 #include <cstddef>
@@ -10,16 +11,22 @@
 
 namespace lw {
 
+// A table's growth state: growths left before an injected failure
+// (negative: none injected).
+struct TableGrowth {
+  long growths_before_failure = -1;
+};
+
 namespace table_growth_detail {
 // Gives true when the next growth may go ahead.
-bool AdmitGrowth();
+bool AdmitGrowth(TableGrowth& growth);
 }  // namespace table_growth_detail
 
 // Grows `slots` to `new_size` value-initialised (zero) entries; false, with
 // `slots` unchanged, when there is no memory.
 template <class T>
-bool GrowTable(std::vector<T>& slots, std::size_t new_size) {
-  if (!table_growth_detail::AdmitGrowth()) return false;
+bool GrowTable(TableGrowth& growth, std::vector<T>& slots, std::size_t new_size) {
+  if (!table_growth_detail::AdmitGrowth(growth)) return false;
   try {
     slots.resize(new_size);
   } catch (const std::bad_alloc&) {
@@ -28,11 +35,11 @@ bool GrowTable(std::vector<T>& slots, std::size_t new_size) {
   return true;
 }
 
-// Makes the `n`th table growth from now (1 = the next) and every later one
-// fail, for the life of the scope.
+// Makes the `n`th growth of the table holding `growth` from now (1 = the
+// next) and every later one fail, for the life of the scope.
 class ScopedTableGrowthFailure {
  public:
-  explicit ScopedTableGrowthFailure(long n);
+  ScopedTableGrowthFailure(TableGrowth& growth, long n);
 
  private:
   ScopedOverride<long> override_;

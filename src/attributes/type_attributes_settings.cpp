@@ -38,8 +38,9 @@ ListingAttributes FormattingAttributes(const FieldList& fields) {
   return a;
 }
 
-void LoadFormattingSection(const SettingsFiles& paths, TypeAttributesTable& table) {
-  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, kFormatting);
+void LoadFormattingSection(const SettingsFiles& paths, LocalHeap& heap,
+                           TypeAttributesTable& table) {
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, heap, kFormatting);
   if (!keys) return;
   std::vector<TypeRecord> records;
   for (const auto& name : *keys) {

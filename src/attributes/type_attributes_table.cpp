@@ -36,7 +36,7 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
 // none after message 5.
 TypeEntry* GrowTypeTable(TypeAttributesTable& table) {
   std::size_t first_new = table.entries.size();
-  if (!GrowTable(table.entries, first_new + kTypeTableGrowth)) {
+  if (!GrowTable(table.growth, table.entries, first_new + kTypeTableGrowth)) {
     ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, TaskModal(MessageIcon::kInformation));
     return nullptr;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "attributes/listing_attributes.h"
+#include "attributes/table_growth.h"
 
 namespace lw {
 
@@ -23,6 +24,7 @@ struct TypeEntry {
 struct TypeAttributesTable {
   std::vector<TypeEntry> entries;       // in slot order; empty: the table is absent
   std::int16_t formatting_changed = 0;  // set by the editor, cleared when it saves
+  TableGrowth growth;
 
   std::size_t capacity() const { return entries.size(); }
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/type_filter.h"
+#include "common/local_heap.h"
 #include "platform/profile/file_paths.h"
 
 namespace lw {
@@ -12,7 +13,7 @@ namespace lw {
 // key: show_all on and no types. The keys fill the first entries, or the
 // entries general type_boxes names for them when it names one distinct
 // entry for each. Leaves auto_refresh alone.
-void LoadTypeFilterSettings(const SettingsFiles& paths, TypeFilter& filter);
+void LoadTypeFilterSettings(const SettingsFiles& paths, LocalHeap& heap, TypeFilter& filter);
 
 // general auto_refresh, on by default.
 void LoadAutoRefresh(const SettingsFiles& paths, TypeFilter& filter);

@@ -1,5 +1,6 @@
 // AllocLocal and FreeLocal: zero-filled blocks that report their own failure
-// (message 26). Tests make an allocation fail through ScopedAllocFailure.
+// (message 26), from a heap that the program context holds. Tests make an
+// allocation fail through ScopedAllocFailure on the heap they pass.
 #pragma once
 
 #include <cstddef>
@@ -10,21 +11,27 @@
 
 namespace lw {
 
+// The local heap's state: allocations left before an injected failure
+// (negative: none injected).
+struct LocalHeap {
+  long allocations_before_failure = -1;
+};
+
 namespace local_heap_detail {
 // Gives 1 when the next allocation of `bytes` may go ahead; otherwise beeps,
 // reports message 26 and gives 0.
-int AdmitAllocation(std::size_t bytes);
+int AdmitAllocation(LocalHeap& heap, std::size_t bytes);
 void ReportAllocFailure(std::size_t bytes);
 }  // namespace local_heap_detail
 
 // A block of `bytes` zero-filled bytes, or none after message 26.
-std::unique_ptr<std::byte[]> AllocLocal(std::size_t bytes);
+std::unique_ptr<std::byte[]> AllocLocal(LocalHeap& heap, std::size_t bytes);
 
 // A value-initialised (zero-filled, for plain records) object of type T,
 // counted as sizeof(T) bytes, or none after message 26.
 template <class T>
-std::unique_ptr<T> AllocLocalObject() {
-  if (!local_heap_detail::AdmitAllocation(sizeof(T))) return nullptr;
+std::unique_ptr<T> AllocLocalObject(LocalHeap& heap) {
+  if (!local_heap_detail::AdmitAllocation(heap, sizeof(T))) return nullptr;
   try {
     return std::make_unique<T>();
   } catch (const std::bad_alloc&) {
@@ -39,11 +46,11 @@ void FreeLocal(std::unique_ptr<T>& block) {
   block.reset();
 }
 
-// Makes the `n`th allocation from now (1 = the next) and every later one
-// fail, for the life of the scope.
+// Makes the `n`th allocation from `heap` from now (1 = the next) and every
+// later one fail, for the life of the scope.
 class ScopedAllocFailure {
  public:
-  explicit ScopedAllocFailure(long n);
+  ScopedAllocFailure(LocalHeap& heap, long n);
 
  private:
   ScopedOverride<long> override_;

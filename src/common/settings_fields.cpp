@@ -20,9 +20,9 @@ int ReadSettingFields(const SettingsFiles& paths, std::string_view section, std:
   return fields.count();
 }
 
-std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths,
+std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths, LocalHeap& heap,
                                                         std::string_view section) {
-  if (!AllocLocal(kKeyListBytes)) return std::nullopt;
+  if (!AllocLocal(heap, kKeyListBytes)) return std::nullopt;
   return GetPrivateProfileKeys(section, paths.settings_path);
 }
 

@@ -46,12 +46,13 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
   // Every page is drawn alone from its record, as reverse order draws them.
   document->settings_.current_printer.reverse_order = 1;
 
-  document->job_ = AllocLocalObject<PrintJob>();
+  document->job_ = AllocLocalObject<PrintJob>(services.heap);
   if (!document->job_) return nullptr;
   PrintJob& job = *document->job_;
   job.host = &document->host_;
   job.settings = &document->settings_;
   job.dc = &dc;
+  job.reader.opener = services.open_source;
   // There is no progress window, and none is missed.
   job.null_handle_reported = 1;
   job.font = PrintingFont(settings.font);
@@ -63,7 +64,7 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
     ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
-  if (!AllocWorkBuffers(job)) {
+  if (!AllocWorkBuffers(job, services.heap)) {
     ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
     return nullptr;
   }
@@ -77,8 +78,8 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
                   index);
     return nullptr;
   }
-  const PrintServices quiet{document->host_, services.selection, services.printer,
-                            services.attributes, document->settings_};
+  const PrintServices quiet{document->host_,     services.selection,  services.printer,
+                            services.attributes, document->settings_, services.heap};
   if (!PrepareFile(job, quiet, index)) {
     return nullptr;
   }

@@ -61,11 +61,11 @@ FileOutcome PassOutcome(const PrintJob& job) {
 
 }  // namespace
 
-int AllocWorkBuffers(PrintJob& job) {
+int AllocWorkBuffers(PrintJob& job, LocalHeap& heap) {
   const std::size_t line = static_cast<std::size_t>(job.columns) + 1;
-  job.line_block = AllocLocal(static_cast<std::size_t>(LineBufferBytes(job.columns)));
+  job.line_block = AllocLocal(heap, static_cast<std::size_t>(LineBufferBytes(job.columns)));
   if (!job.line_block) return 0;
-  job.header_block = AllocLocal(2 * line);
+  job.header_block = AllocLocal(heap, 2 * line);
   if (!job.header_block) {
     FreeLocal(job.line_block);
     return 0;
@@ -195,11 +195,12 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   if (!HasPrinter(settings.current_printer)) services.printer.RunPrinterSetup(settings);
   services.printer.GetPrintableArea(settings);
 
-  std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>();
+  std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>(services.heap);
   if (!job) return outcome;
   job->host = &services.host;
   job->settings = &settings;
   job->present_time = services.clock;
+  job->reader.opener = services.open_source;
 
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> dc =
@@ -223,7 +224,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
     ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
     return outcome;
   }
-  if (!AllocWorkBuffers(*job)) {
+  if (!AllocWorkBuffers(*job, services.heap)) {
     ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
     return outcome;
   }

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "common/local_heap.h"
 #include "listing/attributes_source.h"
 #include "listing/present_time.h"
 #include "listing/print_host.h"
 #include "listing/print_outcome.h"
 #include "listing/selection_source.h"
+#include "platform/files/source_file.h"
 #include "printer/print_settings.h"
 #include "printer/printer_services.h"
 
@@ -23,7 +25,9 @@ struct PrintServices {
   PrinterServices& printer;
   AttributesSource& attributes;
   PrintSettings& settings;
-  PresentClock clock = SystemTime;  // the time the page headers print
+  LocalHeap& heap;                                           // the job and its work buffers
+  PresentClock clock = SystemTime;                           // the time the page headers print
+  files::SourceOpener open_source = files::OpenRegularFile;  // how the job opens its files
 };
 
 // The Print button: makes sure of a printer and a font, opens the device
@@ -40,7 +44,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index);
 // The entry's override, else its type's attributes; then the range check.
 int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
                      const std::string& type_key);
-int AllocWorkBuffers(PrintJob& job);
+int AllocWorkBuffers(PrintJob& job, LocalHeap& heap);
 void FreeWorkBuffers(PrintJob& job);
 
 }  // namespace lw

@@ -93,7 +93,8 @@ int ByteFollows(SourceReader& reader) {
 
 std::int64_t OpenSource(SourceReader& reader, const std::string& path) {
   reader.source_name = path;
-  reader.source_handle = files::OpenSourceFile(path, reader.open_failure);
+  reader.open_failure = {};
+  reader.source_handle = reader.opener(path, reader.open_failure);
   if (!reader.source_handle) {
     ReportMessageWithReason(FailureText(reader.open_failure), nullptr, kMsgCannotOpen, nullptr,
                             TaskModal(MessageIcon::kWarning), NameArg{reader.source_name});

@@ -33,6 +33,7 @@ struct SourceReader {
   std::int16_t read_reported = 0;   // message 0 or 45 has been shown for the file
   std::int64_t reported_size = 0;   // the size the system gave when it was opened
   files::OpenFailure open_failure;  // why the last file could not be opened
+  files::SourceOpener opener = files::OpenRegularFile;  // how files are opened
 };
 
 // The size of the file, or -1 when it cannot be opened or measured (a

@@ -185,8 +185,8 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
     SelectionListSource selection(main, context.browser.selection, context.file_attributes);
     DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
-    return PreviewDocument::Open({host, selection, printer, attributes, context.print_settings},
-                                 entry);
+    return PreviewDocument::Open(
+        {host, selection, printer, attributes, context.print_settings, context.heap}, entry);
   };
   const int entry = StartEntry(list);
   std::unique_ptr<PreviewDocument> document = open(entry);

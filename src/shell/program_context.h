@@ -5,6 +5,7 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_table.h"
 #include "browser/browser_state.h"
+#include "common/local_heap.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/print_settings.h"
@@ -15,6 +16,7 @@ namespace lw {
 
 struct ProgramContext {
   SettingsFiles files;  // built by the start-up before anything is read
+  LocalHeap heap;
   PrintSettings print_settings;
   TypeAttributesTable type_attributes;
   FileAttributesTable file_attributes;  // the selection list's overrides

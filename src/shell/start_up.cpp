@@ -23,14 +23,14 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   context.files.lock_wait = lock_wait;
   const SettingsFiles& paths = context.files;
   TypeFilter& filter = context.browser.filter;
-  LoadTypeFilterSettings(paths, filter);
+  LoadTypeFilterSettings(paths, context.heap, filter);
   subsystems.ApplyTypeFilter(window);
   PrintSettings& settings = context.print_settings;
   LoadGeneralSettings(paths, settings, filter, context.general);
   if (context.general.window) window.SetWindowSize(*context.general.window);
   subsystems.OpenStartDirectory(window);
   LoadCurrentPrinter(paths, settings.current_printer);
-  LoadFormattingSection(paths, context.type_attributes);
+  LoadFormattingSection(paths, context.heap, context.type_attributes);
   return 1;
 }
 

@@ -97,7 +97,7 @@ void Subsystems::EditTypeAttributes(ui::Window& window) {
 
 void Subsystems::EditSelectedFileAttributes(ui::Window& window) {
   lw::EditSelectedFileAttributes(window, context_.browser.selection, context_.file_attributes,
-                                 context_.type_attributes);
+                                 context_.type_attributes, context_.heap);
 }
 
 int Subsystems::StartProgram(const std::vector<std::string>& argv) {

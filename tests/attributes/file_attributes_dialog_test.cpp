@@ -90,7 +90,7 @@ TEST_F(FileAttributesDialog, NothingSelectedShowsNothing) {
   AddEntry("/src/main.c");
   ModalSteps steps;
   EditSelectedFileAttributes(*main_, context_.browser.selection, context_.file_attributes,
-                             context_.type_attributes);
+                             context_.type_attributes, context_.heap);
   EXPECT_EQ(steps.shown(), 0);
   // The menu item is gray while nothing is selected: its key does nothing.
   MenuKey(Qt::Key_S);
@@ -536,7 +536,7 @@ TEST_F(FileAttributesDialog, EntriesTakeTheLowestFreeSlot) {
 
 TEST_F(FileAttributesDialog, NoSlotStillEndsTheDialogAndKeepsTheEntry) {
   EditOne("/src/main.c", [&](ui::Window& d) {
-    ScopedTableGrowthFailure failure(1);
+    ScopedTableGrowthFailure failure(context_.file_attributes.growth, 1);
     Click(d, kFileAttrHexDump);
     Click(d, kIdOk);
   });
@@ -551,7 +551,7 @@ TEST_F(FileAttributesDialog, NoMemoryForTheWorkingRecordShowsNoDialog) {
   SelectRows({0});
   ModalSteps steps;
   {
-    ScopedAllocFailure failure(1);
+    ScopedAllocFailure failure(context_.heap, 1);
     MenuKey(Qt::Key_S);
   }
   EXPECT_EQ(steps.shown(), 0);

@@ -74,14 +74,14 @@ TEST(FileAttributesTable, NoMemoryShowsMessageThirtyOne) {
   RecordingSink sink;
   FileAttributesTable table;
   {
-    ScopedTableGrowthFailure failure(1);
+    ScopedTableGrowthFailure failure(table.growth, 1);
     EXPECT_EQ(PutFileOverride(table, -1, Override(4)), -1);
   }
   EXPECT_EQ(table.capacity(), 0u);
   EXPECT_EQ(table.used_count, 0);
   for (int i = 0; i < 32; ++i) PutFileOverride(table, -1, Override(4));
   {
-    ScopedTableGrowthFailure failure(1);
+    ScopedTableGrowthFailure failure(table.growth, 1);
     EXPECT_EQ(PutFileOverride(table, -1, Override(4)), -1);
   }
   EXPECT_EQ(table.capacity(), 32u);

@@ -518,7 +518,7 @@ TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
 
 TEST_F(TypeAttributesEditor, SaveAfterEveryTypeIsDeletedDropsTheSection) {
   WriteSettings("[formatting]\n.c=y,y,n,8,n\n[fonts]\nx=1\n");
-  LoadFormattingSection(files_, table());
+  LoadFormattingSection(files_, context_.heap, table());
   Edit([&](ui::Window& d) {
     Click(d, kTypeAttrDelete);
     Click(d, kIdSave);
@@ -561,7 +561,7 @@ TEST_F(TypeAttributesEditor, NoMemoryForANewTypeStillListsIt) {
   for (int i = 0; i < 32; ++i) Store(".t" + std::to_string(i), Type(1, 1, 0, 8));
   std::vector<std::string> list;
   Edit([&](ui::Window& d) {
-    ScopedTableGrowthFailure failure(1);
+    ScopedTableGrowthFailure failure(table().growth, 1);
     TypeInto(d, kTypeAttrTypeBox, ".new");
     Click(d, kTypeAttrUse);
     list = ListTexts(d, kTypeAttrTypeBox);

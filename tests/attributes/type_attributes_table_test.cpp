@@ -82,7 +82,7 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   RecordingSink sink;
   TypeAttributesTable table;
   {
-    ScopedTableGrowthFailure failure(1);
+    ScopedTableGrowthFailure failure(table.growth, 1);
     EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(4)), 0);
   }
   EXPECT_EQ(table.capacity(), 0u);
@@ -93,7 +93,7 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   EXPECT_TRUE(sink.beeps.empty());
 
   for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));
-  ScopedTableGrowthFailure failure(1);
+  ScopedTableGrowthFailure failure(table.growth, 1);
   EXPECT_EQ(StoreTypeAttributes(table, ".new", WithTabSize(4)), 0);
   EXPECT_EQ(table.capacity(), 32u);
   EXPECT_EQ(sink.messages.size(), 2u);
@@ -124,7 +124,7 @@ TEST(TypeAttributesTable, StoringInOrderEqualsStoringOneByOne) {
     RecordingSink sink;
     {
       std::optional<ScopedTableGrowthFailure> failure;
-      if (failing_growth) failure.emplace(failing_growth);
+      if (failing_growth) failure.emplace(one_by_one.growth, failing_growth);
       for (const TypeRecord& record : records) {
         StoreTypeAttributes(one_by_one, record.key, record.attributes);
       }
@@ -132,7 +132,7 @@ TEST(TypeAttributesTable, StoringInOrderEqualsStoringOneByOne) {
     const std::size_t messages = sink.messages.size();
     {
       std::optional<ScopedTableGrowthFailure> failure;
-      if (failing_growth) failure.emplace(failing_growth);
+      if (failing_growth) failure.emplace(in_order.growth, failing_growth);
       StoreTypeAttributesInOrder(in_order, records);
     }
     EXPECT_EQ(sink.messages.size(), 2 * messages);

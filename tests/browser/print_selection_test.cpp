@@ -51,7 +51,7 @@ class PrintFromTheBrowser : public BrowserTest {
     DefaultAttributes attributes;
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
-    PrintSelection({host, selection, printer, attributes, settings});
+    PrintSelection({host, selection, printer, attributes, settings, context_.heap});
   }
 
   std::vector<fs::path> Output() const {

@@ -101,14 +101,15 @@ TEST(ReportMessage, LongMessagesAreNotCut) {
 
 TEST(AllocLocal, GivesZeroFilledBlocks) {
   RecordingSink sink;
-  auto block = AllocLocal(64);
+  LocalHeap heap;
+  auto block = AllocLocal(heap, 64);
   ASSERT_TRUE(block);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(block[i], std::byte{0});
   struct Record {
     int a;
     long b;
   };
-  auto record = AllocLocalObject<Record>();
+  auto record = AllocLocalObject<Record>(heap);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->a, 0);
   EXPECT_TRUE(sink.messages.empty());
@@ -116,13 +117,14 @@ TEST(AllocLocal, GivesZeroFilledBlocks) {
 
 TEST(AllocLocal, InjectedFailureBeepsAndReportsMessage26) {
   RecordingSink sink;
+  LocalHeap heap;
   {
-    ScopedAllocFailure failure(2);
-    EXPECT_TRUE(AllocLocal(10));
-    EXPECT_FALSE(AllocLocal(1234));
-    EXPECT_FALSE(AllocLocalObject<int>());
+    ScopedAllocFailure failure(heap, 2);
+    EXPECT_TRUE(AllocLocal(heap, 10));
+    EXPECT_FALSE(AllocLocal(heap, 1234));
+    EXPECT_FALSE(AllocLocalObject<int>(heap));
   }
-  EXPECT_TRUE(AllocLocal(10));
+  EXPECT_TRUE(AllocLocal(heap, 10));
   EXPECT_EQ(sink.events, (std::vector<std::string>{
                              "beep", "message:Cannot allocate 1234 bytes of\nlocal heap memory",
                              "beep", "message:Cannot allocate 4 bytes of\nlocal heap memory"}));

@@ -44,7 +44,7 @@ class CupsListingTest : public server::CupsServerTest {
         device::cups::CupsPrintableArea(device::cups::CupsDefaultMedia(server::kA4Queue));
     selection_.entries.push_back({path_, 0});
     int before = server::LatestJobId(server::kA4Queue);
-    PrintSelection(PrintServices{host_, selection_, printer_, attributes_, settings_});
+    PrintSelection(PrintServices{host_, selection_, printer_, attributes_, settings_, heap_});
     int id = server::LatestJobId(server::kA4Queue);
     EXPECT_GT(id, before);
     auto job = server::WaitForJobEnd(server::kA4Queue, id);
@@ -79,6 +79,7 @@ class CupsListingTest : public server::CupsServerTest {
   testing::FixedPrinter printer_;
   testing::FixedAttributes attributes_;
   PrintSettings settings_;
+  LocalHeap heap_;
   testing::TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.path();
   std::string path_;

@@ -114,7 +114,8 @@ class PdfPrintTest : public SettingsTest {
     DefaultAttributes attributes;
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
-    PrintSelection({host, selection, printer, attributes, settings});
+    LocalHeap heap;
+    PrintSelection({host, selection, printer, attributes, settings, heap});
   }
   void Print(std::vector<std::string> paths) {
     QuietPrintHost host;

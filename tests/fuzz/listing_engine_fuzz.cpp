@@ -266,10 +266,11 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   OneFile selection(path);
   FixedPrinter printer({request.columns * kCellWidth, request.lines * kCellHeight});
   FixedAttributes attributes(request.attributes);
+  lw::LocalHeap heap;
   RunResult result;
   // Both orders print with the same time in their headers.
   result.outcome = lw::PrintSelection(lw::PrintServices{
-      host, selection, printer, attributes, settings, [] { return std::time_t{731497260}; }});
+      host, selection, printer, attributes, settings, heap, [] { return std::time_t{731497260}; }});
   result.output = output.str();
   result.messages = std::move(messages.texts);
   return result;

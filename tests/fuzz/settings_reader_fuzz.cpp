@@ -97,9 +97,10 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
   lw::TypeFilter filter;
   lw::GeneralSettings general;
   lw::TypeAttributesTable table;
-  lw::LoadTypeFilterSettings(files, filter);
+  lw::LocalHeap heap;
+  lw::LoadTypeFilterSettings(files, heap, filter);
   lw::LoadGeneralSettings(files, settings, filter, general);
-  lw::LoadFormattingSection(files, table);
+  lw::LoadFormattingSection(files, heap, table);
   lw::ReadPrinterChoice(files, settings.current_printer);
   lw::ReadPrinterFont(files, settings.current_printer.device_name, settings.font);
   lw::ReadPrintableArea(files, settings.current_printer.device_name, settings.area);

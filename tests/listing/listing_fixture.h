@@ -255,8 +255,8 @@ class SpyDevice final : public device::DeviceContext {
 class ListingTest : public ::testing::Test {
  public:
   ListingTest()
-      : opener_([this](const std::string& path,
-                       files::OpenFailure& failure) -> std::unique_ptr<files::SourceFile> {
+      : opener([this](const std::string& path,
+                      files::OpenFailure& failure) -> std::unique_ptr<files::SourceFile> {
           auto it = files_.find(path);
           if (it == files_.end()) {
             failure.reason = files::OpenFailureReason::kNoSuchFile;
@@ -286,8 +286,8 @@ class ListingTest : public ::testing::Test {
   // Prints the selection; gives what the TEXT device wrote.
   std::string Print() {
     output_.str({});
-    outcome = PrintSelection(
-        PrintServices{host, selection, printer, attributes, settings, [] { return kPrintedTime; }});
+    outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap,
+                                           [] { return kPrintedTime; }, opener});
     return output_.str();
   }
   // A file alone, with the type attributes given.
@@ -312,6 +312,9 @@ class ListingTest : public ::testing::Test {
   }();
   std::vector<std::string> document_names;
   SeamFaults seam;  // failures of every file opened
+  LocalHeap heap;
+  // Opens the files AddFile made, with the seam's failures.
+  files::SourceOpener opener;
 
  private:
   device::Driver MakeDriver() {
@@ -328,7 +331,6 @@ class ListingTest : public ::testing::Test {
   }
 
   TempFolder dir_;
-  files::ScopedSourceOpener opener_;
   device::ScopedDriver driver_;
   std::map<std::string, std::filesystem::path> files_;
   std::ostringstream output_;

@@ -206,7 +206,7 @@ TEST_F(PrintRunTest, SetUpFailuresStopTheRun) {
 TEST_F(PrintRunTest, NoMemoryForWorkBuffers) {
   AddThree();
   {
-    ScopedAllocFailure failure(2);  // the job first, then the line buffer
+    ScopedAllocFailure failure(heap, 2);  // the job first, then the line buffer
     EXPECT_EQ(Print(), "");
   }
   ASSERT_EQ(sink.messages.size(), 2u);

@@ -129,7 +129,7 @@ TEST_F(PrintRunTest, AFileOpenForWritingIsSkipped) {
     if (!leases) GTEST_SKIP() << "no read leases on " << folder.path();
   }
   std::ofstream writer(held, std::ios::app);
-  files::ScopedSourceOpener opener(files::OpenRegularFile);
+  opener = files::OpenRegularFile;
   Select(held);
   Select(free);
   std::string output = Print();
@@ -146,7 +146,7 @@ TEST_F(PrintRunTest, CannotOpenCarriesItsReason) {
   TempFolder folder;
   const std::filesystem::path fifo = folder.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  files::ScopedSourceOpener opener(files::OpenRegularFile);
+  opener = files::OpenRegularFile;
   for (const std::string& path : {folder.path().string(), fifo.string(), folder.file("none.c")}) {
     Select(path);
   }

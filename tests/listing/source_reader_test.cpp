@@ -10,6 +10,7 @@ namespace {
 
 class SourceReaderTest : public ListingTest {
  protected:
+  SourceReaderTest() { reader.opener = opener; }
   ~SourceReaderTest() override { CloseSource(reader); }
   void Open(const std::string& content) {
     AddFile("/f", content);
@@ -55,14 +56,14 @@ TEST_F(SourceReaderTest, FailedSeekIsReportedAndLeavesTheReader) {
 }
 
 TEST_F(SourceReaderTest, StatusFailureIsReported) {
-  files::ScopedSourceOpener opener([](const std::string&, files::OpenFailure&) {
+  reader.opener = [](const std::string&, files::OpenFailure&) {
     struct NoStatus final : files::SourceFile {
       std::int64_t Read(std::span<unsigned char>) override { return 0; }
       std::int64_t Seek(std::int64_t offset) override { return offset; }
       int Status(std::int64_t&, std::time_t&) override { return 0; }
     };
     return std::make_unique<NoStatus>();
-  });
+  };
   EXPECT_EQ(OpenSource(reader, "/dev/thing"), -1);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot get file status information\nfor /dev/thing");

@@ -108,7 +108,7 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   settings.options.clear_after = 0;
   subsystems_.replaced["print_selection"] = [&](ui::Window&) {
     calls.push_back("print_selection");
-    PrintSelection(PrintServices{host, selection, printer, attributes, settings});
+    PrintSelection(PrintServices{host, selection, printer, attributes, settings, context_.heap});
   };
   bool printing_seen = false;
   host.during = [&] {

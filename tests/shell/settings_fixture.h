@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/local_heap.h"
 #include "platform/profile/file_paths.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +49,7 @@ class SettingsTest : public ::testing::Test {
   TempFolder folder_;
   ScopedEnvironment config_dir_{"LISTWRIGHT_CONFIG_DIR", folder_.path().string()};
   SettingsFiles files_ = BuildFilePaths();
+  LocalHeap heap_;
 };
 
 }  // namespace lw::testing

@@ -23,9 +23,9 @@ using testing::SettingsTest;
 class SettingsReaders : public SettingsTest {
  protected:
   void LoadAll() {
-    LoadTypeFilterSettings(files_, filter_);
+    LoadTypeFilterSettings(files_, heap_, filter_);
     LoadGeneralSettings(files_, settings_, filter_, general_);
-    LoadFormattingSection(files_, table_);
+    LoadFormattingSection(files_, heap_, table_);
   }
   std::vector<std::string> FilterKeys() const {
     std::vector<std::string> keys;
@@ -103,7 +103,7 @@ TEST_F(SettingsReaders, SelectTakesEightTypeKeysAndStarAnywhere) {
   WriteSettings(
       "[select]\n.c=y\n.H=n\n.html=y\nc=y\n.asm=y,n\n.a=y\n.b=Y\n.d=y\n.e=n\n.f=y\n.g=y\n.x=y\n"
       "*=y\n");
-  LoadTypeFilterSettings(files_, filter_);
+  LoadTypeFilterSettings(files_, heap_, filter_);
   EXPECT_EQ(FilterKeys(),
             (std::vector<std::string>{".c", ".h", ".a", ".b", ".d", ".e", ".f", ".g"}));
   EXPECT_EQ(filter_.entries[0].default_active, 1);
@@ -117,11 +117,11 @@ TEST_F(SettingsReaders, SelectWithKeysButNoUsableStarShowsOnlyTheTypes) {
   for (const char* section : {"[select]\n.c=y\n", "[select]\n.c=y\n*=y,y\n", "[select]\n*=?\n"}) {
     WriteSettings(section);
     filter_ = {};
-    LoadTypeFilterSettings(files_, filter_);
+    LoadTypeFilterSettings(files_, heap_, filter_);
     EXPECT_EQ(filter_.show_all, 0) << section;
   }
   WriteSettings("[select]\n; none\n[general]\n");
-  LoadTypeFilterSettings(files_, filter_);
+  LoadTypeFilterSettings(files_, heap_, filter_);
   EXPECT_EQ(filter_.show_all, 1);
   EXPECT_TRUE(FilterKeys().empty());
 }
@@ -147,7 +147,7 @@ TEST_F(SettingsReaders, SelectKeysTakeTheBoxesSavedForThem) {
     WriteSettings("[select]\n.c=y\n.txt=n\n.h=y\n[general]\ntype_boxes=" + std::string(c.boxes) +
                   "\n");
     filter_ = {};
-    LoadTypeFilterSettings(files_, filter_);
+    LoadTypeFilterSettings(files_, heap_, filter_);
     std::vector<std::string> keys;
     for (const auto& entry : filter_.entries) keys.push_back(entry.key);
     EXPECT_EQ(keys, c.keys);
@@ -161,7 +161,7 @@ TEST_F(SettingsReaders, FormattingValuesGiveTheirAttributes) {
   WriteSettings(
       "[formatting]\n.a=y,y,y,20,n\n.b=y,y,y,1\n.c=\n.d=?y,y\n.e=n,y,n,4,y\n.f=y,n,y,16\n"
       ".G=y,y,y,2,n\n.html=y,y,y,4,n\nc=y\n");
-  LoadFormattingSection(files_, table_);
+  LoadFormattingSection(files_, heap_, table_);
   struct Case {
     const char* key;
     std::int16_t line_numbers, page_headers, line_wrap, tab_size;
@@ -195,7 +195,7 @@ TEST_F(SettingsReaders, ReadsEveryKeyOfALongSection) {
   std::string section = "[formatting]\n";
   for (int i = 0; i < 300; ++i) section += "." + std::to_string(i) + "=y,n,n,4,n\n";
   WriteSettings(section);
-  LoadFormattingSection(files_, table_);
+  LoadFormattingSection(files_, heap_, table_);
   ListingAttributes a;
   EXPECT_EQ(LookupTypeAttributes(table_, ".0", a), 1);
   EXPECT_EQ(LookupTypeAttributes(table_, ".299", a), 1);
@@ -235,9 +235,9 @@ TEST_F(SettingsReaders, NoMemoryForAKeyListSkipsThatSection) {
   RecordingSink sink;
   WriteSettings("[select]\n.c=y\n*=y\n[formatting]\n.c=y,y,y,4,n\n");
   {
-    ScopedAllocFailure failure(1);
-    LoadTypeFilterSettings(files_, filter_);
-    LoadFormattingSection(files_, table_);
+    ScopedAllocFailure failure(heap_, 1);
+    LoadTypeFilterSettings(files_, heap_, filter_);
+    LoadFormattingSection(files_, heap_, table_);
   }
   EXPECT_TRUE(FilterKeys().empty());
   EXPECT_EQ(filter_.show_all, 0);

@@ -70,7 +70,7 @@ TEST_F(SettingsWriters, EveryAcceptedTypeKeyReadsBackAsItself) {
   ASSERT_GT(accepted.size(), 5000u);
   ASSERT_EQ(SaveTypeAttributes(files_, saved), 1);
   TypeAttributesTable read;
-  LoadFormattingSection(files_, read);
+  LoadFormattingSection(files_, heap_, read);
   std::size_t entries = 0;
   for (const auto& entry : read.entries) entries += entry.key.empty() ? 0 : 1;
   EXPECT_EQ(entries, accepted.size());
@@ -104,7 +104,7 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   EXPECT_EQ(cursor.events[1], "end:" + saved);
 
   TypeAttributesTable loaded;
-  LoadFormattingSection(files_, loaded);
+  LoadFormattingSection(files_, heap_, loaded);
   ListingAttributes a;
   ASSERT_EQ(LookupTypeAttributes(loaded, ".asm", a), 1);
   EXPECT_EQ(a.flags, ATTR_IN_USE | ATTR_HEX_DUMP);
@@ -139,7 +139,7 @@ TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
 TEST_F(SettingsWriters, SavingAfterLoadingWritesOnlyValidLowerCaseKeys) {
   WriteSettings("[formatting]\n.C=y,n,y,4,n\nc=y\n.html=y,y,y,8,n\n.h=n,y,n,2,y\n");
   TypeAttributesTable table;
-  LoadFormattingSection(files_, table);
+  LoadFormattingSection(files_, heap_, table);
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n\n.h=n,y,n,2,y\n");
 }
@@ -161,7 +161,7 @@ TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
 
   // Each type comes back in its own box.
   TypeFilter loaded;
-  LoadTypeFilterSettings(files_, loaded);
+  LoadTypeFilterSettings(files_, heap_, loaded);
   EXPECT_EQ(loaded.entries[0].key, ".c");
   EXPECT_EQ(loaded.entries[1].key, "");
   EXPECT_EQ(loaded.entries[2].key, ".h");

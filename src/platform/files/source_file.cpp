@@ -102,21 +102,4 @@ std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path, OpenFailure
   return std::make_unique<PosixSourceFile>(fd);
 }
 
-namespace {
-
-SourceOpener& Opener() {
-  static SourceOpener opener = OpenRegularFile;
-  return opener;
-}
-
-}  // namespace
-
-std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path, OpenFailure& failure) {
-  failure = {};
-  return Opener()(path, failure);
-}
-
-ScopedSourceOpener::ScopedSourceOpener(SourceOpener opener)
-    : override_(Opener(), std::move(opener)) {}
-
 }  // namespace lw::files

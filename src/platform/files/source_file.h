@@ -1,6 +1,6 @@
 // Opening a source file for listing: read-only, never blocking, regular
-// files only. The opener can be replaced for tests (a file that fails to
-// seek, or to read after some bytes).
+// files only. Whoever opens sources holds the opener to use, which tests
+// replace (a file that fails to seek, or to read after some bytes).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,6 @@
 #include <memory>
 #include <span>
 #include <string>
-
-#include "platform/scoped_override.h"
 
 namespace lw::files {
 
@@ -46,20 +44,10 @@ struct OpenFailure {
 // reason in `failure`: it does not exist, is not a regular file
 // (directories, FIFOs and devices are refused, never waited on), or another
 // process holds it open for writing where a read lease can tell.
-// Goes through the opener in force (OpenRegularFile unless a test replaced it).
-std::unique_ptr<SourceFile> OpenSourceFile(const std::string& path, OpenFailure& failure);
 std::unique_ptr<SourceFile> OpenRegularFile(const std::string& path, OpenFailure& failure);
 
+// How sources are opened: OpenRegularFile, or a test's replacement.
 using SourceOpener =
     std::function<std::unique_ptr<SourceFile>(const std::string& path, OpenFailure& failure)>;
-
-// Replaces the opener for the life of a scope (tests).
-class ScopedSourceOpener {
- public:
-  explicit ScopedSourceOpener(SourceOpener opener);
-
- private:
-  ScopedOverride<SourceOpener> override_;
-};
 
 }  // namespace lw::files
