@@ -26,6 +26,8 @@ enum LongOnly {
   kOptNoWrap,
   kOptHeaders,
   kOptNoHeaders,
+  kOptHighlight,
+  kOptNoHighlight,
   kOptTabSize,
   kOptMargins,
   kOptReverse,
@@ -54,6 +56,8 @@ const option kLongOptions[] = {
     {"no-wrap", no_argument, nullptr, kOptNoWrap},
     {"headers", no_argument, nullptr, kOptHeaders},
     {"no-headers", no_argument, nullptr, kOptNoHeaders},
+    {"highlight", no_argument, nullptr, kOptHighlight},
+    {"no-highlight", no_argument, nullptr, kOptNoHighlight},
     {"tab-size", required_argument, nullptr, kOptTabSize},
     {"margins", required_argument, nullptr, kOptMargins},
     {"reverse", no_argument, nullptr, kOptReverse},
@@ -159,6 +163,10 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
       case kOptHeaders:
       case kOptNoHeaders:
         options.page_headers = ch == kOptHeaders;
+        break;
+      case kOptHighlight:
+      case kOptNoHighlight:
+        options.highlight = ch == kOptHighlight;
         break;
       case kOptTabSize:
         options.tab_size = arg;
@@ -284,6 +292,8 @@ Listing (these override each file's type attributes):
       --addresses START-END
                          address range of a hex dump: x100, 0x100 or 256
       --[no-]line-numbers, --[no-]wrap, --[no-]headers
+      --[no-]highlight   set keywords, comments and strings apart where
+                         the file's type has a lexer
       --tab-size N       tab stops every N columns (2 to 16)
 Page:
       --margins SIDES    keep half-inch margins on any of l r t b, or none

@@ -42,6 +42,7 @@ struct CliOptions {
   std::optional<bool> line_numbers;
   std::optional<bool> line_wrap;
   std::optional<bool> page_headers;
+  std::optional<bool> highlight;
   std::optional<std::string> tab_size;
 
   std::optional<std::string> margins;  // any of "lrtb", or "none"
@@ -52,7 +53,8 @@ struct CliOptions {
   std::vector<std::string> files;
 
   bool HasListingOptions() const {
-    return hex_dump || lines || addresses || line_numbers || line_wrap || page_headers || tab_size;
+    return hex_dump || lines || addresses || line_numbers || line_wrap || page_headers ||
+           highlight || tab_size;
   }
 };
 

@@ -15,6 +15,7 @@ int ApplyListingOptions(const CliOptions& options, ListingAttributes& record) {
       record.end_address = -1;
       record.line_numbers = 0;
       record.line_wrap = 0;
+      record.highlight = 0;
     } else {
       record.flags = static_cast<std::uint16_t>(record.flags & ~(ATTR_HEX_DUMP | ATTR_LINE_RANGE));
       record.start_line = 1;
@@ -24,6 +25,7 @@ int ApplyListingOptions(const CliOptions& options, ListingAttributes& record) {
   if (options.line_numbers) record.line_numbers = *options.line_numbers ? 1 : 0;
   if (options.line_wrap) record.line_wrap = *options.line_wrap ? 1 : 0;
   if (options.page_headers) record.page_headers = *options.page_headers ? 1 : 0;
+  if (options.highlight) record.highlight = *options.highlight ? 1 : 0;
   if (options.tab_size && !ReadTabSizeText(*options.tab_size, record)) return 0;
   if (options.lines) {
     if (StoreLineRange(options.lines->start, options.lines->end, record) != RangeCheck::kStored) {

@@ -14,7 +14,7 @@ constexpr int kTabSizeLimit = 2;
 constexpr int kRangeControls[] = {kFileAttrStartLabel, kFileAttrStart, kFileAttrEndLabel,
                                   kFileAttrEnd};
 constexpr int kTextOptionControls[] = {kFileAttrTabLabel, kFileAttrTabSize, kFileAttrLineNumbers,
-                                       kFileAttrLineWrap};
+                                       kFileAttrLineWrap, kFileAttrHighlight};
 
 // The range bit that counts in the record's mode.
 std::uint16_t RangeBit(const ListingAttributes& attributes) {
@@ -67,6 +67,7 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
   CheckFlag(dialog, kFileAttrLineNumbers, attributes.line_numbers);
   CheckFlag(dialog, kFileAttrPageHeaders, attributes.page_headers);
   CheckFlag(dialog, kFileAttrLineWrap, attributes.line_wrap);
+  CheckFlag(dialog, kFileAttrHighlight, attributes.highlight);
   dialog.edit(kFileAttrTabSize).set_number(static_cast<unsigned>(attributes.tab_size));
   if (attributes.flags & RangeBit(attributes)) {
     WholeFileOff(dialog, attributes);
@@ -138,6 +139,7 @@ bool FileAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEve
       a.end_address = kRangeEnd;
       a.line_numbers = 0;
       a.line_wrap = 0;
+      a.highlight = 0;
       ShowFileAttributes(dialog, a);
       return true;
     case kFileAttrTextListing:
@@ -157,6 +159,9 @@ bool FileAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEve
       return true;
     case kFileAttrPageHeaders:
       a.page_headers = Flipped(a.page_headers);
+      return true;
+    case kFileAttrHighlight:
+      a.highlight = Flipped(a.highlight);
       return true;
     case kFileAttrUseDefault:
       // The entry keeps its slot: OK stores the type's values as its override.

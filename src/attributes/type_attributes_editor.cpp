@@ -18,7 +18,7 @@ namespace {
 constexpr int kTabSizeLimit = 2;
 constexpr int kTypeKeyLimit = 4;
 constexpr int kTextOptionControls[] = {kTypeAttrTabLabel, kTypeAttrTabSize, kTypeAttrLineNumbers,
-                                       kTypeAttrLineWrap};
+                                       kTypeAttrLineWrap, kTypeAttrHighlight};
 
 // A type key that the table and section formatting can both hold: the
 // settings file cannot hold a key with '=' in it, and such a key would
@@ -95,6 +95,7 @@ bool TypeAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEve
     case kTypeAttrPageHeaders:
     case kTypeAttrLineNumbers:
     case kTypeAttrLineWrap:
+    case kTypeAttrHighlight:
       ValuesChanged(dialog);
       return true;
     case kTypeAttrTextListing:
@@ -179,6 +180,7 @@ void TypeAttributesProcedure::FillTypeControls(ui::Window& dialog,
   CheckFlag(dialog, kTypeAttrLineNumbers, attributes.line_numbers);
   CheckFlag(dialog, kTypeAttrPageHeaders, attributes.page_headers);
   CheckFlag(dialog, kTypeAttrLineWrap, attributes.line_wrap);
+  CheckFlag(dialog, kTypeAttrHighlight, attributes.highlight);
   dialog.edit(kTypeAttrTabSize).set_number(static_cast<unsigned>(attributes.tab_size));
   EnableTextOptions(dialog, !hex);
   state_.values_changed = 0;
@@ -190,6 +192,7 @@ void TypeAttributesProcedure::EnableTextOptions(ui::Window& dialog, bool on) {
   if (on) return;
   dialog.check(kTypeAttrLineNumbers).set_checked(false);
   dialog.check(kTypeAttrLineWrap).set_checked(false);
+  dialog.check(kTypeAttrHighlight).set_checked(false);
 }
 
 int TypeAttributesProcedure::ReadTypeKey(ui::Window& dialog, bool complain) {
@@ -218,6 +221,7 @@ int TypeAttributesProcedure::ReadTypeControls(ui::Window& dialog, ListingAttribu
   attributes.line_numbers = Checked(dialog, kTypeAttrLineNumbers);
   attributes.page_headers = Checked(dialog, kTypeAttrPageHeaders);
   attributes.line_wrap = Checked(dialog, kTypeAttrLineWrap);
+  attributes.highlight = Checked(dialog, kTypeAttrHighlight);
   if (Checked(dialog, kTypeAttrHexDump)) {
     attributes.flags |= ATTR_HEX_DUMP;
   } else {

@@ -35,6 +35,9 @@ ListingAttributes FormattingAttributes(const FieldList& fields) {
     std::int16_t size = ParseDecimal(*field);
     if (size >= 2 && size <= 16) a.tab_size = size;
   }
+  // Records written before the sixth field existed highlight wherever a
+  // lexer knows the type; a sixth field present counts as any flag does.
+  a.highlight = fields.field(5) ? FlagField(fields, 5) : 1;
   return a;
 }
 
@@ -61,9 +64,10 @@ int SaveTypeAttributes(const SettingsFiles& paths, const TypeAttributesTable& ta
     if (entry.key.empty()) continue;
     const ListingAttributes& a = entry.attributes;
     entries.emplace_back(
-        entry.key, FormatMessageText("%c,%c,%c,%d,%c", FlagChar(a.line_numbers),
-                                     FlagChar(a.page_headers), FlagChar(a.line_wrap), a.tab_size,
-                                     FlagChar((a.flags & ATTR_HEX_DUMP) != 0)));
+        entry.key,
+        FormatMessageText("%c,%c,%c,%d,%c,%c", FlagChar(a.line_numbers), FlagChar(a.page_headers),
+                          FlagChar(a.line_wrap), a.tab_size,
+                          FlagChar((a.flags & ATTR_HEX_DUMP) != 0), FlagChar(a.highlight)));
   }
   return ReplaceSettingsSection(paths, kFormatting, entries);
 }

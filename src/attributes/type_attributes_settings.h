@@ -15,13 +15,14 @@ namespace lw {
 void LoadFormattingSection(const SettingsFiles& paths, LocalHeap& heap, TypeAttributesTable& table);
 
 // The attributes that a value of section formatting gives: line numbers,
-// page headers, line wrap, tab size (2 to 16, else 8), hex dump.
+// page headers, line wrap, tab size (2 to 16, else 8), hex dump, highlight
+// (on when the value has no sixth field).
 ListingAttributes FormattingAttributes(const FieldList& fields);
 
 // Section formatting, whole and in one write: one key per used entry in slot
-// order with "%c,%c,%c,%d,%c" (line numbers, page headers, line wrap, tab
-// size, hex dump). Without entries the section is only deleted. Under the
-// hourglass. 1 when written, else 0 (the file is then unchanged).
+// order with "%c,%c,%c,%d,%c,%c" (line numbers, page headers, line wrap, tab
+// size, hex dump, highlight). Without entries the section is only deleted.
+// Under the hourglass. 1 when written, else 0 (the file is then unchanged).
 int SaveTypeAttributes(const SettingsFiles& paths, const TypeAttributesTable& table);
 
 }  // namespace lw

@@ -279,6 +279,64 @@ TEST_F(FileAttributesDialog, SwitchingToHexDumpClearsAndDisablesTheTextOptions) 
   EXPECT_EQ(a.tab_size, 8);
 }
 
+// Highlight syntax opens as the type has it, is flipped by a click or its
+// key (Alt+I), and goes with the text options: a hex dump clears and grays
+// it, Use Default brings the type's value back.
+TEST_F(FileAttributesDialog, HighlightSyntaxFollowsTheTypeTheClickAndTheMode) {
+  ListingAttributes plain = TextType(1, 1, 0, 8);
+  plain.highlight = 0;
+  StoreTypeAttributes(context_.type_attributes, ".txt", plain);
+  struct Seen {
+    bool on = false, enabled = false;
+  };
+  auto seen = [](ui::Window& d) {
+    return Seen{d.check(kFileAttrHighlight).checked(), d.IsItemEnabled(kFileAttrHighlight)};
+  };
+  AddEntry("/src/main.c");
+  AddEntry("/src/notes.txt");
+  SelectRows({0, 1});
+  Seen opened_c, opened_txt, hex, text_again, by_default;
+  bool keyed = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](ui::Window& d) {
+      opened_c = seen(d);
+      Click(d, kFileAttrHighlight);
+      Click(d, kIdOk);
+    });
+    steps.Then([&](ui::Window& d) {
+      opened_txt = seen(d);
+      // A check box's key clicks it a moment later, after showing it pressed.
+      Key(d, Qt::Key_I, Qt::AltModifier);
+      keyed = QTest::qWaitFor([&] { return d.check(kFileAttrHighlight).checked(); });
+      Click(d, kIdOk);
+    });
+    MenuKey(Qt::Key_S);
+  }
+  EXPECT_TRUE(opened_c.on && opened_c.enabled);
+  EXPECT_EQ(Override(0).highlight, 0);
+  EXPECT_TRUE(!opened_txt.on && opened_txt.enabled);
+  EXPECT_TRUE(keyed);
+  EXPECT_EQ(Override(1).highlight, 1);
+
+  SelectRows({0});  // only notes.txt stays selected
+  EditAgain([&](ui::Window& d) {
+    Click(d, kFileAttrHexDump);
+    hex = seen(d);
+    Click(d, kFileAttrTextListing);
+    text_again = seen(d);
+    Click(d, kFileAttrHighlight);
+    Click(d, kFileAttrUseDefault);
+    by_default = seen(d);
+    Click(d, kIdOk);
+  });
+  EXPECT_TRUE(!hex.on && !hex.enabled);
+  EXPECT_TRUE(!text_again.on && text_again.enabled);
+  EXPECT_TRUE(!by_default.on && by_default.enabled);
+  EXPECT_EQ(Override(1).highlight, 0);
+  EXPECT_EQ(Override(0).highlight, 0);
+}
+
 TEST_F(FileAttributesDialog, LineRangeThenHexDumpStoresTheWholeFile) {
   EditOne("/src/main.c", [&](ui::Window& d) {
     Click(d, kFileAttrWholeFile);

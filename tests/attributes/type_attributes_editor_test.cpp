@@ -444,6 +444,54 @@ TEST_F(TypeAttributesEditor, LeavingTheTypeBoxKeepsTheValuesShown) {
   EXPECT_EQ(h->tab_size, 6);
 }
 
+// Highlight syntax shows each type's value; a click or its key (Alt+I) is a
+// change that is offered and used like any other, and a hex dump clears and
+// grays it with the other text options.
+TEST_F(TypeAttributesEditor, HighlightSyntaxIsATextOptionOfEachType) {
+  Store(".c", Type(1, 1, 0, 8));
+  ListingAttributes plain = Type(1, 1, 0, 8);
+  plain.highlight = 0;
+  Store(".txt", plain);
+  sink_.answers = {MessageAnswer::kOk, MessageAnswer::kYes};  // message 9, then message 25
+  struct Seen {
+    bool on = false, enabled = false;
+  };
+  auto seen = [](ui::Window& d) {
+    return Seen{d.check(kTypeAttrHighlight).checked(), d.IsItemEnabled(kTypeAttrHighlight)};
+  };
+  Seen c, txt, hex;
+  bool keyed = false;
+  Edit([&](ui::Window& d) {
+    c = seen(d);
+    // A check box's key clicks it a moment later, after showing it pressed.
+    Key(d, Qt::Key_I, Qt::AltModifier);
+    keyed = QTest::qWaitFor([&] { return !d.check(kTypeAttrHighlight).checked(); });
+    Click(d, kTypeAttrUse);
+    TypeInto(d, kTypeAttrTypeBox, ".bin");
+    Key(d, Qt::Key_Return);  // message 9: the defaults, highlighted
+    Click(d, kTypeAttrHexDump);
+    hex = seen(d);
+    Click(d, kTypeAttrUse);
+    Choose(d, kTypeAttrTypeBox, ".txt");
+    txt = seen(d);
+    Click(d, kTypeAttrHighlight);
+    Choose(d, kTypeAttrTypeBox, ".c");  // offers .txt: Yes
+    Click(d, kIdClose);
+  });
+  EXPECT_TRUE(c.on && c.enabled);
+  EXPECT_TRUE(keyed);
+  EXPECT_TRUE(!hex.on && !hex.enabled);
+  EXPECT_TRUE(!txt.on && txt.enabled);
+  EXPECT_EQ(sink_.texts(),
+            (std::vector<std::string>{"No formatting defined\nfor file type '.bin'",
+                                      "Use new values defined\nfor file type '.txt'?"}));
+  EXPECT_EQ(Entry(".c")->highlight, 0);
+  ASSERT_NE(Entry(".bin"), nullptr);
+  EXPECT_TRUE(IsHexDump(*Entry(".bin")));
+  EXPECT_EQ(Entry(".bin")->highlight, 0);
+  EXPECT_EQ(Entry(".txt")->highlight, 1);
+}
+
 TEST_F(TypeAttributesEditor, ChoosingAnotherTypeOffersTheChangedOne) {
   Store(".c", Type(1, 1, 0, 8));
   Store(".h", Type(1, 1, 0, 8));
@@ -484,7 +532,7 @@ TEST_F(TypeAttributesEditor, UpperCaseKeysAreStoredInLowerCase) {
   EXPECT_EQ(Keys(), (std::vector<std::string>{".c", ".pas"}));
   EXPECT_EQ(list, (std::vector<std::string>{".c", ".pas"}));
   EXPECT_EQ(Entry(".c")->line_wrap, 1);
-  EXPECT_EQ(Settings(), "[formatting]\n.c=y,y,y,8,n\n.pas=y,y,n,8,n\n");
+  EXPECT_EQ(Settings(), "[formatting]\n.c=y,y,y,8,n,y\n.pas=y,y,n,8,n,y\n");
 }
 
 TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
@@ -509,8 +557,8 @@ TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
   const std::string saved = Settings();
   // The section goes whole and comes back at the end, in slot order.
   EXPECT_EQ(saved,
-            "; kept\n[general]\nclear_after=y\n[fonts]\nx=1\n\n[formatting]\n.h=y,y,n,8,n\n"
-            ".asm=n,y,y,4,n\n.dat=n,y,n,8,y\n");
+            "; kept\n[general]\nclear_after=y\n[fonts]\nx=1\n\n[formatting]\n.h=y,y,n,8,n,y\n"
+            ".asm=n,y,y,4,n,y\n.dat=n,y,n,8,y,n\n");
   WriteSettings(before);
   ASSERT_EQ(SaveTypeAttributes(files_, table()), 1);
   EXPECT_EQ(Settings(), saved);

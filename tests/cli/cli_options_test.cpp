@@ -88,6 +88,8 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"-o", "x.pdf", "--pdf=/tmp", "a"}, "-o and --pdf=DIR exclude each other"},
       {{"-", "a", "-"}, "standard input ('-') can be read only once"},
       {{"a", "-o"}, "option '-o' needs a value"},
+      {{"--highlight=yes", "a"}, "unknown option '--highlight=yes'"},
+      {{"--no-highlight=1", "a"}, "unknown option '--no-highlight=1'"},
   };
   for (const auto& c : cases) {
     Parsed p = Parse(c.args);
@@ -130,6 +132,35 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
   EXPECT_EQ(record.start_address, 0x1000000F0);
   EXPECT_EQ(record.end_address, 0x1000000FF);
   EXPECT_TRUE(sink.messages.empty());
+}
+
+// --highlight and --no-highlight set the attribute of every file whatever
+// its type says, the last of them winning; a switch to hex dump clears it
+// with the other text options; other options leave it as the type has it.
+TEST(ApplyListingOptions, HighlightOverridesTheTypesValue) {
+  struct Case {
+    std::vector<std::string> args;
+    std::int16_t type_value, highlight;
+  } cases[] = {
+      {{"--highlight", "f"}, 0, 1},
+      {{"--no-highlight", "f"}, 1, 0},
+      {{"--highlight", "--no-highlight", "f"}, 1, 0},
+      {{"--no-highlight", "--highlight", "f"}, 0, 1},
+      {{"--hex", "f"}, 1, 0},
+      {{"--wrap", "f"}, 0, 0},
+      {{"--wrap", "f"}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const std::string args = ::testing::PrintToString(c.args);
+    ListingAttributes record{};
+    SetDefaultAttributes(record);
+    record.highlight = c.type_value;
+    Parsed p = Parse(c.args);
+    ASSERT_EQ(p.ok, 1) << p.error;
+    EXPECT_TRUE(p.options.HasListingOptions()) << args;
+    ASSERT_EQ(ApplyListingOptions(p.options, record), 1) << args;
+    EXPECT_EQ(record.highlight, c.highlight) << args;
+  }
 }
 
 TEST(ApplyListingOptions, BadValuesGiveTheDialogsMessages) {

@@ -33,6 +33,24 @@ TEST_P(TextGolden, MatchesGolden) {
 
 INSTANTIATE_TEST_SUITE_P(Listings, TextGolden, ::testing::ValuesIn(GoldenCases()));
 
+// Highlighting sets text apart by its face, never by its characters: the
+// plain-text device prints every golden alike with it forced on or off.
+class HighlightGolden : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(HighlightGolden, EitherWayMatchesTheGolden) {
+  const GoldenCase& c = GetParam();
+  for (const char* highlight : {"--highlight", "--no-highlight"}) {
+    TempFolder root;
+    std::vector<std::string> args{"--text", highlight};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = RunProgram(args, Environment(root.path()), kData);
+    EXPECT_EQ(r.status, 0) << highlight << ": " << r.err;
+    EXPECT_EQ(MaskHeaders(r.out), ReadFile(kData / c.golden)) << highlight << " " << c.golden;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listings, HighlightGolden, ::testing::ValuesIn(GoldenCases()));
+
 // Reverse order prints forward's pages, last first, also for a file whose
 // last byte moves to a continuation line.
 TEST(TextOrder, ReverseOfALastByteThatWraps) {

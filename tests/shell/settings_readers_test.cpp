@@ -191,6 +191,33 @@ TEST_F(SettingsReaders, FormattingValuesGiveTheirAttributes) {
   EXPECT_EQ(table_.formatting_changed, 0);
 }
 
+// The sixth field is the highlight flag. Values without one, as every value
+// was written before it existed, highlight; a sixth field that is no 'y'
+// is off, as any other flag field, and leaves the other fields alone.
+TEST_F(SettingsReaders, FormattingHighlightIsTheSixthFieldAndOnWithoutIt) {
+  WriteSettings(
+      "[formatting]\n.a=n,y,n,4,y\n.b=y,y,y,8,n,n\n.c=n,n,n,2,n,y\n.d=n,y,n,4,y,Y\n"
+      ".e=y,n,y,16,n,x\n.f=\n.g=y,y\n.h=y,y,y,8,n,y,n\n.i=y,y,y,8,n,\n");
+  LoadFormattingSection(files_, heap_, table_);
+  struct Case {
+    const char* key;
+    std::int16_t highlight, line_numbers, tab_size;
+    bool hex;
+  } cases[] = {
+      {".a", 1, 0, 4, true},  {".b", 0, 1, 8, false},  {".c", 1, 0, 2, false},
+      {".d", 0, 0, 4, true},  {".e", 0, 1, 16, false}, {".f", 1, 0, 8, false},
+      {".g", 1, 1, 8, false}, {".h", 1, 1, 8, false},  {".i", 1, 1, 8, false},
+  };
+  for (const auto& c : cases) {
+    ListingAttributes a;
+    ASSERT_EQ(LookupTypeAttributes(table_, c.key, a), 1) << c.key;
+    EXPECT_EQ(a.highlight, c.highlight) << c.key;
+    EXPECT_EQ(a.line_numbers, c.line_numbers) << c.key;
+    EXPECT_EQ(a.tab_size, c.tab_size) << c.key;
+    EXPECT_EQ(IsHexDump(a), c.hex) << c.key;
+  }
+}
+
 TEST_F(SettingsReaders, ReadsEveryKeyOfALongSection) {
   std::string section = "[formatting]\n";
   for (int i = 0; i < 300; ++i) section += "." + std::to_string(i) + "=y,n,n,4,n\n";

@@ -95,8 +95,8 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   RecordingCursor cursor(ini());
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   const std::string saved =
-      "; mine\n[general]\nreset_dir=y\n\n[formatting]\n.c=y,n,y,4,n\n.asm=n,n,n,2,y\n"
-      ".h=y,y,n,16,n\n";
+      "; mine\n[general]\nreset_dir=y\n\n[formatting]\n.c=y,n,y,4,n,y\n.asm=n,n,n,2,y,y\n"
+      ".h=y,y,n,16,n,y\n";
   EXPECT_EQ(Settings(), saved);
   EXPECT_EQ(table.formatting_changed, 1);
   EXPECT_EQ(cursor.events.size(), 2u);
@@ -110,6 +110,35 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   EXPECT_EQ(a.flags, ATTR_IN_USE | ATTR_HEX_DUMP);
   EXPECT_EQ(a.tab_size, 2);
   EXPECT_EQ(loaded.entries[0].key, ".c");
+}
+
+// Every value is written with its sixth field, the highlight flag, and
+// reads back as it was saved.
+TEST_F(SettingsWriters, HighlightIsSavedAsTheSixthFieldAndReadBack) {
+  TypeAttributesTable table;
+  ListingAttributes plain = Attributes(1, 1, 0, 8, false);
+  plain.highlight = 0;
+  ListingAttributes dump = Attributes(0, 1, 0, 4, true);
+  dump.highlight = 0;
+  StoreTypeAttributes(table, ".c", Attributes(1, 0, 1, 4, false));
+  StoreTypeAttributes(table, ".txt", plain);
+  StoreTypeAttributes(table, ".bin", dump);
+  ASSERT_EQ(SaveTypeAttributes(files_, table), 1);
+  EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n,y\n.txt=y,y,n,8,n,n\n.bin=n,y,n,4,y,n\n");
+
+  TypeAttributesTable loaded;
+  LoadFormattingSection(files_, heap_, loaded);
+  for (const char* key : {".c", ".txt", ".bin"}) {
+    ListingAttributes saved, read;
+    LookupTypeAttributes(table, key, saved);
+    ASSERT_EQ(LookupTypeAttributes(loaded, key, read), 1) << key;
+    EXPECT_EQ(read.highlight, saved.highlight) << key;
+    EXPECT_EQ(read.line_numbers, saved.line_numbers) << key;
+    EXPECT_EQ(read.line_wrap, saved.line_wrap) << key;
+    EXPECT_EQ(read.page_headers, saved.page_headers) << key;
+    EXPECT_EQ(read.tab_size, saved.tab_size) << key;
+    EXPECT_EQ(IsHexDump(read), IsHexDump(saved)) << key;
+  }
 }
 
 TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
@@ -131,7 +160,7 @@ TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
   StoreTypeAttributes(table, ".b", Attributes(1, 1, 1, 8, false));
   StoreTypeAttributes(table, ".a", Attributes(0, 0, 0, 4, true));
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
-  EXPECT_EQ(Settings(), "[formatting]\n.a=n,n,n,4,y\n.b=y,y,y,8,n\n");
+  EXPECT_EQ(Settings(), "[formatting]\n.a=n,n,n,4,y,y\n.b=y,y,y,8,n,y\n");
 }
 
 // What loading dropped is gone after the next save; keys in upper case
@@ -141,7 +170,7 @@ TEST_F(SettingsWriters, SavingAfterLoadingWritesOnlyValidLowerCaseKeys) {
   TypeAttributesTable table;
   LoadFormattingSection(files_, heap_, table);
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
-  EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n\n.h=n,y,n,2,y\n");
+  EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n,y\n.h=n,y,n,2,y,y\n");
 }
 
 TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {

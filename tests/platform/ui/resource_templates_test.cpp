@@ -114,7 +114,7 @@ TEST(DialogTemplate, EveryNamedTemplateLoads) {
     std::uint32_t style;
   } cases[] = {
       {kStrMainDlg, 274, 146, 0x80CA0000},     {kStrAboutDlg, 144, 92, 0x80400000},
-      {kStrFileAttrDlg, 153, 132, 0x80C00080}, {kStrTypeAttrDlg, 157, 98, 0x80C00080},
+      {kStrFileAttrDlg, 153, 144, 0x80C00080}, {kStrTypeAttrDlg, 157, 110, 0x80C00080},
       {kStrTypeListDlg, 152, 91, 0x80C00080},  {kStrPrintDlg, 146, 101, 0x90C00080},
       {kStrFontDlg, 200, 74, 0x80C80080},      {kStrMarginsDlg, 152, 84, 0x80C00080},
       {kStrOptionsDlg, 176, 90, 0x80C00080},   {kStrPrtSetupDlg, 222, 120, 0x80C00080},
