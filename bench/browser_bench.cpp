@@ -19,6 +19,7 @@
 #include "browser/type_filter.h"
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "platform/messages/standard_error_sink.h"
 #include "platform/ui/qt/qt_window_system.h"
 #include "platform/ui/run_dialog.h"
 #include "shell/desktop_program.h"
@@ -94,7 +95,8 @@ class Browser {
   BenchFolder folder_;
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<lw::ui::qt::QtWindowSystem> system_;
-  lw::ProgramContext context_;
+  lw::StandardErrorSink sink_;
+  lw::ProgramContext context_{sink_};
   lw::Subsystems subsystems_{context_};
   lw::WindowProcedure procedure_{subsystems_};
   lw::ui::Window* window_ = nullptr;

@@ -16,6 +16,7 @@
 #include "listing/print_host.h"
 #include "listing/print_run.h"
 #include "platform/device/driver_registry.h"
+#include "platform/messages/standard_error_sink.h"
 
 namespace {
 
@@ -179,8 +180,10 @@ void PrintSource(benchmark::State& state, bool hex, bool reverse, bool utf8 = fa
   settings.options.clear_after = 0;
   SourcePath(utf8);
   lw::LocalHeap heap;
+  lw::StandardErrorSink sink;
   for (auto _ : state) {
-    lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings, heap});
+    lw::PrintSelection(
+        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink});
   }
   state.SetBytesProcessed(state.iterations() * kSourceBytes);
   rusage usage{};

@@ -15,6 +15,7 @@
 #include "listing/preview_document.h"
 #include "listing/print_host.h"
 #include "platform/device/builtin_drivers.h"
+#include "platform/messages/standard_error_sink.h"
 
 namespace {
 
@@ -95,10 +96,11 @@ struct Preview {
   }
   std::unique_ptr<lw::PreviewDocument> Open() {
     return lw::PreviewDocument::Open(
-        lw::PrintServices{host, selection, printer, attributes, settings, heap}, 0);
+        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink}, 0);
   }
   lw::QuietPrintHost host;
   lw::LocalHeap heap;
+  lw::StandardErrorSink sink;
   OneFile selection;
   PdfPrinter printer;
   Attributes attributes;

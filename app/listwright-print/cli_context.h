@@ -7,6 +7,7 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_table.h"
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/print_settings.h"
@@ -14,6 +15,9 @@
 namespace lw::cli {
 
 struct CliContext {
+  explicit CliContext(MessageSink& message_sink) : sink(message_sink) {}
+
+  MessageSink& sink;    // the messages, written to the terminal
   SettingsFiles files;  // built by the commands that read the settings
   LocalHeap heap;
   PrintSettings settings;

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::printf("listwright-print %s\n", LW_VERSION);
     return FinishOutput(kExitPrinted);
   }
-  CliContext context;
+  CliContext context{sink};
   if (options.list_printers) return ListPrintersCommand(context);
   if (options.list_fonts) return ListFontsCommand(context, options, stream);
   InstallInterruptHandler(kExitFailed);

@@ -136,8 +136,8 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   CliPrinterServices printer(font_request, context.faces, context.files);
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
-  const PrintOutcome outcome =
-      PrintSelection(PrintServices{host, selection, printer, attributes, settings, context.heap});
+  const PrintOutcome outcome = PrintSelection(
+      PrintServices{host, selection, printer, attributes, settings, context.heap, context.sink});
   stream.ClearStatus();
   return ExitStatus(outcome);
 }

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   }
   // The program's state and the main window's procedure outlive Qt's
   // application object, which takes the main window with it.
-  lw::ProgramContext context;
+  lw::ui::qt::QtMessageSink sink(lw::LoadString(lw::kStrErrorCaption).value_or(""));
+  lw::ProgramContext context{sink};
   lw::Subsystems subsystems(context);
   lw::WindowProcedure procedure(subsystems);
   QApplication application(argc, argv);
@@ -58,7 +59,6 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail (reported as any failed print)
   // instead of killing the program.
   lw::files::IgnoreFileSizeSignal();
-  lw::ui::qt::QtMessageSink sink(lw::LoadString(lw::kStrErrorCaption).value_or(""));
   lw::ScopedMessageSink message_box(sink);
   lw::ui::qt::QtWindowSystem window_system;
   lw::ui::InstallWindowSystem(&window_system);

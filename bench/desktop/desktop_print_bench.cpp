@@ -23,6 +23,7 @@
 #include "common/control_ids.h"
 #include "common/message_ids.h"
 #include "platform/device/builtin_drivers.h"
+#include "platform/messages/standard_error_sink.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/qt_wait_cursor.h"
 #include "platform/ui/qt/qt_window_system.h"
@@ -174,7 +175,8 @@ int main(int argc, char** argv) {
   lw::SetWaitCursor(&wait_cursor);
   lw::device::RegisterBuiltInDrivers();
   lw::InstallDriverSetups();
-  static lw::ProgramContext context;
+  static lw::StandardErrorSink sink;
+  static lw::ProgramContext context{sink};
   static lw::Subsystems subsystems(context);
   static lw::WindowProcedure procedure(subsystems);
   lw::ui::Window* main = lw::ui::CreateMainWindow(

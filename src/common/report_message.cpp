@@ -16,9 +16,14 @@ std::string MessageText(const char* text, MessageId id, std::span<const FormatAr
 MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
                                 MessageStyle style, std::span<const FormatArg> args,
                                 const std::string& reason) {
+  return ReportMessageArgs(CurrentMessageSink(), text, id, caption, style, args, reason);
+}
+
+MessageAnswer ReportMessageArgs(MessageSink& sink, const char* text, MessageId id,
+                                const char* caption, MessageStyle style,
+                                std::span<const FormatArg> args, const std::string& reason) {
   std::optional<std::string> shown_caption;
   if (caption) shown_caption = caption;
-  MessageSink& sink = CurrentMessageSink();
   // Names are shown in the sink's form; the other arguments as they are.
   std::vector<std::string> names;
   std::vector<FormatArg> shown;

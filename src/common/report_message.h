@@ -14,13 +14,26 @@ namespace lw {
 // `id` ("Message %d" with the number when the table has none), filled in.
 std::string MessageText(const char* text, MessageId id, std::span<const FormatArg> args);
 
-// Shows the message through the sink with `caption` (none: the default
+// Shows the message through `sink` with `caption` (none: the default
 // title) in `style` and gives the answer. Never beeps; callers that want a
 // sound call MessageBeep first. With a `reason` that is not empty, the sink is told why it happened
 // too (MessageSink::ShowMessageWithReason).
+MessageAnswer ReportMessageArgs(MessageSink& sink, const char* text, MessageId id,
+                                const char* caption, MessageStyle style,
+                                std::span<const FormatArg> args, const std::string& reason = {});
+
+// The same through the sink in force, for callers not yet given a sink.
 MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
                                 MessageStyle style, std::span<const FormatArg> args,
                                 const std::string& reason = {});
+
+template <class... Args>
+MessageAnswer ReportMessage(MessageSink& sink, const char* text, MessageId id, const char* caption,
+                            MessageStyle style, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+  return ReportMessageArgs(sink, text, id, caption, style,
+                           std::span<const FormatArg>(list, sizeof...(Args)));
+}
 
 template <class... Args>
 MessageAnswer ReportMessage(const char* text, MessageId id, const char* caption, MessageStyle style,
@@ -32,6 +45,15 @@ MessageAnswer ReportMessage(const char* text, MessageId id, const char* caption,
 
 // ReportMessage with the reason the failure reported happened (empty when
 // unknown), as a device context gives it.
+template <class... Args>
+MessageAnswer ReportMessageWithReason(MessageSink& sink, const std::string& reason,
+                                      const char* text, MessageId id, const char* caption,
+                                      MessageStyle style, const Args&... args) {
+  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
+  return ReportMessageArgs(sink, text, id, caption, style,
+                           std::span<const FormatArg>(list, sizeof...(Args)), reason);
+}
+
 template <class... Args>
 MessageAnswer ReportMessageWithReason(const std::string& reason, const char* text, MessageId id,
                                       const char* caption, MessageStyle style,

@@ -31,7 +31,8 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
   std::unique_ptr<device::DeviceContext> ic =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
-    ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MessageStyle{MessageIcon::kError});
+    ReportMessage(services.sink, nullptr, kMsgNoPrinterDC, nullptr,
+                  MessageStyle{MessageIcon::kError});
     return nullptr;
   }
   document->dc_ = std::make_unique<device::PreviewContext>(std::move(ic));
@@ -53,19 +54,24 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
   job.settings = &document->settings_;
   job.dc = &dc;
   job.reader.opener = services.open_source;
+  job.sink = &services.sink;
+  job.reader.sink = &services.sink;
   // There is no progress window, and none is missed.
   job.null_handle_reported = 1;
   job.font = PrintingFont(settings.font);
   if (!dc.SelectFont(job.font)) {
-    ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(services.sink, nullptr, kMsgFontNotAvailable, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
   if (!ComputePageGeometry(job)) {
-    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(services.sink, nullptr, kMsgFontTooLarge, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
   if (!AllocWorkBuffers(job, services.heap)) {
-    ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
+    ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
+                  TaskModal(MessageIcon::kError));
     return nullptr;
   }
   device::Point size{dc.GetDeviceCaps(device::HORZRES), dc.GetDeviceCaps(device::VERTRES)};
@@ -74,12 +80,13 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
   document->page_height_ = size.y < 0 ? -size.y : size.y;
 
   if (!services.selection.GetText(index, job.full_path)) {
-    ReportMessage(nullptr, kMsgCannotReadListName, nullptr, TaskModal(MessageIcon::kInformation),
-                  index);
+    ReportMessage(services.sink, nullptr, kMsgCannotReadListName, nullptr,
+                  TaskModal(MessageIcon::kInformation), index);
     return nullptr;
   }
   const PrintServices quiet{document->host_,     services.selection,  services.printer,
-                            services.attributes, document->settings_, services.heap};
+                            services.attributes, document->settings_, services.heap,
+                            services.sink};
   if (!PrepareFile(job, quiet, index)) {
     return nullptr;
   }

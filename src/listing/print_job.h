@@ -14,6 +14,7 @@
 #include "listing/present_time.h"
 #include "listing/source_reader.h"
 #include "platform/device/device_context.h"
+#include "platform/messages/message_sink.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -72,6 +73,7 @@ struct PrintJob {
   PrintHost* host;
   const PrintSettings* settings;
   PresentClock present_time;  // the time the page headers print
+  MessageSink* sink;          // where the run's messages go
 };
 
 // Bytes of the line buffer: a character takes at most 4 bytes per column

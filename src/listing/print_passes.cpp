@@ -38,7 +38,7 @@ void DumpLines(PrintJob& job, std::int64_t address, std::int64_t bytes) {
 // "Print failed", with the printer's reason where it gave one, so that a
 // front end with room for it can say why.
 void ReportPrintFailed(const PrintJob& job) {
-  ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
+  ReportMessageWithReason(*job.sink, job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
                           TaskModal(MessageIcon::kWarning));
 }
 

@@ -39,8 +39,9 @@ int SetHexDumpEnd(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a) && a.end_address != -1) {
     if (a.end_address >= job.file_size) {
-      MessageBeep();
-      ReportMessage(nullptr, kMsgDumpEndPastFile, nullptr, TaskModal(MessageIcon::kError));
+      MessageBeep(*job.sink);
+      ReportMessage(*job.sink, nullptr, kMsgDumpEndPastFile, nullptr,
+                    TaskModal(MessageIcon::kError));
       return 0;
     }
     job.dump_end = a.end_address;
@@ -101,9 +102,9 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
   if (std::string shown; services.selection.GetDisplayName(index, shown)) job.full_path = shown;
   if (job.file_size == 0) {
     CloseSource(job.reader);
-    MessageBeep();
-    ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
-                  NameArg{job.full_path});
+    MessageBeep(services.sink);
+    ReportMessage(services.sink, nullptr, kMsgFileEmpty, nullptr,
+                  TaskModal(MessageIcon::kInformation), NameArg{job.full_path});
     return 0;
   }
   ShortenPath(job.full_path, job.short_path, job.file_name);
@@ -149,8 +150,8 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
     // whether or not dealt-with entries leave it.
     FileOutcome& file = outcome.files[static_cast<std::size_t>(reverse ? n - 1 - done : done)];
     if (!services.selection.GetText(index, job.full_path)) {
-      ReportMessage(nullptr, kMsgCannotReadListName, nullptr, TaskModal(MessageIcon::kInformation),
-                    index);
+      ReportMessage(services.sink, nullptr, kMsgCannotReadListName, nullptr,
+                    TaskModal(MessageIcon::kInformation), index);
       file = FileOutcome::kFailed;
       break;
     }
@@ -173,8 +174,8 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
   // What the printer delivered is made durable before the run says that it
   // printed; when that fails, nothing delivered counts as printed.
   if (!job.dc->FinishRun()) {
-    ReportMessageWithReason(job.dc->failure_reason(), nullptr, kMsgPrintFailed, nullptr,
-                            TaskModal(MessageIcon::kWarning));
+    ReportMessageWithReason(services.sink, job.dc->failure_reason(), nullptr, kMsgPrintFailed,
+                            nullptr, TaskModal(MessageIcon::kWarning));
     for (FileOutcome& file : outcome.files) {
       if (file == FileOutcome::kPrinted || file == FileOutcome::kCutShort ||
           file == FileOutcome::kShrank) {
@@ -201,12 +202,15 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   job->settings = &settings;
   job->present_time = services.clock;
   job->reader.opener = services.open_source;
+  job->sink = &services.sink;
+  job->reader.sink = &services.sink;
 
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> dc =
       device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
   if (!dc) {
-    ReportMessage(nullptr, kMsgNoPrinterDC, nullptr, MessageStyle{MessageIcon::kError});
+    ReportMessage(services.sink, nullptr, kMsgNoPrinterDC, nullptr,
+                  MessageStyle{MessageIcon::kError});
     return outcome;
   }
   job->dc = dc.get();
@@ -217,15 +221,18 @@ PrintOutcome PrintSelection(const PrintServices& services) {
 
   job->font = PrintingFont(settings.font);
   if (!dc->SelectFont(job->font)) {
-    ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(services.sink, nullptr, kMsgFontNotAvailable, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return outcome;
   }
   if (!ComputePageGeometry(*job)) {
-    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(services.sink, nullptr, kMsgFontTooLarge, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return outcome;
   }
   if (!AllocWorkBuffers(*job, services.heap)) {
-    ReportMessage(nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
+    ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
+                  TaskModal(MessageIcon::kError));
     return outcome;
   }
 

@@ -12,6 +12,7 @@
 #include "listing/print_outcome.h"
 #include "listing/selection_source.h"
 #include "platform/files/source_file.h"
+#include "platform/messages/message_sink.h"
 #include "printer/print_settings.h"
 #include "printer/printer_services.h"
 
@@ -26,6 +27,7 @@ struct PrintServices {
   AttributesSource& attributes;
   PrintSettings& settings;
   LocalHeap& heap;                                           // the job and its work buffers
+  MessageSink& sink;                                         // the run's messages
   PresentClock clock = SystemTime;                           // the time the page headers print
   files::SourceOpener open_source = files::OpenRegularFile;  // how the job opens its files
 };

@@ -18,7 +18,7 @@ void Show(PrintJob& job, const ProgressEvent& event, const char* missing) {
     job.host->ShowProgress(event);
   } else if (!job.null_handle_reported) {
     job.null_handle_reported = 1;
-    ReportMessage(missing, kNoMessageId, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(*job.sink, missing, kNoMessageId, nullptr, TaskModal(MessageIcon::kInformation));
   }
 }
 

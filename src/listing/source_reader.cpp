@@ -37,8 +37,8 @@ void ReportReadFailure(SourceReader& reader) {
   reader.read_failed = 1;
   if (reader.read_reported) return;
   reader.read_reported = 1;
-  ReportMessage(nullptr, kMsgErrorReadingFile, nullptr, TaskModal(MessageIcon::kWarning),
-                NameArg{reader.source_name});
+  ReportMessage(*reader.sink, nullptr, kMsgErrorReadingFile, nullptr,
+                TaskModal(MessageIcon::kWarning), NameArg{reader.source_name});
 }
 
 // Message 45, once per file: the file ended before the size it had when it
@@ -47,7 +47,7 @@ void ReportShrank(SourceReader& reader) {
   reader.shrank = 1;
   if (reader.read_reported) return;
   reader.read_reported = 1;
-  ReportMessage(nullptr, kMsgFileShrank, nullptr, TaskModal(MessageIcon::kWarning),
+  ReportMessage(*reader.sink, nullptr, kMsgFileShrank, nullptr, TaskModal(MessageIcon::kWarning),
                 NameArg{reader.source_name});
 }
 
@@ -96,14 +96,14 @@ std::int64_t OpenSource(SourceReader& reader, const std::string& path) {
   reader.open_failure = {};
   reader.source_handle = reader.opener(path, reader.open_failure);
   if (!reader.source_handle) {
-    ReportMessageWithReason(FailureText(reader.open_failure), nullptr, kMsgCannotOpen, nullptr,
-                            TaskModal(MessageIcon::kWarning), NameArg{reader.source_name});
+    ReportMessageWithReason(*reader.sink, FailureText(reader.open_failure), nullptr, kMsgCannotOpen,
+                            nullptr, TaskModal(MessageIcon::kWarning), NameArg{reader.source_name});
     return -1;
   }
   std::int64_t size = 0;
   std::time_t modified = 0;
   if (!reader.source_handle->Status(size, modified)) {
-    ReportMessage(nullptr, kMsgNoFileStatus, nullptr, TaskModal(MessageIcon::kError),
+    ReportMessage(*reader.sink, nullptr, kMsgNoFileStatus, nullptr, TaskModal(MessageIcon::kError),
                   NameArg{reader.source_name});
     reader.source_handle.reset();
     return -1;
@@ -201,7 +201,8 @@ int SeekSource(SourceReader& reader, std::int64_t offset) {
   std::int64_t position = reader.source_handle ? reader.source_handle->Seek(offset) : -1;
   if (position != offset) {
     reader.read_failed = 1;
-    ReportMessage(nullptr, kMsgSeekFailed, nullptr, TaskModal(MessageIcon::kError), offset);
+    ReportMessage(*reader.sink, nullptr, kMsgSeekFailed, nullptr, TaskModal(MessageIcon::kError),
+                  offset);
     return 0;
   }
   reader.buffer_remaining = 0;
@@ -236,16 +237,16 @@ int ApplyRange(PrintJob& job) {
   const ListingAttributes& a = job.attributes;
   if (HasAddressRange(a)) {
     if (job.file_size > a.start_address) return SeekSource(job.reader, a.start_address);
-    MessageBeep();
-    ReportMessage(nullptr, kMsgStartAddressPastEnd, nullptr, TaskModal(MessageIcon::kError),
-                  a.start_address);
+    MessageBeep(*job.sink);
+    ReportMessage(*job.sink, nullptr, kMsgStartAddressPastEnd, nullptr,
+                  TaskModal(MessageIcon::kError), a.start_address);
     return 0;
   }
   if (HasLineRange(a)) {
     if (SkipToLine(job.reader, a.start_line) == 1) return 1;
-    MessageBeep();
-    ReportMessage(nullptr, kMsgStartLineNotInFile, nullptr, TaskModal(MessageIcon::kError),
-                  a.start_line);
+    MessageBeep(*job.sink);
+    ReportMessage(*job.sink, nullptr, kMsgStartLineNotInFile, nullptr,
+                  TaskModal(MessageIcon::kError), a.start_line);
     return 0;
   }
   return 1;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/files/source_file.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 
@@ -34,6 +35,7 @@ struct SourceReader {
   std::int64_t reported_size = 0;   // the size the system gave when it was opened
   files::OpenFailure open_failure;  // why the last file could not be opened
   files::SourceOpener opener = files::OpenRegularFile;  // how files are opened
+  MessageSink* sink = nullptr;                          // where its failures are reported
 };
 
 // The size of the file, or -1 when it cannot be opened or measured (a

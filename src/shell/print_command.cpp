@@ -42,7 +42,8 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
   DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
-  PrintSelection({host, selection, printer, attributes, context.print_settings, context.heap});
+  PrintSelection(
+      {host, selection, printer, attributes, context.print_settings, context.heap, context.sink});
 }
 
 }  // namespace

@@ -186,7 +186,8 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
     DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
     return PreviewDocument::Open(
-        {host, selection, printer, attributes, context.print_settings, context.heap}, entry);
+        {host, selection, printer, attributes, context.print_settings, context.heap, context.sink},
+        entry);
   };
   const int entry = StartEntry(list);
   std::unique_ptr<PreviewDocument> document = open(entry);

@@ -6,6 +6,7 @@
 #include "attributes/type_attributes_table.h"
 #include "browser/browser_state.h"
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/print_settings.h"
@@ -15,6 +16,9 @@
 namespace lw {
 
 struct ProgramContext {
+  explicit ProgramContext(MessageSink& message_sink) : sink(message_sink) {}
+
+  MessageSink& sink;    // message boxes and beeps
   SettingsFiles files;  // built by the start-up before anything is read
   LocalHeap heap;
   PrintSettings print_settings;

@@ -201,7 +201,7 @@ class AttributeDialogTest : public SettingsTest {
   ui::qt::QtWindowSystem system_;
   ui::WindowSystem* previous_ = ui::InstallWindowSystem(&system_);
   RecordingSink sink_;
-  ProgramContext context_;
+  ProgramContext context_{sink_};
   Subsystems subsystems_{context_};
   WindowProcedure procedure_{subsystems_};
   ui::Window* main_ = nullptr;

@@ -223,7 +223,7 @@ class BrowserTest : public testing::SettingsTest {
   QApplication& application_ = testing::TestApplication();
   ui::qt::QtWindowSystem system_;
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
-  ProgramContext context_;
+  ProgramContext context_{sink};
   TestSubsystems subsystems_{context_};
   WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;

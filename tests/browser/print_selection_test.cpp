@@ -51,7 +51,7 @@ class PrintFromTheBrowser : public BrowserTest {
     DefaultAttributes attributes;
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
-    PrintSelection({host, selection, printer, attributes, settings, context_.heap});
+    PrintSelection({host, selection, printer, attributes, settings, context_.heap, context_.sink});
   }
 
   std::vector<fs::path> Output() const {

@@ -44,7 +44,8 @@ class CupsListingTest : public server::CupsServerTest {
         device::cups::CupsPrintableArea(device::cups::CupsDefaultMedia(server::kA4Queue));
     selection_.entries.push_back({path_, 0});
     int before = server::LatestJobId(server::kA4Queue);
-    PrintSelection(PrintServices{host_, selection_, printer_, attributes_, settings_, heap_});
+    PrintSelection(
+        PrintServices{host_, selection_, printer_, attributes_, settings_, heap_, sink_});
     int id = server::LatestJobId(server::kA4Queue);
     EXPECT_GT(id, before);
     auto job = server::WaitForJobEnd(server::kA4Queue, id);

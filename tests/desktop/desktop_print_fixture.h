@@ -145,7 +145,7 @@ class DesktopPrintTest : public PrinterTest {
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
   RecordingWait cursor_{events, [] { return ProgressWindow() ? " (progress shown)" : ""; }};
   WaitCursor* previous_cursor_ = nullptr;
-  ProgramContext context_;
+  ProgramContext context_{sink};
   TestSubsystems subsystems_{context_};
   WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;

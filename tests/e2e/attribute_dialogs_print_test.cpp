@@ -48,7 +48,8 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
-    lw::PrintSelection({host, selection, printer, attributes, settings, context_.heap});
+    lw::PrintSelection(
+        {host, selection, printer, attributes, settings, context_.heap, context_.sink});
   }
 
   // The text of the listing of `name`, its pages one after the other.

@@ -115,7 +115,7 @@ class PdfPrintTest : public SettingsTest {
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
     LocalHeap heap;
-    PrintSelection({host, selection, printer, attributes, settings, heap});
+    PrintSelection({host, selection, printer, attributes, settings, heap, sink_});
   }
   void Print(std::vector<std::string> paths) {
     QuietPrintHost host;

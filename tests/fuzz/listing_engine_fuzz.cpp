@@ -269,8 +269,9 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   lw::LocalHeap heap;
   RunResult result;
   // Both orders print with the same time in their headers.
-  result.outcome = lw::PrintSelection(lw::PrintServices{
-      host, selection, printer, attributes, settings, heap, [] { return std::time_t{731497260}; }});
+  result.outcome =
+      lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings, heap,
+                                           messages, [] { return std::time_t{731497260}; }});
   result.output = output.str();
   result.messages = std::move(messages.texts);
   return result;

@@ -287,7 +287,7 @@ class ListingTest : public ::testing::Test {
   std::string Print() {
     output_.str({});
     outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap,
-                                           [] { return kPrintedTime; }, opener});
+                                           sink, [] { return kPrintedTime; }, opener});
     return output_.str();
   }
   // A file alone, with the type attributes given.

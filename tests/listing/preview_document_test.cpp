@@ -49,14 +49,15 @@ class PreviewDocumentTest : public ListingTest {
   // The pages the print run draws for the selection's only entry.
   std::vector<device::PreviewPage> PrintedPages() {
     printed_.clear();
-    PrintSelection(
-        PrintServices{host, selection, printer, attributes, settings, heap, SystemTime, opener});
+    PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap, sink,
+                                 SystemTime, opener});
     return printed_;
   }
 
   std::unique_ptr<PreviewDocument> Open() {
-    return PreviewDocument::Open(
-        PrintServices{host, selection, printer, attributes, settings, heap, SystemTime, opener}, 0);
+    return PreviewDocument::Open(PrintServices{host, selection, printer, attributes, settings, heap,
+                                               sink, SystemTime, opener},
+                                 0);
   }
 
   // Every page of the preview equals the printed page in the same place.

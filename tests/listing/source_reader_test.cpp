@@ -10,7 +10,10 @@ namespace {
 
 class SourceReaderTest : public ListingTest {
  protected:
-  SourceReaderTest() { reader.opener = opener; }
+  SourceReaderTest() {
+    reader.opener = opener;
+    reader.sink = &sink;
+  }
   ~SourceReaderTest() override { CloseSource(reader); }
   void Open(const std::string& content) {
     AddFile("/f", content);

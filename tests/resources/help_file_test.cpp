@@ -13,6 +13,7 @@
 
 #include "common/control_ids.h"
 #include "help_document.h"
+#include "platform/messages/standard_error_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/resources/accelerator_table.h"
 #include "platform/resources/dialog_template.h"
@@ -112,7 +113,8 @@ TEST(HelpFile, EveryTopicThatTheHelpMenuOpensIsAnAnchor) {
   auto accelerators = LoadAcceleratorTable("MAIN_ACCEL");
   ASSERT_TRUE(client && menu && accelerators);
   Idle procedure;
-  ProgramContext context;
+  StandardErrorSink sink;
+  ProgramContext context{sink};
   Subsystems subsystems(context);
   context.files.help_path = folder.file("mox.hlp");
   ui::Window* window =

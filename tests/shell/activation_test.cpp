@@ -108,7 +108,8 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   settings.options.clear_after = 0;
   subsystems_.replaced["print_selection"] = [&](ui::Window&) {
     calls.push_back("print_selection");
-    PrintSelection(PrintServices{host, selection, printer, attributes, settings, context_.heap});
+    PrintSelection(PrintServices{host, selection, printer, attributes, settings, context_.heap,
+                                 context_.sink});
   };
   bool printing_seen = false;
   host.during = [&] {

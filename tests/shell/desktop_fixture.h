@@ -155,7 +155,7 @@ class DesktopTest : public SettingsTest {
   ui::WindowSystem* previous_system_ = ui::InstallWindowSystem(&system_);
   RecordingCursor cursor_{calls};
   WaitCursor* previous_cursor_ = nullptr;
-  ProgramContext context_;
+  ProgramContext context_{sink};
   RecordingSubsystems subsystems_{context_, calls};
   WindowProcedure procedure_{subsystems_};
   ui::Window* window_ = nullptr;

@@ -28,10 +28,10 @@ namespace {
 
 class DesktopProgram : public SettingsTest {
  protected:
-  ProgramContext context;
+  RecordingSink sink;
+  ProgramContext context{sink};
   Subsystems subsystems{context};
   WindowProcedure procedure{subsystems};
-  RecordingSink sink;
   FakeWindowSystem system;
 };
 

@@ -56,5 +56,9 @@ class ScopedMessageSink {
 
 // MessageBeep through the sink in force.
 void MessageBeep();
+// MessageBeep through `sink`.
+inline void MessageBeep(MessageSink& sink) {
+  sink.Beep();
+}
 
 }  // namespace lw

@@ -69,7 +69,6 @@ TEST_F(Services, MessageBoxFollowsTheStyle) {
 TEST_F(Services, MessageBoxShowsANameInItsDisplayForm) {
   TempFolder folder;
   ui::qt::QtMessageSink sink("Error");
-  ScopedMessageSink scoped(sink);
   QString text;
   WhenModalShows([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -78,6 +77,7 @@ TEST_F(Services, MessageBoxShowsANameInItsDisplayForm) {
     QTest::keyClick(modal, Qt::Key_Return);
   });
   SourceReader reader;
+  reader.sink = &sink;
   EXPECT_EQ(OpenSource(reader, folder.file("two\nlines\x1b.c")), -1);
   EXPECT_EQ(text.toStdString(), "Cannot open " + folder.path().string() + "/two\\x0Alines\\x1B.c");
 }
