@@ -153,7 +153,10 @@ class CFamilyLexer {
       Identifier();
       return;
     }
-    if (IsDigit(c) || (c == '.' && IsDigit(next))) {
+    // A '.' after a name or a '.' is an operator (t.0, 0..10), not a number's start.
+    if (IsDigit(c) ||
+        (c == '.' && IsDigit(next) &&
+         !(pos_ > 0 && (IsIdentifierChar(line_[pos_ - 1]) || line_[pos_ - 1] == '.')))) {
       Number();
       return;
     }

@@ -45,6 +45,20 @@ struct KeywordSet {
     }
     return SyntaxClass::plain;
   }
+
+  // The same for languages whose words ignore case; the set holds them in
+  // lower case.
+  SyntaxClass FindIgnoringCase(std::string_view word) const {
+    if (word.size() > max_length || word.size() > kMaxFolded) return SyntaxClass::plain;
+    char folded[kMaxFolded];
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = word[i];
+      folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    return Find(std::string_view(folded, word.size()));
+  }
+
+  static constexpr std::size_t kMaxFolded = 64;
 };
 
 // kSlots is a power of two, several times the number of words so that most

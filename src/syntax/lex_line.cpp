@@ -4,6 +4,11 @@
 #include <limits>
 
 #include "syntax/c_family_languages.h"
+#include "syntax/makefile_lexer.h"
+#include "syntax/pascal_lexer.h"
+#include "syntax/python_lexer.h"
+#include "syntax/shell_lexer.h"
+#include "syntax/sql_lexer.h"
 
 namespace lw {
 
@@ -15,7 +20,20 @@ LexerState LexLine(Language language, const LexerState& state, std::string_view 
   if (const CFamilyRules* rules = CFamilyRulesFor(language)) {
     return LexCFamilyLine(*rules, state, line, runs);
   }
-  return state;
+  switch (language) {
+    case Language::python:
+      return LexPythonLine(state, line, runs);
+    case Language::shell:
+      return LexShellLine(state, line, runs);
+    case Language::makefile:
+      return LexMakefileLine(state, line, runs);
+    case Language::pascal:
+      return LexPascalLine(state, line, runs);
+    case Language::sql:
+      return LexSqlLine(state, line, runs);
+    default:
+      return state;
+  }
 }
 
 }  // namespace lw
