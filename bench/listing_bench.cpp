@@ -165,11 +165,12 @@ struct Attributes final : lw::AttributesSource {
 };
 
 void PrintSource(benchmark::State& state, bool hex, bool reverse, bool utf8 = false) {
-  lw::device::ScopedDriver driver({"DISCARD",
-                                   [](const std::string&, const std::string&, bool) {
-                                     return std::make_unique<DiscardDevice>();
-                                   },
-                                   {}});
+  lw::device::ScopedDriver driver(
+      {"DISCARD",
+       [](const std::string&, const std::string&, bool, const lw::device::JobOptions&) {
+         return std::make_unique<DiscardDevice>();
+       },
+       {}});
   lw::QuietPrintHost host;
   OneFile selection(utf8);
   FixedPrinter printer;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace lw::cli {
 namespace {
@@ -36,6 +38,12 @@ enum LongOnly {
   kOptNoUtf8,
   kOptNoFormFeed,
   kOptTitle,
+  kOptLandscape,
+  kOptPortrait,
+  kOptPaper,
+  kOptSides,
+  kOptPages,
+  kOptBashCompletion,
 };
 
 const option kLongOptions[] = {
@@ -70,8 +78,55 @@ const option kLongOptions[] = {
     {"quiet", no_argument, nullptr, 'q'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
+    {"copies", required_argument, nullptr, 'n'},
+    {"landscape", no_argument, nullptr, kOptLandscape},
+    {"portrait", no_argument, nullptr, kOptPortrait},
+    {"paper", required_argument, nullptr, kOptPaper},
+    {"sides", required_argument, nullptr, kOptSides},
+    {"pages", required_argument, nullptr, kOptPages},
+    {"pages-per-sheet", required_argument, nullptr, 'U'},
+    {"bash-completion", no_argument, nullptr, kOptBashCompletion},
     {nullptr, 0, nullptr, 0},
 };
+
+// The short options, as getopt_long takes them.
+constexpr const char* kShortOptions = ":P:o:qhVn:U:";
+
+// What an option's value may be, for shell completion: a word list, or one
+// of the kinds the shell completes itself.
+struct OptionValues {
+  const char* option;
+  const char* values;  // words separated by spaces, or "@file", "@printer"
+};
+
+constexpr OptionValues kOptionValues[] = {
+    {"printer", "@printer"},
+    {"pdf", "@file"},
+    {"output", "@file"},
+    {"paper", "A4 Letter Legal A3 A5"},
+    {"sides", "one-sided two-sided-long-edge two-sided-short-edge"},
+    {"pages-per-sheet", "1 2 4"},
+    {"margins", "none l r t b lr tb lrtb"},
+    {"tab-size", "2 4 8"},
+};
+
+// An option value that is none of those it may be: one line, GNU style.
+std::string InvalidArgument(const char* option, const std::string& value, const char* valid) {
+  return "invalid argument '" + value + "' for '--" + option + "' (" + valid + ")";
+}
+
+constexpr int kMaxCopies = 9999;
+
+// A whole decimal number from `low` to `high`; none for anything else.
+std::optional<int> NumberIn(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const int value = std::stoi(text);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
 
 // START-END; either side may be a word ("start", "end") or a number.
 bool SplitRange(const std::string& text, RangeTexts& range) {
@@ -101,7 +156,7 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
   optind = 1;
   int printer_choices = 0;
   int ch;
-  while ((ch = getopt_long(argc, argv, ":P:o:qhV", kLongOptions, nullptr)) != -1) {
+  while ((ch = getopt_long(argc, argv, kShortOptions, kLongOptions, nullptr)) != -1) {
     std::string arg = optarg ? optarg : "";
     switch (ch) {
       case 'P':
@@ -208,6 +263,55 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
       case 'V':
         options.version = true;
         break;
+      case 'n': {
+        std::optional<int> copies = NumberIn(arg, 1, kMaxCopies);
+        if (!copies) {
+          error = InvalidArgument("copies", arg, "a number from 1 to 9999");
+          return 0;
+        }
+        options.job.copies = *copies;
+        break;
+      }
+      case kOptLandscape:
+      case kOptPortrait:
+        options.job.landscape = ch == kOptLandscape;
+        break;
+      case kOptPaper:
+        if (arg.empty()) {
+          error = InvalidArgument("paper", arg, "a paper name");
+          return 0;
+        }
+        options.job.paper = arg;
+        break;
+      case kOptSides:
+        if (arg != "one-sided" && arg != "two-sided-long-edge" && arg != "two-sided-short-edge") {
+          error = InvalidArgument("sides", arg,
+                                  "one-sided, two-sided-long-edge or two-sided-short-edge");
+          return 0;
+        }
+        options.job.sides = arg;
+        break;
+      case kOptPages: {
+        std::optional<std::vector<device::PageRange>> pages = device::ParsePageRanges(arg);
+        if (!pages) {
+          error = InvalidArgument("pages", arg, "page numbers and ranges, as 1-3,7 or 10-");
+          return 0;
+        }
+        options.job.pages = std::move(*pages);
+        break;
+      }
+      case 'U': {
+        std::optional<int> pages = NumberIn(arg, 1, 4);
+        if (!pages || *pages == 3) {
+          error = InvalidArgument("pages-per-sheet", arg, "1, 2 or 4");
+          return 0;
+        }
+        options.job.pages_per_sheet = *pages;
+        break;
+      }
+      case kOptBashCompletion:
+        options.bash_completion = true;
+        break;
       case ':':
         error = std::string("option '") + argv[optind - 1] + "' needs a value";
         return 0;
@@ -260,7 +364,8 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
     error = "standard input ('-') can be read only once";
     return 0;
   }
-  bool info_only = options.help || options.version || options.list_printers || options.list_fonts;
+  bool info_only = options.help || options.version || options.list_printers || options.list_fonts ||
+                   options.bash_completion;
   if (options.files.empty() && !info_only) {
     error = "no file to print";
     return 0;
@@ -301,6 +406,20 @@ Page:
       --no-form-feed     print form feeds as ^L instead of a new page
       --[no-]utf8        read text files as UTF-8, or show each byte from
                          127 on as [XX] (default: utf8= in mox.ini, on)
+Print options:
+  -n, --copies=N         print N copies of each document (1 to 9999)
+      --landscape, --portrait
+                         turn the page across, or upright
+      --paper=NAME       A4, Letter, Legal, A3 or A5; for a CUPS queue any
+                         media it lists (see its set-up)
+      --sides=SIDES      one-sided, two-sided-long-edge or
+                         two-sided-short-edge (the PDF printer ignores it)
+      --pages=RANGES     print only these pages of each document, as
+                         1-3,7 or 10-; counted in the order printed (with
+                         reverse order, page 1 is the last page)
+  -U, --pages-per-sheet=N
+                         1, 2 or 4 pages on each sheet, scaled to fit
+                         (2: side by side on a sheet turned across)
 Output:
       --title=TEXT       the name the page headers show, and the title
   -q, --quiet            do not say where each document went
@@ -310,6 +429,71 @@ Output:
 Exit status: 0 all printed, 1 some file skipped, 2 usage error,
 3 printing failed or was interrupted.
 )";
+}
+
+std::string BashCompletionScript() {
+  std::string words;  // every option, those that take a value with "="
+  for (const char* c = kShortOptions; *c; ++c) {
+    if (*c != ':') words += std::string(words.empty() ? "" : " ") + "-" + *c;
+  }
+  for (const option* o = kLongOptions; o->name; ++o) {
+    if (o->val == kOptBashCompletion) continue;
+    words += std::string(" --") + o->name + (o->has_arg == required_argument ? "=" : "");
+  }
+  std::string cases;
+  for (const OptionValues& v : kOptionValues) {
+    std::string names = std::string("--") + v.option;
+    for (const option* o = kLongOptions; o->name; ++o) {
+      if (o->name == std::string_view(v.option) && o->val < 256) {
+        names += std::string("|-") + static_cast<char>(o->val);
+      }
+    }
+    const std::string values = v.values;
+    std::string reply;
+    if (values == "@file") {
+      reply = "return";  // the shell's own file names
+    } else if (values == "@printer") {
+      reply =
+          "local IFS=$'\\n' name\n"
+          "      for name in $(listwright-print --list-printers 2>/dev/null |\n"
+          "                    sed -e 's/ (default)$//' -e 's/ on .*//'); do\n"
+          "        [[ $name == \"$cur\"* ]] && COMPREPLY+=(\"$prefix$(printf '%q' \"$name\")\")\n"
+          "      done\n"
+          "      return";
+    } else {
+      reply = "COMPREPLY=($(compgen -P \"$prefix\" -W '" + values + "' -- \"$cur\"))\n      return";
+    }
+    cases += "    " + names + ")\n      " + reply + " ;;\n";
+  }
+  return "# bash completion for listwright-print, made by listwright-print --bash-completion\n"
+         "_listwright_print() {\n"
+         "  local cur=${COMP_WORDS[COMP_CWORD]} option= prefix=\n"
+         "  COMPREPLY=()\n"
+         "  # The option a value is for: \"--opt=val\" (as one word, whose\n"
+         "  # completions keep \"--opt=\", or as three where = breaks words), or\n"
+         "  # \"--opt val\".\n"
+         "  if [[ $cur == --*=* ]]; then\n"
+         "    option=${cur%%=*} prefix=${cur%%=*}= cur=${cur#*=}\n"
+         "  elif [[ $cur == = && COMP_CWORD -ge 2 ]]; then\n"
+         "    option=${COMP_WORDS[COMP_CWORD-1]} cur=\n"
+         "  elif [[ ${COMP_WORDS[COMP_CWORD-1]} == = && COMP_CWORD -ge 3 ]]; then\n"
+         "    option=${COMP_WORDS[COMP_CWORD-2]}\n"
+         "  elif [[ COMP_CWORD -ge 1 ]]; then\n"
+         "    option=${COMP_WORDS[COMP_CWORD-1]}\n"
+         "  fi\n"
+         "  case $option in\n" +
+         cases +
+         "  esac\n"
+         "  if [[ $cur == -* ]]; then\n"
+         "    COMPREPLY=($(compgen -W '" +
+         words +
+         "' -- \"$cur\"))\n"
+         "    [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace "
+         "2>/dev/null\n"
+         "  fi\n"
+         "  return 0\n"
+         "}\n"
+         "complete -o default -F _listwright_print listwright-print\n";
 }
 
 }  // namespace lw::cli

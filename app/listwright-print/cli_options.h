@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/job_options.h"
+
 namespace lw::cli {
 
 enum class PrinterChoice {
@@ -30,6 +32,7 @@ struct CliOptions {
   bool list_fonts = false;
   bool help = false;
   bool version = false;
+  bool bash_completion = false;  // print the bash completion script and exit
 
   std::optional<std::string> font_face;
   std::optional<std::string> size_points;  // checked when the font is chosen
@@ -50,6 +53,10 @@ struct CliOptions {
   std::optional<bool> utf8;  // --utf8 / --no-utf8: text files read as UTF-8
   bool no_form_feed = false;
 
+  // -n, --landscape/--portrait, --paper, --sides, --pages, -U; the paper
+  // is checked against the printer once it is chosen.
+  device::JobOptions job;
+
   std::vector<std::string> files;
 
   bool HasListingOptions() const {
@@ -68,5 +75,9 @@ int ParseCommandLine(int argc, char** argv, CliOptions& options, std::string& er
 
 // The --help text.
 std::string UsageText();
+
+// A bash completion script for listwright-print, made from the option
+// table: every option, and the values of those that take a known set.
+std::string BashCompletionScript();
 
 }  // namespace lw::cli

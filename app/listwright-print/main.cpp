@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return FinishOutput(kExitPrinted);
   }
+  if (options.bash_completion) {
+    std::fputs(BashCompletionScript().c_str(), stdout);
+    return FinishOutput(kExitPrinted);
+  }
   if (options.version) {
     std::printf("listwright-print %s\n", LW_VERSION);
     return FinishOutput(kExitPrinted);

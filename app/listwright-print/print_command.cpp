@@ -21,6 +21,7 @@
 #include "listing/print_run.h"
 #include "listing/table_attributes.h"
 #include "listing_override.h"
+#include "paper_choice.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/device_context.h"
 #include "platform/device/driver_registry.h"
@@ -74,9 +75,16 @@ int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream
   ReadPrintOptions(paths, settings.options);
   std::string error;
   const int chosen = ChoosePrinter(paths, options, settings.current_printer, error);
-  if (chosen == 1) return 1;
-  stream.Message(error);
-  return chosen == 0 ? UsageError() : kExitFailed;
+  if (chosen != 1) {
+    stream.Message(error);
+    return chosen == 0 ? UsageError() : kExitFailed;
+  }
+  settings.job = options.job;
+  if (!CheckPaper(settings.current_printer, settings.job, error)) {
+    stream.Message(error);
+    return UsageError();
+  }
+  return 1;
 }
 
 }  // namespace

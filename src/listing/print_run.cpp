@@ -206,8 +206,10 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   job->reader.sink = &services.sink;
 
   const PrinterRecord& printer = settings.current_printer;
+  device::JobOptions job_options = settings.job;
+  job_options.reverse_order = printer.reverse_order != 0;
   std::unique_ptr<device::DeviceContext> dc =
-      device::CreateDC(printer.driver_name, printer.device_name, printer.port_name);
+      device::CreateDC(printer.driver_name, printer.device_name, printer.port_name, job_options);
   if (!dc) {
     ReportMessage(services.sink, nullptr, kMsgNoPrinterDC, nullptr,
                   MessageStyle{MessageIcon::kError});

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/job_options.h"
 #include "platform/device/printable_area.h"
 
 namespace lw {
@@ -52,6 +53,10 @@ struct PrintSettings {
   PrintFont font;
   Margins margins;
   PrintOptions options;
+  // What a run asks of the printer beside its own set-up (the command
+  // line's copies, paper, pages per sheet, ...); empty in the desktop
+  // program, where the set-up holds them.
+  device::JobOptions job;
 };
 
 }  // namespace lw

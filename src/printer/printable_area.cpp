@@ -7,11 +7,11 @@
 
 namespace lw {
 
-void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer,
-                      PrintableArea& area) {
+void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer, PrintableArea& area,
+                      const device::JobOptions& job) {
   ScopedWait wait;
   std::unique_ptr<device::DeviceContext> context =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name, job);
   if (!context) {
     ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;

@@ -90,12 +90,47 @@ TEST(ParseCommandLine, UsageErrors) {
       {{"a", "-o"}, "option '-o' needs a value"},
       {{"--highlight=yes", "a"}, "unknown option '--highlight=yes'"},
       {{"--no-highlight=1", "a"}, "unknown option '--no-highlight=1'"},
+      {{"-n", "0", "a"}, "invalid argument '0' for '--copies' (a number from 1 to 9999)"},
+      {{"--copies=10000", "a"},
+       "invalid argument '10000' for '--copies' (a number from 1 to 9999)"},
+      {{"-n", "2x", "a"}, "invalid argument '2x' for '--copies' (a number from 1 to 9999)"},
+      {{"--sides=duplex", "a"},
+       "invalid argument 'duplex' for '--sides' (one-sided, two-sided-long-edge or "
+       "two-sided-short-edge)"},
+      {{"--pages=3-1", "a"},
+       "invalid argument '3-1' for '--pages' (page numbers and ranges, as 1-3,7 or 10-)"},
+      {{"-U", "3", "a"}, "invalid argument '3' for '--pages-per-sheet' (1, 2 or 4)"},
+      {{"--pages-per-sheet=8", "a"}, "invalid argument '8' for '--pages-per-sheet' (1, 2 or 4)"},
+      {{"--paper=", "a"}, "invalid argument '' for '--paper' (a paper name)"},
   };
   for (const auto& c : cases) {
     Parsed p = Parse(c.args);
     EXPECT_EQ(p.ok, 0);
     EXPECT_EQ(p.error, c.error);
   }
+}
+
+TEST(ParseCommandLine, PrintOptionsGoToTheJob) {
+  Parsed p = Parse({"-n", "3", "--landscape", "--paper=Letter", "--sides=two-sided-short-edge",
+                    "--pages=2-3,9-", "-U", "4", "a.c"});
+  ASSERT_EQ(p.ok, 1) << p.error;
+  const device::JobOptions& job = p.options.job;
+  EXPECT_EQ(job.copies, 3);
+  EXPECT_EQ(job.landscape, true);
+  EXPECT_EQ(job.paper, "Letter");
+  EXPECT_EQ(job.sides, "two-sided-short-edge");
+  EXPECT_EQ(device::PageRangesText(job.pages), "2-3,9-");
+  EXPECT_EQ(job.pages_per_sheet, 4);
+  EXPECT_FALSE(p.options.HasListingOptions());
+
+  // The last of --landscape and --portrait holds; nothing given leaves the
+  // printer's own settings.
+  p = Parse({"--landscape", "--portrait", "a.c"});
+  EXPECT_EQ(p.options.job.landscape, false);
+  p = Parse({"a.c"});
+  EXPECT_FALSE(p.options.job.copies || p.options.job.landscape || p.options.job.paper ||
+               p.options.job.sides || p.options.job.pages_per_sheet);
+  EXPECT_TRUE(p.options.job.pages.empty());
 }
 
 TEST(ApplyListingOptions, OverridesTheTypeRecord) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,6 +130,80 @@ TEST_F(CupsCommandLineTest, ListingArrivesOnTheNamedQueue) {
   std::string text = RunTool("pdftotext -layout " + Quote(pdf) + " -");
   EXPECT_NE(text.find("3         return 0;"), std::string::npos) << text;
   EXPECT_NE(RunTool("pdfinfo " + Quote(pdf)).find("(letter)"), std::string::npos);
+}
+
+// The print options, given on the command line or kept as the user's
+// lpoptions for the queue, arrive as the job's attributes; the command
+// line's win. The orientation stays out: the pages come turned already.
+TEST_F(CupsCommandLineTest, PrintOptionsAndLpoptionsArriveAsJobAttributes) {
+  std::ofstream(folder_ / "three.c") << "one\n\ftwo\n\fthree\n";
+  const std::string file = Quote((folder_ / "three.c").string());
+  const std::string queue = server::kA4Queue;
+  using Attributes = std::map<std::string, std::string>;
+  // The attributes among `names` of the job that a run with `args` made.
+  auto job_of = [&](const std::string& args, std::vector<std::string> names) {
+    const int before = server::LatestJobId(queue);
+    EXPECT_EQ(Run("-P " + queue + " " + args + " " + file), "exit 0\n") << args;
+    const int id = server::LatestJobId(queue);
+    EXPECT_GT(id, before);
+    server::WaitForJobEnd(queue, id);
+    const Attributes all = server::JobAttributes(id);
+    Attributes chosen;
+    for (const std::string& name : names) {
+      if (auto it = all.find(name); it != all.end()) chosen.insert(*it);
+    }
+    return chosen;
+  };
+  const std::vector<std::string> names = {
+      "copies", "number-up", "sides", "page-ranges", "orientation-requested", "printer-info"};
+
+  EXPECT_EQ(job_of("-n 2 -U 2 --sides=two-sided-long-edge", names),
+            (Attributes{{"copies", "2"}, {"number-up", "2"}, {"sides", "two-sided-long-edge"}}));
+  // The server fills in its defaults of the others.
+  EXPECT_EQ(job_of("--pages=2-3", names),
+            (Attributes{{"copies", "1"}, {"number-up", "1"}, {"page-ranges", "2-3"}}));
+
+  server::SetUserOptions(queue, {{"copies", "2"},
+                                 {"number-up", "2"},
+                                 {"sides", "two-sided-long-edge"},
+                                 {"page-ranges", "1-2"},
+                                 {"orientation-requested", "4"}});
+  EXPECT_EQ(job_of("", names), (Attributes{{"copies", "2"},
+                                           {"number-up", "2"},
+                                           {"sides", "two-sided-long-edge"},
+                                           {"page-ranges", "1-2"}}));
+  EXPECT_EQ(
+      job_of("-n 3 -U 4 --sides=one-sided --pages=3", names),
+      (Attributes{
+          {"copies", "3"}, {"number-up", "4"}, {"sides", "one-sided"}, {"page-ranges", "3-3"}}));
+}
+
+// Paper for a queue: any media it lists, by either of its names; another
+// is a usage error that says what the queue has.
+TEST_F(CupsCommandLineTest, PaperIsAMediaOfTheQueue) {
+  const std::string main = Quote((folder_ / "main.c").string());
+  const std::string queue = server::kA4Queue;
+  for (const char* paper : {"letter", "na_letter_8.5x11in"}) {
+    const int before = server::LatestJobId(queue);
+    server::EmptyOutput(queue);
+    EXPECT_EQ(Run("-P " + queue + " --paper=" + paper + " " + main), "exit 0\n") << paper;
+    const int id = server::LatestJobId(queue);
+    ASSERT_GT(id, before);
+    server::WaitForJobEnd(queue, id);
+    EXPECT_EQ(server::JobAttributes(id)["media"], "na_letter_8.5x11in") << paper;
+    // The listing is laid out on that paper.
+    const std::string pdf = (folder_ / "arrived.pdf").string();
+    std::filesystem::copy_file(server::OutputFile(queue), pdf,
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_NE(RunTool("pdfinfo " + Quote(pdf)).find("(letter)"), std::string::npos) << paper;
+  }
+  const std::string out = Run("-P " + queue + " --paper=Tabloid " + main);
+  EXPECT_TRUE(
+      out.starts_with("listwright-print: invalid argument 'Tabloid' for '--paper' "
+                      "(Office_A4 offers "))
+      << out;
+  EXPECT_NE(out.find("Letter"), std::string::npos) << out;
+  EXPECT_TRUE(out.ends_with(")\nTry 'listwright-print --help'.\nexit 2\n")) << out;
 }
 
 // A queue that refuses jobs: the run fails and says why.

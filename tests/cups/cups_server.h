@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace lw::device::cups::testing {
 
@@ -139,6 +141,44 @@ inline std::optional<JobRecord> WaitForJobEnd(const std::string& queue, int id) 
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+// The user's lpoptions for `queue`: `options` in place of what they held.
+inline void SetUserOptions(const std::string& queue,
+                           const std::vector<std::pair<std::string, std::string>>& options) {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  if (cups_dest_t* dest = cupsGetDest(queue.c_str(), nullptr, count, dests)) {
+    for (const auto& [name, value] : options) {
+      dest->num_options =
+          cupsAddOption(name.c_str(), value.c_str(), dest->num_options, &dest->options);
+    }
+  }
+  EXPECT_EQ(cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests), 0) << cupsLastErrorString();
+  cupsFreeDests(count, dests);
+}
+
+// The attributes of job `id` as the server keeps them, each value as
+// libcups writes it ("2", "two-sided-long-edge", "2-3").
+inline std::map<std::string, std::string> JobAttributes(int id) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/jobs/%d", id);
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  std::map<std::string, std::string> attributes;
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+    if (ippGetName(a) == nullptr || ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+    char value[1024];
+    ippAttributeString(a, value, sizeof value);
+    attributes[ippGetName(a)] = value;
+  }
+  ippDelete(response);
+  return attributes;
 }
 
 class CupsServerTest : public ::testing::Test {

@@ -245,7 +245,8 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   std::ostringstream output;
   lw::device::Driver driver;
   driver.name = "TEXT";
-  driver.create = [&](const std::string&, const std::string&, bool info_only) {
+  driver.create = [&](const std::string&, const std::string&, bool info_only,
+                      const lw::device::JobOptions&) {
     lw::device::TextDeviceOptions options;
     options.columns = request.columns;
     options.lines = request.lines;

@@ -1,7 +1,8 @@
 // What `cmake --install` puts under a prefix: both programs, built
 // hardened, the help file where the program looks for it, the man pages,
-// the documents, a desktop entry that desktop-file-validate accepts, valid
-// AppStream metadata and the icon in each drawn size and scalable; the
+// the bash completion, the documents, a desktop entry that
+// desktop-file-validate accepts, valid AppStream metadata and the icon in
+// each drawn size and scalable; the
 // installed desktop program starts offscreen and stays up. And the Debian
 // package made from it, which lintian finds no error in.
 #include <gtest/gtest.h>
@@ -77,6 +78,18 @@ TEST(InstalledFiles, BothProgramsAndTheirManPagesAreInstalled) {
     const fs::path page = Prefix() / "share/man/man1" / (std::string(name) + ".1");
     EXPECT_TRUE(fs::is_regular_file(page)) << page;
   }
+}
+
+TEST(InstalledFiles, TheBashCompletionIsWhereBashCompletionLoadsIt) {
+  const fs::path completion = Prefix() / "share/bash-completion/completions/listwright-print";
+  ASSERT_TRUE(fs::is_regular_file(completion));
+  // The script the installed program makes from its options.
+  EXPECT_EQ(ReadFile(completion.string()),
+            RunTool(Quote((Prefix() / "bin/listwright-print").string()) + " --bash-completion"));
+  EXPECT_NE(ReadFile(completion.string())
+                .find("complete -o default -F _listwright_print "
+                      "listwright-print\n"),
+            std::string::npos);
 }
 
 TEST(InstalledFiles, TheInstalledProgramFindsTheHelpFile) {
@@ -211,7 +224,8 @@ TEST(InstalledFiles, TheDebianPackageIsWhatDebianExpects) {
         "./usr/share/doc/listwright/changelog.gz", "./usr/share/doc/listwright/copyright",
         "./usr/share/doc/listwright/README.md",
         "./usr/share/metainfo/invalid.listwright.Listwright.metainfo.xml",
-        "./usr/share/icons/hicolor/scalable/apps/listwright.svg"}) {
+        "./usr/share/icons/hicolor/scalable/apps/listwright.svg",
+        "./usr/share/bash-completion/completions/listwright-print"}) {
     EXPECT_NE(contents.find(std::string(file) + "\n"), std::string::npos) << file;
   }
   EXPECT_EQ(contents.find(".1\n"), std::string::npos) << contents;

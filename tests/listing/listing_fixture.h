@@ -320,7 +320,8 @@ class ListingTest : public ::testing::Test {
   device::Driver MakeDriver() {
     device::Driver driver;
     driver.name = "TEXT";
-    driver.create = [this](const std::string&, const std::string&, bool info_only) {
+    driver.create = [this](const std::string&, const std::string&, bool info_only,
+                           const device::JobOptions&) {
       device::TextDeviceOptions options = device_options;
       options.stream = &output_;
       if (!options.before_abort) options.before_abort = [this] { host.press_cancel = true; };

@@ -35,7 +35,8 @@ class PreviewDocumentTest : public ListingTest {
       : recorder_([this] {
           device::Driver driver;
           driver.name = "REC";
-          driver.create = [this](const std::string&, const std::string&, bool info_only) {
+          driver.create = [this](const std::string&, const std::string&, bool info_only,
+                                 const device::JobOptions&) {
             auto metrics = device::CreateTextDevice(device_options, true);
             if (info_only) return std::make_unique<device::PreviewContext>(std::move(metrics));
             return std::unique_ptr<device::PreviewContext>(

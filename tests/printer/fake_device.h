@@ -96,8 +96,9 @@ class FakeDriver {
   static device::Driver MakeDriver(std::vector<FakeFont> fonts, bool opens) {
     device::Driver driver;
     driver.name = "FAKE";
-    driver.create = [fonts, opens](const std::string&, const std::string&,
-                                   bool) -> std::unique_ptr<device::DeviceContext> {
+    driver.create = [fonts, opens](
+                        const std::string&, const std::string&, bool,
+                        const device::JobOptions&) -> std::unique_ptr<device::DeviceContext> {
       if (!opens) return nullptr;
       return std::make_unique<FakeDevice>(fonts, 8 * 600, 21 * 300, 600);
     };

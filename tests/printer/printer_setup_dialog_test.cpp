@@ -172,7 +172,9 @@ TEST_F(PrinterSetupTest, SetupOfADriverWithoutOneOrWithoutALibrarySaysSo) {
 TEST_F(PrinterSetupTest, AfterASavedSetUpTheListAndThePortAreReadAgain) {
   device::Driver moving;
   moving.name = "MOVING";
-  moving.create = [](const std::string&, const std::string&, bool) { return nullptr; };
+  moving.create = [](const std::string&, const std::string&, bool, const device::JobOptions&) {
+    return nullptr;
+  };
   int result = 1;
   moving.device_mode = [&](void* owner, const std::string& device, const std::string& port) {
     EXPECT_NE(owner, nullptr);

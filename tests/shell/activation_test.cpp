@@ -88,7 +88,8 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   std::ostringstream output;
   device::Driver text;
   text.name = "TEXT";
-  text.create = [&output](const std::string&, const std::string&, bool info_only) {
+  text.create = [&output](const std::string&, const std::string&, bool info_only,
+                          const device::JobOptions&) {
     device::TextDeviceOptions options;
     options.columns = 40;
     options.lines = 12;

@@ -21,11 +21,12 @@ std::vector<std::unique_ptr<Driver>>::iterator Find(std::string_view name) {
 }
 
 std::unique_ptr<DeviceContext> Create(const std::string& driver, const std::string& device,
-                                      const std::string& port, bool info_only) {
+                                      const std::string& port, bool info_only,
+                                      const JobOptions& job) {
   int error_code = 0;
   const Driver* entry = LoadDriver(driver, error_code);
   if (!entry || !entry->create) return nullptr;
-  return entry->create(device, port, info_only);
+  return entry->create(device, port, info_only, job);
 }
 
 }  // namespace
@@ -57,13 +58,13 @@ const Driver* LoadDriver(std::string_view name, int& error_code) {
 }
 
 std::unique_ptr<DeviceContext> CreateDC(const std::string& driver, const std::string& device,
-                                        const std::string& port) {
-  return Create(driver, device, port, false);
+                                        const std::string& port, const JobOptions& job) {
+  return Create(driver, device, port, false, job);
 }
 
 std::unique_ptr<DeviceContext> CreateIC(const std::string& driver, const std::string& device,
-                                        const std::string& port) {
-  return Create(driver, device, port, true);
+                                        const std::string& port, const JobOptions& job) {
+  return Create(driver, device, port, true, job);
 }
 
 ScopedDriver::ScopedDriver(Driver driver) : name_(driver.name) {

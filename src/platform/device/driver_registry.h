@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/device/device_context.h"
+#include "platform/device/job_options.h"
 
 namespace lw::device {
 
@@ -18,9 +19,11 @@ inline constexpr int kDriverNotFound = 2;
 struct Driver {
   std::string name;
   // Makes a device context (info_only false) or an information context for
-  // the device and port; none when the device cannot be opened.
+  // the device and port, for a job that asks `job` of it (an information
+  // context answers for the paper the job would print on); none when the
+  // device cannot be opened.
   std::function<std::unique_ptr<DeviceContext>(const std::string& device, const std::string& port,
-                                               bool info_only)>
+                                               bool info_only, const JobOptions& job)>
       create;
   // The driver's own set-up for the device and port, run with `owner` (an
   // opaque window of the desktop program, or none); empty when the driver
@@ -38,9 +41,9 @@ void UnregisterDriver(std::string_view name);
 const Driver* LoadDriver(std::string_view name, int& error_code);
 
 std::unique_ptr<DeviceContext> CreateDC(const std::string& driver, const std::string& device,
-                                        const std::string& port);
+                                        const std::string& port, const JobOptions& job = {});
 std::unique_ptr<DeviceContext> CreateIC(const std::string& driver, const std::string& device,
-                                        const std::string& port);
+                                        const std::string& port, const JobOptions& job = {});
 
 // Replaces a driver for the life of a scope (tests), restoring the old one.
 class ScopedDriver {

@@ -44,12 +44,15 @@ PdfPageSettings CupsPageSettings(const CupsMedia& media) {
   return settings;
 }
 
-std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only) {
+std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only,
+                                                       const JobOptions& job) {
   CupsQueue opened;
   if (!opened.Open(queue)) return nullptr;
-  PdfPageSettings settings = CupsPageSettings(CupsDefaultMedia(opened));
+  // The queue makes the copies, selects the pages and puts them on
+  // sheets; the engine draws on the media the job asks for.
+  PdfPageSettings settings = CupsPageSettings(CupsJobMedia(opened, job.paper, job.landscape));
   std::unique_ptr<PdfDestination> destination;
-  if (!info_only) destination = std::make_unique<JobDestination>(queue);
+  if (!info_only) destination = std::make_unique<JobDestination>(queue, job);
   return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces,
                                             std::move(destination));
 }
@@ -82,8 +85,9 @@ int RunCupsSetup(void* owner, const std::string& queue) {
 Driver CupsDriver() {
   Driver driver;
   driver.name = "CUPS";
-  driver.create = [](const std::string& device, const std::string&, bool info_only) {
-    return CreateCupsDeviceContext(device, info_only);
+  driver.create = [](const std::string& device, const std::string&, bool info_only,
+                     const JobOptions& job) {
+    return CreateCupsDeviceContext(device, info_only, job);
   };
   driver.device_mode = [](void* owner, const std::string& device, const std::string&) {
     return RunCupsSetup(owner, device);

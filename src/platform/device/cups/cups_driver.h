@@ -22,8 +22,10 @@ namespace lw::device::cups {
 PdfPageSettings CupsPageSettings(const CupsMedia& media);
 
 // A device or information context for `queue` with the fonts fontconfig
-// offers now; none when there is no server or no such queue.
-std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only);
+// offers now, its jobs carrying the user's lpoptions with `job` in their
+// place where it asks; none when there is no server or no such queue.
+std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only,
+                                                       const JobOptions& job = {});
 
 // The set-up dialog of a queue: shows `setup` to the user (a child of
 // `owner`) and gives 1 when the user chose to save what it now holds.

@@ -15,10 +15,28 @@ namespace lw::device::cups {
 
 namespace {
 
-// What the user chose in the queue's set-up and the job must say so the
-// printer uses it. The orientation is not passed on: the pages are laid out
-// turned already.
-constexpr const char* kJobOptions[] = {"media", "sides"};
+// Options of a destination that describe the queue rather than what the
+// user chose for jobs (the server's attributes that libcups puts beside the
+// lpoptions). The orientation is not passed on either: the pages are laid
+// out turned already, and the queue would turn them once more.
+bool DescribesQueue(std::string_view option) {
+  return option.starts_with("printer-") || option.starts_with("marker-") ||
+         option == "auth-info-required" || option == "device-uri" || option == "media-supported" ||
+         option == "orientation-requested";
+}
+
+// The job's own options, in place of the user's.
+int AddJobOptions(const JobOptions& job, int count, cups_option_t** options) {
+  auto add = [&](const char* name, const std::string& value) {
+    count = Cups().cupsAddOption(name, value.c_str(), count, options);
+  };
+  if (job.copies) add("copies", std::to_string(*job.copies));
+  if (job.pages_per_sheet) add("number-up", std::to_string(*job.pages_per_sheet));
+  if (!job.pages.empty()) add("page-ranges", PageRangesText(job.pages));
+  if (job.sides) add("sides", *job.sides);
+  if (job.paper) add("media", *job.paper);
+  return count;
+}
 
 // How much is handed to the server at a time.
 constexpr std::size_t kBlockSize = 64 * 1024;
@@ -97,16 +115,17 @@ int CupsJob::Fail(const char* reason) {
   return 0;
 }
 
-int CupsJob::Open(const std::string& queue, const std::string& title) {
+int CupsJob::Open(const std::string& queue, const std::string& title, const JobOptions& job) {
   *this = CupsJob();
   if (!queue_.Open(queue)) return Fail(queue_.reached_server() ? kNoSuchQueue : kServerUnreachable);
   title_ = title;
   const cups_dest_t* dest = queue_.dest();
-  for (const char* option : kJobOptions) {
-    if (const char* value = Cups().cupsGetOption(option, dest->num_options, dest->options)) {
-      num_options_ = Cups().cupsAddOption(option, value, num_options_, &options_);
-    }
+  for (int i = 0; i < dest->num_options; ++i) {
+    const cups_option_t& option = dest->options[i];
+    if (DescribesQueue(option.name)) continue;
+    num_options_ = Cups().cupsAddOption(option.name, option.value, num_options_, &options_);
   }
+  num_options_ = AddJobOptions(job, num_options_, &options_);
   const char* accepting =
       Cups().cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (accepting != nullptr && std::string_view(accepting) == "false") return Fail(kRefused);

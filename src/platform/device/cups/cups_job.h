@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/device/cups/cups_queue.h"
+#include "platform/device/job_options.h"
 
 namespace lw::device::cups {
 
@@ -35,10 +36,11 @@ class CupsJob {
   CupsJob(const CupsJob&) = delete;
   CupsJob& operator=(const CupsJob&) = delete;
 
-  // Looks up `queue` for a job titled `title`, with the user's media and
-  // sides; 0 when there is no server, no such queue, or the queue refuses
-  // jobs.
-  int Open(const std::string& queue, const std::string& title);
+  // Looks up `queue` for a job titled `title` that carries every option of
+  // the user's lpoptions for the queue (copies, number-up, sides, media,
+  // ...), `job`'s options in their place where it gives them; 0 when there
+  // is no server, no such queue, or the queue refuses jobs.
+  int Open(const std::string& queue, const std::string& title, const JobOptions& job = {});
   // Creates the job on the queue opened; 0 when the queue refuses it.
   int Create();
   // Both at once.

@@ -37,8 +37,13 @@ CupsMedia CupsDefaultMedia(const std::string& queue) {
 }
 
 CupsMedia CupsDefaultMedia(const CupsQueue& opened) {
+  return CupsJobMedia(opened, std::nullopt, std::nullopt);
+}
+
+CupsMedia CupsJobMedia(const CupsQueue& opened, const std::optional<std::string>& chosen,
+                       std::optional<bool> landscape) {
   if (!opened.is_open()) return FallbackMedia();
-  std::string name = opened.ChosenValue("media");
+  std::string name = chosen.value_or(opened.ChosenValue("media"));
   cups_size_t size{};
   // cupsGetDestMediaDefault would quietly answer Letter for a queue that
   // names no media; look the queue's own default up by name instead.
@@ -55,7 +60,8 @@ CupsMedia CupsDefaultMedia(const CupsQueue& opened) {
   media.bottom = TwipsOf(size.bottom);
   media.right = TwipsOf(size.right);
   media.top = TwipsOf(size.top);
-  media.landscape = IsLandscape(opened.ChosenValue("orientation-requested")) ? 1 : 0;
+  media.landscape =
+      landscape.value_or(IsLandscape(opened.ChosenValue("orientation-requested"))) ? 1 : 0;
   media.from_queue = 1;
   return media;
 }

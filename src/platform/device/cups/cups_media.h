@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/device/cups/cups_queue.h"
@@ -30,6 +31,11 @@ CupsMedia FallbackMedia();
 CupsMedia CupsDefaultMedia(const std::string& queue);
 // The same for a queue opened already.
 CupsMedia CupsDefaultMedia(const CupsQueue& queue);
+// The media a job prints on: `media` (a name the queue knows) in place of
+// the chosen one when given, turned as `landscape` says when given, else
+// as the user's orientation is.
+CupsMedia CupsJobMedia(const CupsQueue& queue, const std::optional<std::string>& media,
+                       std::optional<bool> landscape);
 
 // The sheet less its margins, turned for landscape.
 PrintableArea CupsPrintableArea(const CupsMedia& media);

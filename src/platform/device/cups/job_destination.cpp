@@ -43,7 +43,7 @@ bool JobDestination::Begin(std::string_view document_name) {
   int fd = OpenUnnamedFile(folder_);
   if (fd < 0) return Fail(errno);
   file_ = DocumentFile(fd);
-  if (job_.Open(queue_, std::string(document_name)) != 1) return Fail(0);
+  if (job_.Open(queue_, std::string(document_name), job_options_) != 1) return Fail(0);
   return true;
 }
 

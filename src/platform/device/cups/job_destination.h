@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/device/cups/cups_job.h"
+#include "platform/device/job_options.h"
 #include "platform/device/pdf/document_file.h"
 #include "platform/device/pdf/pdf_destination.h"
 
@@ -21,7 +22,10 @@ namespace lw::device::cups {
 
 class JobDestination final : public PdfDestination {
  public:
-  explicit JobDestination(std::string queue) : queue_(std::move(queue)) {}
+  // Each job carries the user's lpoptions for the queue, with `job`'s
+  // options in their place where it gives them.
+  explicit JobDestination(std::string queue, JobOptions job = {})
+      : queue_(std::move(queue)), job_options_(std::move(job)) {}
 
   // Looks up the queue for a job titled with the document name, and makes
   // the temporary file; false when the queue refuses jobs or cannot be
@@ -54,6 +58,7 @@ class JobDestination final : public PdfDestination {
   bool Fail(int error_number);
 
   std::string queue_;
+  JobOptions job_options_;
   std::string folder_;  // where the temporary file is
   CupsJob job_;
   DocumentFile file_;

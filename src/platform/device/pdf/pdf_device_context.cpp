@@ -94,6 +94,9 @@ PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings, FaceDiscovery disco
       courier_face_(courier_.variants.front()),
       discover_(std::move(discover)),
       destination_(std::move(destination)) {
+  if (ValidPagesPerSheet(settings.pages_per_sheet)) {
+    sheets_.pages_per_sheet = settings.pages_per_sheet;
+  }
   // Like any device context it starts with a font selected: Courier at 10
   // points.
   const fonts::FixedPitchFont& font = courier_.variants.front();
@@ -444,12 +447,35 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   return ok;
 }
 
+void PdfDeviceContext::SetJobOptions(const JobOptions& job) {
+  if (job.copies && *job.copies > 0) sheets_.copies = *job.copies;
+  if (job.pages_per_sheet && ValidPagesPerSheet(*job.pages_per_sheet)) {
+    sheets_.pages_per_sheet = *job.pages_per_sheet;
+  }
+  sheets_.reverse_order = job.reverse_order;
+  pages_ = job.pages;
+}
+
+bool PdfDeviceContext::EndPage() {
+  if (!EnsurePage()) return false;
+  ++document_pages_;
+  if (!PageSelected(pages_, document_pages_)) {
+    document_->DropPage();
+    return true;
+  }
+  ++kept_pages_;
+  ++ended_pages_;
+  return document_->EndPage();
+}
+
 int PdfDeviceContext::SetAbortProc(AbortProc proc) {
   abort_proc_ = std::move(proc);
   return 1;
 }
 
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
+  document_pages_ = 0;
+  kept_pages_ = 0;
   if (combined_ && document_) {
     document_->AddOutlineEntry(document_name);
     return 1;
@@ -462,7 +488,8 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
     return SP_ERROR;
   }
   if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
-  document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_);
+  document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_, sheets_);
+  ended_pages_ = 0;
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);
   if (combined_) document_->AddOutlineEntry(document_name);
@@ -471,7 +498,7 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
 
 int PdfDeviceContext::NewFrame() {
   if (!document_) return SP_ERROR;
-  if (!EnsurePage() || !document_->EndPage()) return DestinationFailed(SP_ERROR);
+  if (!EndPage()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_OUTOFDISK);
   if (abort_proc_ && abort_proc_(0) == 0) {
     DropDocument();
@@ -483,11 +510,17 @@ int PdfDeviceContext::NewFrame() {
 int PdfDeviceContext::EndDoc() {
   if (!document_) return SP_ERROR;
   // A page drawn on but not ended is kept; a document needs one page.
-  if ((document_->has_page() || document_->page_count() == 0) &&
-      (!EnsurePage() || !document_->EndPage())) {
+  if ((document_->has_page() || (ended_pages_ == 0 && document_pages_ == 0)) && !EndPage()) {
     return DestinationFailed(SP_ERROR);
   }
-  if (combined_) return 1;
+  if (!pages_.empty() && kept_pages_ == 0) {
+    document_->Fail("the document has no page in the range asked for");
+    return DestinationFailed(SP_ERROR);
+  }
+  if (combined_) {
+    document_->EndSheet();
+    return 1;
+  }
   // Writing the end of a long document (its page tree and fonts) and
   // delivering it (a rename, a CUPS job's sending) take a while: they run on
   // a helper thread while the abort procedure keeps the windows answered.

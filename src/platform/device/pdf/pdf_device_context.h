@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/device/device_context.h"
+#include "platform/device/job_options.h"
 #include "platform/device/pdf/document_workspace.h"
 #include "platform/device/pdf/pdf_destination.h"
 #include "platform/device/pdf/pdf_document.h"
@@ -58,6 +59,11 @@ class PdfDeviceContext final : public DeviceContext {
   // entry at the document's first page, each EndDoc ends its last page, and
   // the one document is delivered when the run finishes.
   void CombineDocuments() { combined_ = true; }
+  // Makes the copies, selects the pages and imposes them on sheets as the
+  // job asks (its paper and orientation are the page settings' business).
+  // The pages are counted in each document from 1 in the order they are
+  // printed, and selected before they are placed on sheets.
+  void SetJobOptions(const JobOptions& job);
 
   bool IsInformationContext() const override { return destination_ == nullptr; }
   int GetDeviceCaps(int index) const override;
@@ -139,6 +145,9 @@ class PdfDeviceContext final : public DeviceContext {
   void DropDocument();
   // Writes the end of the document and delivers it, on the end thread.
   bool DeliverDocument();
+  // Ends the page drawn on, keeping it when it is among the pages asked
+  // for; false when the document failed.
+  bool EndPage();
 
   PageSizePoints page_size_;
   PageBorders borders_;
@@ -158,6 +167,11 @@ class PdfDeviceContext final : public DeviceContext {
   DocumentWorkspace workspace_;
   std::unique_ptr<PdfDocument> document_;
   bool combined_ = false;
+  SheetOptions sheets_;
+  std::vector<PageRange> pages_;  // the pages asked for; none: all
+  int document_pages_ = 0;        // pages of the engine's document ended so far
+  int kept_pages_ = 0;            // of which were asked for
+  int ended_pages_ = 0;           // pages kept in the PDF document
   // Ends the documents while this thread calls the abort procedure.
   StepThread end_thread_;
 };

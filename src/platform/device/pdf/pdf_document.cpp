@@ -1,5 +1,6 @@
 #include "platform/device/pdf/pdf_document.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/device/pdf/pdf_syntax.h"
@@ -17,6 +18,10 @@ constexpr std::uint64_t kPageTreeBoundPerPage = 16;
 // Beside its compressed stream (at most its content and a little), what a
 // page's two objects take.
 constexpr std::uint64_t kPageObjectsBound = 256;
+// What a sheet's content, resources and page object take per page placed.
+constexpr std::uint64_t kSheetSlotBound = 160;
+// The frame around a page placed on a sheet, in points.
+constexpr double kFrameWidth = 0.5;
 
 // Bytes that a literal string cannot hold as they are: a NUL is drawn as a
 // space, line ends are written as escapes so a reader keeps them, and the
@@ -34,11 +39,12 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 }  // namespace
 
 PdfDocument::PdfDocument(std::string_view title, PdfDestination& destination,
-                         DocumentWorkspace& workspace)
+                         DocumentWorkspace& workspace, SheetOptions sheets)
     : workspace_(workspace),
       writer_(destination, std::move(workspace.file_buffer)),
       compressor_(workspace.compressor),
       title_(title),
+      sheets_(sheets),
       batching_(workspace.batches.enabled()),
       content_(std::move(workspace.content)) {
   resources_ = writer_.NewObject();
@@ -58,8 +64,17 @@ std::uint64_t PdfDocument::reserve_size() const {
       static_cast<std::uint64_t>(writer_.object_count()) + pages / (kPageTreeFanOut - 1) + 8;
   std::uint64_t fonts = 0;
   for (const std::unique_ptr<PdfFontResource>& font : fonts_) fonts += font->size_bound();
+  std::uint64_t sheets = 0;
+  if (sheets_.pages_per_sheet > 1) {
+    sheets = (sheet_forms_.size() + 1) * kSheetSlotBound + kPageObjectsBound;
+  }
+  std::uint64_t copies = 0;
+  if (sheets_.copies > 1) {
+    copies = static_cast<std::uint64_t>(sheets_.copies - 1) * (pages + 1) *
+             (kPageObjectsBound + kPageTreeBoundPerPage + kXrefEntryBound);
+  }
   return writer_.size() + pending_bound_ + kEndBound + objects * kXrefEntryBound +
-         pages * kPageTreeBoundPerPage + fonts + outline_bound_;
+         pages * kPageTreeBoundPerPage + fonts + outline_bound_ + sheets + copies;
 }
 
 void PdfDocument::Fail(std::string reason) {
@@ -243,7 +258,24 @@ bool PdfDocument::DrawRun(const GlyphRun& run) {
 
 void PdfDocument::WritePageObjects(int contents, int page, int parent, PageSizePoints size,
                                    std::span<const std::uint8_t> compressed) {
+  if (page == 0) {
+    std::string dictionary = "/Type/XObject/Subtype/Form/BBox[0 0 ";
+    AppendReal(dictionary, size.width);
+    dictionary += ' ';
+    AppendReal(dictionary, size.height);
+    dictionary += "]/Resources ";
+    AppendInteger(dictionary, resources_);
+    dictionary += " 0 R/Filter/FlateDecode";
+    writer_.WriteStream(contents, dictionary, compressed);
+    writer_.FlushIfFull();
+    return;
+  }
   writer_.WriteStream(contents, "/Filter/FlateDecode", compressed);
+  WritePageObject(page, parent, size, resources_, contents);
+}
+
+void PdfDocument::WritePageObject(int page, int parent, PageSizePoints size, int resources,
+                                  int contents) {
   writer_.BeginObject(page);
   std::string& out = writer_.out();
   out += "<</Type/Page/Parent ";
@@ -253,7 +285,7 @@ void PdfDocument::WritePageObjects(int contents, int page, int parent, PageSizeP
   out += ' ';
   AppendReal(out, size.height);
   out += "]/Resources ";
-  AppendInteger(out, resources_);
+  AppendInteger(out, resources);
   out += " 0 R/Contents ";
   AppendInteger(out, contents);
   out += " 0 R>>";
@@ -261,12 +293,87 @@ void PdfDocument::WritePageObjects(int contents, int page, int parent, PageSizeP
   writer_.FlushIfFull();
 }
 
+void PdfDocument::AddFilePage(int page, PageSizePoints size, int resources, int contents) {
+  tree_.AddPage(page);
+  if (sheets_.copies > 1) file_pages_.push_back({size, resources, contents});
+}
+
+void PdfDocument::PlaceOnSheet(int form) {
+  sheet_forms_.push_back(form);
+  if (static_cast<int>(sheet_forms_.size()) >= sheets_.pages_per_sheet) EndSheet();
+}
+
+void PdfDocument::EndSheet() {
+  if (sheet_forms_.empty() || !ok()) return;
+  // Pages that came last to first are placed first to last, so that each
+  // sheet reads in order.
+  if (sheets_.reverse_order) std::reverse(sheet_forms_.begin(), sheet_forms_.end());
+  const SheetLayout layout = LayOutSheet(page_size_, sheets_.pages_per_sheet);
+  std::string content;
+  std::string names;
+  for (std::size_t i = 0; i < sheet_forms_.size() && i < layout.slots.size(); ++i) {
+    const SheetSlot& slot = layout.slots[i];
+    const std::string name = "/P" + std::to_string(i + 1);
+    names += name + ' ';
+    AppendInteger(names, sheet_forms_[i]);
+    names += " 0 R";
+    content += "q ";
+    AppendReal(content, slot.scale);
+    content += " 0 0 ";
+    AppendReal(content, slot.scale);
+    content += ' ';
+    AppendReal(content, slot.x);
+    content += ' ';
+    AppendReal(content, slot.y);
+    content += " cm " + name + " Do Q\n";
+    // The frame: a thin line along the page's edges.
+    AppendReal(content, kFrameWidth);
+    content += " w ";
+    AppendReal(content, slot.x);
+    content += ' ';
+    AppendReal(content, slot.y);
+    content += ' ';
+    AppendReal(content, page_size_.width * slot.scale);
+    content += ' ';
+    AppendReal(content, page_size_.height * slot.scale);
+    content += " re S\n";
+  }
+  sheet_forms_.clear();
+  const int resources = writer_.NewObject();
+  writer_.BeginObject(resources);
+  writer_.out() += "<</XObject<<" + names + ">>/ProcSet[/PDF/Text]>>";
+  writer_.EndObject();
+  const int contents = writer_.NewObject();
+  writer_.WriteStream(contents, "", Bytes(content));
+  const int page = writer_.NewObject();
+  const int parent = tree_.ParentOfNextPage(writer_);
+  AddFilePage(page, layout.sheet, resources, contents);
+  WritePageObject(page, parent, layout.sheet, resources, contents);
+}
+
+void PdfDocument::WriteCopies() {
+  for (int copy = 1; copy < sheets_.copies && ok(); ++copy) {
+    for (const FilePage& file_page : file_pages_) {
+      const int page = writer_.NewObject();
+      const int parent = tree_.ParentOfNextPage(writer_);
+      tree_.AddPage(page);
+      WritePageObject(page, parent, file_page.size, file_page.resources, file_page.contents);
+    }
+  }
+}
+
 void PdfDocument::WritePage() {
   content_ += "ET\n";
   const int contents = writer_.NewObject();
-  const int page = writer_.NewObject();
-  const int parent = tree_.ParentOfNextPage(writer_);
-  tree_.AddPage(page);
+  int page = 0;
+  int parent = 0;
+  if (sheets_.pages_per_sheet > 1) {
+    PlaceOnSheet(contents);
+  } else {
+    page = writer_.NewObject();
+    parent = tree_.ParentOfNextPage(writer_);
+    AddFilePage(page, page_size_, resources_, contents);
+  }
   if (!batching_) {
     std::span<const std::uint8_t> compressed = compressor_.Compress(Bytes(content_));
     if (compressed.empty()) {
@@ -328,14 +435,20 @@ bool PdfDocument::EndPage() {
   return ok();
 }
 
+void PdfDocument::DropPage() {
+  in_page_ = false;
+}
+
 void PdfDocument::AddOutlineEntry(std::string_view title) {
-  const std::size_t next = tree_.page_count() + (in_page_ ? 1 : 0);
+  // A sheet is in the tree once written, and a new document starts a sheet.
+  const bool open_page = in_page_ && sheets_.pages_per_sheet <= 1;
+  const std::size_t next = tree_.page_count() + (open_page ? 1 : 0);
   outline_bound_ += title.size() * 4 + 128;
   outline_.push_back({std::string(title), next});
 }
 
-int PdfDocument::WriteOutline() {
-  std::erase_if(outline_, [this](const OutlineEntry& e) { return e.page >= tree_.page_count(); });
+int PdfDocument::WriteOutline(std::size_t pages) {
+  std::erase_if(outline_, [pages](const OutlineEntry& e) { return e.page >= pages; });
   if (outline_.empty()) return 0;
   const int root = writer_.NewObject();
   std::vector<int> items;
@@ -376,9 +489,14 @@ int PdfDocument::WriteOutline() {
 }
 
 bool PdfDocument::Finish() {
-  if (!ok() || in_page_ || tree_.page_count() == 0) return false;
+  if (!ok() || in_page_) return false;
+  EndSheet();
+  if (tree_.page_count() == 0) return false;
   WritePendingPages();
   if (!ok()) return false;
+  // The outline points into the first copy.
+  const std::size_t first_copy = tree_.page_count();
+  WriteCopies();
   int to_unicode = 0;
   for (const std::unique_ptr<PdfFontResource>& font : fonts_) {
     if (font->uses_win_ansi_map() && to_unicode == 0) to_unicode = writer_.NewObject();
@@ -407,7 +525,7 @@ bool PdfDocument::Finish() {
   writer_.EndObject();
 
   const int root = tree_.Write(writer_);
-  const int outline = WriteOutline();
+  const int outline = WriteOutline(first_copy);
   const int catalog = writer_.NewObject();
   writer_.BeginObject(catalog);
   out += "<</Type/Catalog/Pages ";

@@ -22,8 +22,18 @@
 #include "platform/device/pdf/pdf_font.h"
 #include "platform/device/pdf/pdf_page_settings.h"
 #include "platform/device/pdf/pdf_writer.h"
+#include "platform/device/pdf/sheet_layout.h"
 
 namespace lw::device {
+
+// How the pages of a document go on paper: how many share a sheet, whether
+// they come last to first (each sheet then still reads in order), and how
+// many times the whole document is repeated.
+struct SheetOptions {
+  int pages_per_sheet = 1;
+  bool reverse_order = false;
+  int copies = 1;
+};
 
 // Where and how a run of text is drawn, in twips from the top left corner
 // of the page.
@@ -58,7 +68,8 @@ class PdfDocument {
  public:
   // Starts the file in `destination`; both it and `workspace` outlive the
   // document.
-  PdfDocument(std::string_view title, PdfDestination& destination, DocumentWorkspace& workspace);
+  PdfDocument(std::string_view title, PdfDestination& destination, DocumentWorkspace& workspace,
+              SheetOptions sheets = {});
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -71,6 +82,8 @@ class PdfDocument {
   // Why it failed, when it was not the destination; else empty.
   const std::string& failure_reason() const { return failure_reason_; }
 
+  // A page of `size`; with several pages per sheet, every page of the
+  // document must have the same size.
   bool BeginPage(PageSizePoints size);
   bool has_page() const { return in_page_; }
   // Draws Latin-1 `text` on the open page in the simple font of `face`.
@@ -78,8 +91,15 @@ class PdfDocument {
   // Draws a run of glyphs on the open page; a font file's face is drawn
   // through its CID-keyed font.
   bool DrawRun(const GlyphRun& run);
-  // Compresses the page and writes it.
+  // Compresses the page and writes it (with several pages per sheet, as a
+  // form that its sheet draws).
   bool EndPage();
+  // Ends the open page without keeping it.
+  void DropPage();
+  // Writes the sheet that pages are being placed on, however full; the
+  // next page starts a sheet of its own.
+  void EndSheet();
+  // The sheets (pages of the file) written so far, copies aside.
   int page_count() const { return static_cast<int>(tree_.page_count()); }
 
   // An outline entry titled `title` for the next page to begin; an entry
@@ -105,19 +125,35 @@ class PdfDocument {
   // Moves to the start of a run; true when the next-line operator draws it.
   bool MoveTo(std::int32_t x, std::int32_t baseline);
   void WritePage();
-  // Writes a page's stream and its page object.
+  // Writes a page's stream and its page object; a page of object 0 is a
+  // form XObject that its sheet draws.
   void WritePageObjects(int contents, int page, int parent, PageSizePoints size,
                         std::span<const std::uint8_t> compressed);
+  // The page object of a page of the file, which the copies repeat.
+  void WritePageObject(int page, int parent, PageSizePoints size, int resources, int contents);
+  // A page of the file, kept for the copies.
+  void AddFilePage(int page, PageSizePoints size, int resources, int contents);
+  // Places the form of the page just ended on the open sheet.
+  void PlaceOnSheet(int form);
+  // Writes the page objects of copies 2 and on.
+  void WriteCopies();
   // Writes the pages of a batch compressed beside the building; clears it.
   void WriteBatch(PageBatch& batch);
   // Writes every page still pending.
   void WritePendingPages();
-  // Writes the outline; gives its object number, 0 when it has no entry.
-  int WriteOutline();
+  // Writes the outline of the first `pages` pages; gives its object
+  // number, 0 when it has no entry.
+  int WriteOutline(std::size_t pages);
 
   struct OutlineEntry {
     std::string title;
     std::size_t page = 0;  // index of its first page
+  };
+  // What a page of the file is drawn from.
+  struct FilePage {
+    PageSizePoints size;
+    int resources = 0;
+    int contents = 0;
   };
 
   DocumentWorkspace& workspace_;
@@ -132,6 +168,9 @@ class PdfDocument {
   // The simple and the CID-keyed font of each face, in the order first used.
   std::vector<std::pair<const PdfFace*, PdfFont*>> simple_fonts_;
   std::vector<std::pair<const PdfFace*, PdfCidFont*>> cid_fonts_;
+  SheetOptions sheets_;
+  std::vector<int> sheet_forms_;      // the forms of the open sheet, in the order ended
+  std::vector<FilePage> file_pages_;  // with copies: every page of the file
   bool ok_ = true;
   bool batching_ = false;
   // An upper bound of what the pages ended and not written yet will take.

@@ -1,5 +1,6 @@
 #include "platform/device/pdf/pdf_driver.h"
 
+#include "platform/ascii_case.h"
 #include "platform/device/pdf/file_destination.h"
 #include "platform/device/pdf/folder_destination.h"
 #include "platform/device/pdf/pdf_device_context.h"
@@ -26,20 +27,36 @@ std::string OutputFolder(const std::string& port) {
   return port;
 }
 
+PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job) {
+  if (job.paper) {
+    for (PaperSize paper : PdfPaperSizes()) {
+      if (AsciiEqualIgnoringCase(PaperName(paper), *job.paper)) settings.paper = paper;
+    }
+  }
+  if (job.landscape) {
+    settings.orientation = *job.landscape ? Orientation::kLandscape : Orientation::kPortrait;
+  }
+  return settings;
+}
+
 std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
-                                                      PdfPageSettings settings) {
+                                                      PdfPageSettings settings,
+                                                      const JobOptions& job) {
   std::unique_ptr<PdfDestination> destination;
   if (!info_only) destination = std::make_unique<FolderDestination>(folder);
-  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces,
-                                            std::move(destination));
+  auto dc = std::make_unique<PdfDeviceContext>(
+      WithJobOptions(settings, job), fonts::DiscoverFixedPitchFaces, std::move(destination));
+  dc->SetJobOptions(job);
+  return std::unique_ptr<DeviceContext>(std::move(dc));
 }
 
 Driver PdfDriver() {
   Driver driver;
   driver.name = "PDF";
-  driver.create = [](const std::string& device, const std::string& port, bool info_only) {
+  driver.create = [](const std::string& device, const std::string& port, bool info_only,
+                     const JobOptions& job) {
     std::string folder = OutputFolder(ReadPdfOutputFolder(device).value_or(port));
-    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device));
+    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device), job);
   };
   driver.device_mode = [](void* owner, const std::string& device, const std::string& port) {
     const PdfSetup& setup = InstalledSetup();
@@ -51,12 +68,15 @@ Driver PdfDriver() {
 Driver PdfFileDriver() {
   Driver driver;
   driver.name = "PDFFILE";
-  driver.create = [](const std::string& device, const std::string& port, bool info_only) {
+  driver.create = [](const std::string& device, const std::string& port, bool info_only,
+                     const JobOptions& job) {
     std::unique_ptr<PdfDestination> destination;
     if (!info_only) destination = std::make_unique<FileDestination>(port);
-    auto dc = std::make_unique<PdfDeviceContext>(
-        ReadPdfDeviceSettings(device), fonts::DiscoverFixedPitchFaces, std::move(destination));
+    auto dc =
+        std::make_unique<PdfDeviceContext>(WithJobOptions(ReadPdfDeviceSettings(device), job),
+                                           fonts::DiscoverFixedPitchFaces, std::move(destination));
     dc->CombineDocuments();
+    dc->SetJobOptions(job);
     return std::unique_ptr<DeviceContext>(std::move(dc));
   };
   return driver;

@@ -8,6 +8,7 @@
 
 #include "platform/device/device_context.h"
 #include "platform/device/driver_registry.h"
+#include "platform/device/job_options.h"
 #include "platform/device/pdf/pdf_page_settings.h"
 
 namespace lw::device {
@@ -19,7 +20,13 @@ std::string OutputFolder(const std::string& port);
 // A device or information context printing into `folder` (as OutputFolder
 // gives it) with the fonts fontconfig offers now.
 std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
-                                                      PdfPageSettings settings);
+                                                      PdfPageSettings settings,
+                                                      const JobOptions& job = {});
+
+// The page settings with the job's paper and orientation in place of the
+// device's own; a paper name that is none of
+// PdfPaperSizes() (compared ignoring case) keeps the device's paper.
+PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job);
 
 // The driver "PDF": the page settings and the output folder are the
 // device's in devices.ini; without a folder there, the port names it. Its

@@ -59,6 +59,10 @@ PageBorders Borders(const PdfPageSettings& settings) {
   return {settings.border, settings.border, settings.border, settings.border};
 }
 
+bool ValidPagesPerSheet(int pages) {
+  return pages == 1 || pages == 2 || pages == 4;
+}
+
 PdfPageSettings DefaultPdfPageSettings() {
   PdfPageSettings settings;
   settings.paper = LocalePaper();

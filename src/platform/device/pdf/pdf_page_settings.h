@@ -32,7 +32,13 @@ struct PdfPageSettings {
   std::int32_t border = 360;  // twips on each side; 1/4 inch
   // When given, replaces paper, orientation and border.
   std::optional<CustomPage> custom;
+  // Pages placed on each sheet of paper: 1, 2 or 4. The
+  // engine draws on the page above; the writer imposes the pages on sheets.
+  int pages_per_sheet = 1;
 };
+
+// Whether a sheet can take `pages` pages.
+bool ValidPagesPerSheet(int pages);
 
 // The page in PDF points (1/72 inch), oriented.
 struct PageSizePoints {

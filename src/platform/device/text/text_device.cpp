@@ -244,7 +244,8 @@ std::unique_ptr<DeviceContext> CreateTextDevice(TextDeviceOptions options, bool 
 Driver TextDriver() {
   Driver driver;
   driver.name = "TEXT";
-  driver.create = [](const std::string&, const std::string& port, bool info_only) {
+  driver.create = [](const std::string&, const std::string& port, bool info_only,
+                     const JobOptions&) {
     TextDeviceOptions options;
     options.output_path = port;
     return CreateTextDevice(std::move(options), info_only);
