@@ -26,10 +26,10 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// Draws UTF-8 text at the left edge with the cell width of each character.
-// The text is the listing's own, valid UTF-8 throughout, so each character
-// is decoded from its first byte's form.
-void DrawCells(PrintJob& job, std::int32_t y, std::string_view text) {
+// Draws UTF-8 text at x with the cell width of each character; gives the
+// cells it takes. The text is the listing's own, valid UTF-8 throughout, so
+// each character is decoded from its first byte's form.
+std::int32_t DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text) {
   // At most one character per byte; the room was reserved with the buffers.
   job.line_cells.resize(text.size());
   std::size_t count = 0;
@@ -48,8 +48,58 @@ void DrawCells(PrintJob& job, std::int32_t y, std::string_view text) {
     job.line_cells[count++] = CharacterWidth(code);
     i += length;
   }
-  job.dc->TextOutCells(job.left_offset, y, text,
-                       std::span<const std::uint8_t>(job.line_cells.data(), count));
+  job.dc->TextOutCells(x, y, text, std::span<const std::uint8_t>(job.line_cells.data(), count));
+  std::int32_t cells = 0;
+  for (std::size_t i = 0; i < count; ++i) cells += job.line_cells[i];
+  return cells;
+}
+
+void SetStyle(PrintJob& job, device::TextStyle style) {
+  if (job.device_style == style) return;
+  job.dc->SetTextStyle(style);
+  job.device_style = style;
+}
+
+// The byte offset behind the marks (characters of no width) that begin at
+// `at`: they stay with the character before them, in its style.
+std::size_t PastMarks(std::string_view text, std::size_t at) {
+  while (at < text.size()) {
+    const auto b0 = static_cast<unsigned char>(text[at]);
+    if (b0 < 0x80) break;
+    const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+    char32_t code = b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length && at + k < text.size(); ++k) {
+      code = code << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    }
+    if (CharacterWidth(code) != 0) break;
+    at += length;
+  }
+  return at;
+}
+
+// Draws the output line in pieces of one style each, every piece at its
+// first column.
+void DrawStyledLine(PrintJob& job, std::int32_t y, std::string_view text) {
+  std::int32_t x = job.left_offset;
+  std::size_t from = 0;
+  device::TextStyle style = device::TextStyle::regular;
+  const std::size_t changes = job.line_styles.size();
+  for (std::size_t i = 0; i <= changes; ++i) {
+    std::size_t to = i < changes ? static_cast<std::size_t>(job.line_styles[i].byte) : text.size();
+    if (job.line_utf8) to = PastMarks(text, to);
+    if (to > from) {
+      SetStyle(job, style);
+      const std::string_view piece = text.substr(from, to - from);
+      if (job.line_utf8) {
+        x += DrawCells(job, x, y, piece) * job.char_width;
+      } else {
+        job.dc->TextOut(x, y, piece);
+        x += static_cast<std::int32_t>(piece.size()) * job.char_width;
+      }
+      from = to;
+    }
+    if (i < changes) style = job.line_styles[i].style;
+  }
 }
 
 // Header line 1 of a UTF-8 listing: the name, cut between characters, and
@@ -98,7 +148,8 @@ void RecordPage(PrintJob& job, std::int32_t page, std::int64_t start, std::int32
   if (static_cast<std::size_t>(page) >= job.pages.size()) {
     job.pages.resize(std::max<std::size_t>(page + 1, job.pages.size() * 2));
   }
-  job.pages[page] = PageRecord{start, length, first_line, continues};
+  job.pages[page] = PageRecord{
+      start, length, first_line, continues, job.highlight.line_start, job.highlight.line_state};
 }
 
 void OpenPage(PrintJob& job) {
@@ -110,12 +161,13 @@ void OpenPage(PrintJob& job) {
     job.page_line = 0;
   } else {
     if (!job.formatting_pass) {
+      SetStyle(job, device::TextStyle::regular);
       PlacePageNumber(job);
       if (DecodesUtf8(job)) {
         if (IsAscii(job.header_text)) {
           job.dc->TextOut(job.left_offset, -job.top_offset, job.header_text);
         } else {
-          DrawCells(job, -job.top_offset, job.header_text);
+          DrawCells(job, job.left_offset, -job.top_offset, job.header_text);
         }
       } else {
         job.dc->TextOut(job.left_offset, -job.top_offset,
@@ -136,8 +188,10 @@ void EmitLine(PrintJob& job) {
     // Only a UTF-8 listing places characters beyond ASCII.
     const std::int32_t y = -(job.line_height * job.page_line + job.top_offset);
     const std::string_view text(job.line_buffer, job.line_bytes);
-    if (job.line_utf8) {
-      DrawCells(job, y, text);
+    if (!job.line_styles.empty()) {
+      DrawStyledLine(job, y, text);
+    } else if (SetStyle(job, device::TextStyle::regular); job.line_utf8) {
+      DrawCells(job, job.left_offset, y, text);
     } else {
       job.dc->TextOut(job.left_offset, y, text);
     }

@@ -84,9 +84,14 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
                   TaskModal(MessageIcon::kInformation), index);
     return nullptr;
   }
-  const PrintServices quiet{document->host_,     services.selection,  services.printer,
-                            services.attributes, document->settings_, services.heap,
-                            services.sink};
+  const PrintServices quiet{.host = document->host_,
+                            .selection = services.selection,
+                            .printer = services.printer,
+                            .attributes = services.attributes,
+                            .settings = document->settings_,
+                            .heap = services.heap,
+                            .sink = services.sink,
+                            .syntax = services.syntax};
   if (!PrepareFile(job, quiet, index)) {
     return nullptr;
   }

@@ -10,6 +10,7 @@
 
 #include "attributes/listing_attributes.h"
 #include "listing/hex_dump_plan.h"
+#include "listing/line_highlight.h"
 #include "listing/page_record.h"
 #include "listing/present_time.h"
 #include "listing/source_reader.h"
@@ -20,6 +21,12 @@
 namespace lw {
 
 class PrintHost;
+
+// Where the output line's text changes style: from `byte` of line_buffer on.
+struct StyleChange {
+  std::int32_t byte;
+  device::TextStyle style;
+};
 
 struct PrintJob {
   std::int16_t cancelled;        // the user pressed Cancel
@@ -42,6 +49,7 @@ struct PrintJob {
   std::int32_t lines_per_page;
   std::int32_t columns;      // characters on a printed line, at least 28
   std::int32_t line_height;  // twips
+  std::int32_t char_width;   // twips: the advance of one column
   std::int32_t hex_page_bytes;
   std::int32_t hex_page_bytes_headed;
   std::int16_t progress_countdown;
@@ -68,7 +76,15 @@ struct PrintJob {
   std::string header_text;               // header line 1 of a UTF-8 listing, laid out for each page
   std::vector<std::uint8_t> line_cells;  // cell widths of the UTF-8 line being drawn
   SourceReader reader;                   // the file being listed
-  HexDumpPlan hex;                       // the pages of the current file's hex dump
+  LineHighlight highlight;               // the current line's styles, when highlighted
+  // Styles: of the byte being placed, of the last one placed on the output
+  // line, and the one set on the device. The output line changes style at
+  // each entry of `line_styles` (a byte offset into line_buffer).
+  device::TextStyle byte_style;
+  device::TextStyle line_style;
+  device::TextStyle device_style;
+  std::vector<StyleChange> line_styles;
+  HexDumpPlan hex;  // the pages of the current file's hex dump
   // Where the run's window effects and settings come from.
   PrintHost* host;
   const PrintSettings* settings;
@@ -86,6 +102,17 @@ inline std::int32_t LineBufferBytes(std::int32_t columns) {
 // shows as '[XX]').
 inline bool DecodesUtf8(const PrintJob& job) {
   return job.settings->options.utf8 != 0;
+}
+
+// The file is highlighted: its lines are lexed and styled.
+inline bool Highlights(const PrintJob& job) {
+  return job.highlight.language != Language::none;
+}
+
+// The bytes placed are looked up for their style: a highlighted file being
+// drawn (a formatting pass only lexes, for the state of each line).
+inline bool StylesBytes(const PrintJob& job) {
+  return Highlights(job) && !job.formatting_pass;
 }
 
 // The printer's order of pages and files for this job.

@@ -2,6 +2,7 @@
 
 #include "common/report_message.h"
 #include "listing/formatter.h"
+#include "listing/line_highlight.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
 #include "listing/print_host.h"
@@ -102,7 +103,12 @@ void ListText(PrintJob& job) {
 
 void PrintTextPage(PrintJob& job) {
   const PageRecord page = job.pages[job.page_number];
-  if (!SeekSource(job.reader, page.start)) AbandonPass();
+  if (Highlights(job)) {
+    // The page's first line is lexed whole, from the state it began in.
+    if (!StartHighlightedPage(job, page.line_start, page.lexer_state, page.start)) AbandonPass();
+  } else if (!SeekSource(job.reader, page.start)) {
+    AbandonPass();
+  }
   job.next_line_number = page.first_line;
   job.continuation = page.continues;
   // The page's bytes are formatted as forward order formatted them; one

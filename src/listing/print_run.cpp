@@ -6,6 +6,7 @@
 #include "common/report_message.h"
 #include "common/shorten_path.h"
 #include "common/type_key.h"
+#include "listing/line_highlight.h"
 #include "listing/page_layout.h"
 #include "listing/print_job.h"
 #include "listing/print_passes.h"
@@ -75,6 +76,7 @@ int AllocWorkBuffers(PrintJob& job, LocalHeap& heap) {
   job.header_line1 = reinterpret_cast<char*>(job.header_block.get());
   job.header_line2 = job.header_line1 + line;
   job.line_cells.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
+  job.line_styles.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   job.header_text.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   return 1;
 }
@@ -115,6 +117,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index) {
     CloseSource(job.reader);
     return 0;
   }
+  SetUpHighlight(job, services.syntax);
   if (IsHexDump(job.attributes) && !SetHexDumpEnd(job)) {
     CloseSource(job.reader);
     return 0;

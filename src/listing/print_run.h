@@ -11,6 +11,7 @@
 #include "listing/print_host.h"
 #include "listing/print_outcome.h"
 #include "listing/selection_source.h"
+#include "listing/syntax_lexer.h"
 #include "platform/files/source_file.h"
 #include "platform/messages/message_sink.h"
 #include "printer/print_settings.h"
@@ -30,6 +31,7 @@ struct PrintServices {
   MessageSink& sink;                                         // the run's messages
   PresentClock clock = SystemTime;                           // the time the page headers print
   files::SourceOpener open_source = files::OpenRegularFile;  // how the job opens its files
+  SyntaxLexer syntax = {};  // what highlighted listings are lexed with
 };
 
 // The Print button: makes sure of a printer and a font, opens the device

@@ -1,6 +1,9 @@
 #include "listing/source_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 #include "common/report_message.h"
 #include "listing/print_job.h"
@@ -176,6 +179,70 @@ std::span<const unsigned char> LookAheadSourceBytes(SourceReader& reader, std::i
     }
   }
   return BufferedSourceBytes(reader);
+}
+
+namespace {
+
+// The length of the line at the front of `bytes`, or none when no line feed
+// ends it there.
+std::optional<std::size_t> LineIn(std::span<const unsigned char> bytes) {
+  const void* end = std::memchr(bytes.data(), '\n', bytes.size());
+  if (!end) return std::nullopt;
+  return static_cast<std::size_t>(static_cast<const unsigned char*>(end) - bytes.data());
+}
+
+std::string_view AsText(std::span<const unsigned char> bytes, std::size_t length) {
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), length);
+}
+
+}  // namespace
+
+std::string_view PeekSourceLine(SourceReader& reader, std::size_t most, std::string& spill) {
+  std::span<const unsigned char> bytes = BufferedSourceBytes(reader);
+  std::optional<std::size_t> line = LineIn(bytes.first(std::min(most, bytes.size())));
+  if (!line && bytes.size() < most && bytes.size() < kSourceBufferSize - 1) {
+    // Room is kept for the byte before the position, which a put-back needs.
+    bytes = LookAheadSourceBytes(reader, static_cast<std::int32_t>(kSourceBufferSize - 1));
+    line = LineIn(bytes.first(std::min(most, bytes.size())));
+  }
+  if (line) return AsText(bytes, *line);
+  // The file ends inside the buffer, or the line is cut at `most`.
+  if (bytes.size() >= most || bytes.size() < kSourceBufferSize - 1 || !reader.source_handle) {
+    return AsText(bytes, std::min(most, bytes.size()));
+  }
+  // A line longer than the buffer: the rest is read ahead into `spill`, and
+  // the file goes back to where the buffer ends.
+  spill.assign(AsText(bytes, bytes.size()));
+  const std::int64_t resume = reader.source_position + reader.buffer_remaining;
+  std::array<unsigned char, kSourceBufferSize> chunk;
+  while (spill.size() < most) {
+    const std::int64_t got = reader.source_handle->Read(chunk);
+    if (got <= 0) break;
+    const std::span<const unsigned char> read(chunk.data(), static_cast<std::size_t>(got));
+    const std::optional<std::size_t> end = LineIn(read);
+    spill.append(AsText(read, end.value_or(read.size())));
+    if (end) break;
+  }
+  if (spill.size() > most) spill.resize(most);
+  if (reader.source_handle->Seek(resume) != resume) {
+    // The reader cannot go on where it stood: what is listed stops here.
+    ReportReadFailure(reader);
+    reader.source_handle.reset();
+  }
+  return spill;
+}
+
+void SkipSourceLine(SourceReader& reader) {
+  for (;;) {
+    const std::span<const unsigned char> bytes = BufferedSourceBytes(reader);
+    if (std::optional<std::size_t> line = LineIn(bytes)) {
+      SkipSourceBytes(reader, static_cast<std::int32_t>(*line + 1));
+      return;
+    }
+    SkipSourceBytes(reader, static_cast<std::int32_t>(bytes.size()));
+    const int c = NextSourceByte(reader);
+    if (c == -1 || c == '\n') return;
+  }
 }
 
 void SkipSourceBytes(SourceReader& reader, std::int32_t count) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/files/source_file.h"
 #include "platform/messages/message_sink.h"
@@ -60,10 +61,20 @@ int ByteWasPutBack(const SourceReader& reader);
 std::span<const unsigned char> BufferedSourceBytes(SourceReader& reader);
 void SkipSourceBytes(SourceReader& reader, std::int32_t count);
 // The bytes buffered behind the reader's position, at least `count` (at
-// most 8) of them when the file holds that many more: a buffer that holds
+// most the buffer's size less one) of them when the file holds that many more: a buffer that holds
 // fewer is topped up behind them, so that a character cut by the buffer's
 // end is seen whole. A put-back stays possible.
 std::span<const unsigned char> LookAheadSourceBytes(SourceReader& reader, std::int32_t count);
+
+// The bytes of the line that begins at the reader's position, up to its
+// line feed (left out) or the end of the file, at most `most` of them,
+// without taking them: from the buffer, which is topped up when the line
+// runs past its end, or, for a line longer than the buffer holds, copied
+// into `spill` with the file read ahead and the reader left where it was.
+std::string_view PeekSourceLine(SourceReader& reader, std::size_t most, std::string& spill);
+// Takes the bytes up to and including the next line feed (or to the end of
+// the file).
+void SkipSourceLine(SourceReader& reader);
 
 // 1 when the reader now stands at `offset`; 0 after message 40.
 int SeekSource(SourceReader& reader, std::int64_t offset);

@@ -7,6 +7,7 @@
 
 #include "common/shown_as_bytes.h"
 #include "listing/formatter.h"
+#include "listing/line_highlight.h"
 #include "listing/page_layout.h"
 #include "listing/pass_abort.h"
 #include "listing/print_job.h"
@@ -93,6 +94,12 @@ std::size_t RunLength(const unsigned char* bytes, std::size_t most, Marks marks,
   }
 }
 
+// The output line goes on in the style of the byte being placed.
+void NoteStyle(PrintJob& job) {
+  job.line_style = job.byte_style;
+  job.line_styles.push_back({job.line_bytes, job.byte_style});
+}
+
 // Wraps the line before the byte just read: the byte is put back, so that
 // it is formatted again at the start of the continuation line, and belongs
 // to the next page when this line ends a page.
@@ -144,8 +151,10 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
       job.line_length + width <= job.columns &&
       job.line_bytes + static_cast<std::int32_t>(bytes.size()) <= LineBufferBytes(job.columns);
   if (fits && !(width == 0 && job.line_cut)) {
-    if (!job.formatting_pass)
+    if (!job.formatting_pass) {
+      if (job.byte_style != job.line_style) NoteStyle(job);
       std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), bytes.size());
+    }
     job.line_bytes += static_cast<std::int32_t>(bytes.size());
     job.line_utf8 = 1;
     job.line_length += width;
@@ -188,9 +197,15 @@ inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t s
 // by one: marks join the character before them, and once a cut line is
 // full, what follows is left out but counted. Everything else (a line end,
 // a tab, a byte shown as '[XX]', a character that must wrap, a mark at the
-// start of a line, the buffer's end) is left to FormatNextByte.
+// start of a line, the buffer's end, the end of the character's stretch of
+// one style) is left to FormatNextByte.
 void PlaceUtf8Run(PrintJob& job) {
-  const std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
+  std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
+  if (StylesBytes(job)) {
+    const std::int64_t room = job.highlight.to - SourcePosition(job.reader);
+    bytes = bytes.first(static_cast<std::size_t>(
+        std::clamp<std::int64_t>(room, 0, static_cast<std::int64_t>(bytes.size()))));
+  }
   const std::int32_t capacity = LineBufferBytes(job.columns);
   const bool wraps = WrapsText(job);
   std::size_t taken = 0;
@@ -260,6 +275,7 @@ void PlaceUtf8Run(PrintJob& job) {
 
 void ListTextFile(PrintJob& job) {
   job.next_line_number = HasLineRange(job.attributes) ? job.attributes.start_line : 1;
+  if (Highlights(job)) StartHighlightedLine(job, job.highlight.first_state);
   // A run ends where FormatNextByte must go on: at a byte it formats, where
   // a wrap is due, or at the end of the buffer, which it refills.
   for (;;) {
@@ -276,6 +292,12 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   const bool layout_only = job.formatting_pass && !wraps;
   if (bytes.empty() || limit <= 0) return 0;
   if (layout_only ? ChangesLayout(bytes[0]) : NotPlainByte(bytes[0])) return 0;
+  // A run keeps to one style.
+  if (StylesBytes(job)) {
+    const std::int64_t at = SourcePosition(job.reader);
+    job.byte_style = StyleAt(job.highlight, at);
+    limit = std::min(limit, job.highlight.to - at);
+  }
   if (job.line_length == 0) BeginOutputLine(job);
   const std::int64_t room = job.columns - job.line_length;
   if (wraps) limit = std::min(limit, room);
@@ -285,6 +307,7 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   if (n == 0) return 0;
   const std::int64_t placed = std::min<std::int64_t>(n, room);
   if (placed > 0 && !job.formatting_pass) {
+    if (job.byte_style != job.line_style) NoteStyle(job);
     std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), placed);
   }
   if (static_cast<std::int64_t>(n) > placed) job.line_cut = 1;
@@ -299,6 +322,10 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
 int FormatNextByte(PrintJob& job) {
   ++job.bytes_done;
   int c = NextSourceByte(job.reader);
+  // What the byte shows takes the style of the token it is in.
+  if (c >= 0 && StylesBytes(job)) {
+    job.byte_style = StyleAt(job.highlight, SourcePosition(job.reader) - 1);
+  }
   switch (c) {
     case -1:
       if (job.line_length > 0) EmitLine(job);
@@ -322,6 +349,7 @@ int FormatNextByte(PrintJob& job) {
       PutChar(job, 0);
       const ListingAttributes& a = job.attributes;
       if (HasLineRange(a) && a.end_line != -1 && a.end_line < job.next_line_number) return 0;
+      if (Highlights(job)) StartHighlightedLine(job, job.highlight.next_state);
       break;
     }
     case 12:
@@ -371,6 +399,7 @@ void PutChar(PrintJob& job, int c) {
     return;
   }
   if (job.line_length < job.columns) {
+    if (job.byte_style != job.line_style) NoteStyle(job);
     job.line_buffer[job.line_bytes++] = static_cast<char>(c);
     ++job.line_length;
     ++job.column;
@@ -404,6 +433,9 @@ void BeginOutputLine(PrintJob& job) {
   }
   if (!job.continuation) ++job.next_line_number;
   job.line_bytes = job.line_length;
+  // The prefix is never styled.
+  job.line_style = device::TextStyle::regular;
+  job.line_styles.clear();
   job.line_cut = 0;
   job.line_utf8 = 0;
   job.column = 0;

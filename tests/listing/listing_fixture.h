@@ -205,11 +205,30 @@ class SeamFile final : public files::SourceFile {
   std::int64_t read_left_;
 };
 
-// Forwards to the TEXT device and records the names of its documents.
+// One text run a listing drew: its page (from 0, counted over the run's
+// documents), the style set when it was drawn, its place and its text.
+struct DrawnRun {
+  int page = 0;
+  device::TextStyle style = device::TextStyle::regular;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::string text;
+};
+
+// What the listings drew, and every style set.
+struct DrawLog {
+  std::vector<DrawnRun> runs;
+  std::vector<device::TextStyle> styles_set;
+  int page = 0;
+};
+
+// Forwards to the TEXT device and records the names of its documents and
+// what it was given to draw.
 class SpyDevice final : public device::DeviceContext {
  public:
-  SpyDevice(std::unique_ptr<device::DeviceContext> inner, std::vector<std::string>& names)
-      : inner_(std::move(inner)), names_(names) {}
+  SpyDevice(std::unique_ptr<device::DeviceContext> inner, std::vector<std::string>& names,
+            DrawLog& log)
+      : inner_(std::move(inner)), names_(names), log_(log) {}
   bool IsInformationContext() const override { return inner_->IsInformationContext(); }
   int GetDeviceCaps(int index) const override { return inner_->GetDeviceCaps(index); }
   int SelectFont(const device::LogFont& font) override { return inner_->SelectFont(font); }
@@ -221,13 +240,20 @@ class SpyDevice final : public device::DeviceContext {
     return inner_->EnumFonts(face, proc);
   }
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+    if (!IsInformationContext()) log_.runs.push_back({log_.page, style_, x, y, std::string(text)});
     inner_->SetMapMode(GetMapMode());
     return inner_->TextOut(x, y, text);
   }
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
                    std::span<const std::uint8_t> cells) override {
+    if (!IsInformationContext()) log_.runs.push_back({log_.page, style_, x, y, std::string(utf8)});
     inner_->SetMapMode(GetMapMode());
     return inner_->TextOutCells(x, y, utf8, cells);
+  }
+  int SetTextStyle(device::TextStyle style) override {
+    log_.styles_set.push_back(style);
+    style_ = style;
+    return inner_->SetTextStyle(style);
   }
   int SetAbortProc(device::AbortProc proc) override {
     return inner_->SetAbortProc(std::move(proc));
@@ -236,7 +262,10 @@ class SpyDevice final : public device::DeviceContext {
     names_.emplace_back(name);
     return Escaped(inner_->StartDoc(name));
   }
-  int NewFrame() override { return Escaped(inner_->NewFrame()); }
+  int NewFrame() override {
+    ++log_.page;
+    return Escaped(inner_->NewFrame());
+  }
   int EndDoc() override { return Escaped(inner_->EndDoc()); }
   int AbortDoc() override { return Escaped(inner_->AbortDoc()); }
   bool FinishRun() override { return Escaped(inner_->FinishRun() ? 1 : 0) != 0; }
@@ -250,6 +279,8 @@ class SpyDevice final : public device::DeviceContext {
 
   std::unique_ptr<device::DeviceContext> inner_;
   std::vector<std::string>& names_;
+  DrawLog& log_;
+  device::TextStyle style_ = device::TextStyle::regular;
 };
 
 class ListingTest : public ::testing::Test {
@@ -287,7 +318,7 @@ class ListingTest : public ::testing::Test {
   std::string Print() {
     output_.str({});
     outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap,
-                                           sink, [] { return kPrintedTime; }, opener});
+                                           sink, [] { return kPrintedTime; }, opener, syntax});
     return output_.str();
   }
   // A file alone, with the type attributes given.
@@ -311,7 +342,9 @@ class ListingTest : public ::testing::Test {
     return o;
   }();
   std::vector<std::string> document_names;
-  SeamFaults seam;  // failures of every file opened
+  DrawLog drawn;       // what the runs drew
+  SyntaxLexer syntax;  // what highlighted files are lexed with
+  SeamFaults seam;     // failures of every file opened
   LocalHeap heap;
   // Opens the files AddFile made, with the seam's failures.
   files::SourceOpener opener;
@@ -326,7 +359,7 @@ class ListingTest : public ::testing::Test {
       options.stream = &output_;
       if (!options.before_abort) options.before_abort = [this] { host.press_cancel = true; };
       return std::make_unique<SpyDevice>(device::CreateTextDevice(options, info_only),
-                                         document_names);
+                                         document_names, drawn);
     };
     return driver;
   }

@@ -16,6 +16,10 @@ std::int32_t DivRound(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
+int DeviceContext::SetTextStyle(TextStyle) {
+  return 1;
+}
+
 int DeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
                                 std::span<const std::uint8_t> cells) {
   std::string bytes;

@@ -80,6 +80,10 @@ struct TextMetrics {
   std::uint8_t tmCharSet = 0;
 };
 
+// The face of the selected font's family that text is drawn in. Every
+// style keeps the regular face's cell width, so columns stay where they are.
+enum class TextStyle : std::uint8_t { regular, bold, italic, bold_italic };
+
 // EnumFonts callback: (font, metrics, font type); 1 to go on, 0 to stop.
 using FontEnumProc = std::function<int(const LogFont&, const TextMetrics&, int)>;
 
@@ -117,6 +121,13 @@ class DeviceContext {
   // cell for the others; drivers that have the characters override it.
   virtual int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
                            std::span<const std::uint8_t> cells);
+
+  // The style of the text that the next TextOut and TextOutCells calls
+  // draw, until it is set again; a context starts with regular, and
+  // SelectFont and page ends keep the style set. A listing sets it only
+  // where the style changes. This default ignores it: a driver without
+  // faces (the TEXT driver) draws every style alike. Gives 1.
+  virtual int SetTextStyle(TextStyle style);
 
   virtual int SetAbortProc(AbortProc proc) = 0;
   // The escapes; each gives a value above 0 on success, else an SP_ code.

@@ -43,6 +43,7 @@ PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_v
     at.y = -y;
   }
   PreviewRun& run = page_.runs.emplace_back();
+  run.style = style_;
   run.x = at.x;
   run.y = at.y;
   run.text.assign(text);
@@ -62,6 +63,11 @@ int PreviewContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_vie
   PreviewRun& run = AddRun(x, y, utf8);
   run.cells.assign(cells.begin(), cells.end());
   run.has_cells = true;
+  return 1;
+}
+
+int PreviewContext::SetTextStyle(TextStyle style) {
+  style_ = style;
   return 1;
 }
 

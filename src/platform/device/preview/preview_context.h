@@ -20,7 +20,8 @@ namespace lw::device {
 // cell in twips from the top left of the printable area (y grows
 // downwards), its bytes and the font selected when it was drawn. A run
 // drawn with its cell widths (UTF-8) keeps them, one per code point; a
-// plain run has none and takes one cell per byte.
+// plain run has none and takes one cell per byte. Its style is drawn as the
+// font's bold or italic in the same cells.
 struct PreviewRun {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -32,6 +33,7 @@ struct PreviewRun {
   // the ascent above the baseline.
   std::int32_t advance = 0;
   std::int32_t ascent = 0;
+  TextStyle style = TextStyle::regular;  // as set when it was drawn
 };
 
 struct PreviewPage {
@@ -51,6 +53,7 @@ class PreviewContext : public DeviceContext {
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
                    std::span<const std::uint8_t> cells) override;
+  int SetTextStyle(TextStyle style) override;
   int SetAbortProc(AbortProc proc) override;
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
@@ -69,6 +72,7 @@ class PreviewContext : public DeviceContext {
   std::unique_ptr<DeviceContext> printer_;
   LogFont font_;
   TextMetrics metrics_;  // of font_, in twips
+  TextStyle style_ = TextStyle::regular;
   AbortProc abort_;
   std::vector<PreviewPage> pages_;
   PreviewPage page_;

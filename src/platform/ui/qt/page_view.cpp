@@ -42,6 +42,11 @@ class PageView::Sheet final : public QWidget {
   void DrawRun(QPainter& painter, const device::PreviewRun& run) {
     QFont font(QString::fromStdString(run.font.lfFaceName));
     font.setStyleHint(QFont::TypeWriter);
+    // Bold and italic in the same cells: every character is placed by itself.
+    font.setBold(run.style == device::TextStyle::bold ||
+                 run.style == device::TextStyle::bold_italic);
+    font.setItalic(run.style == device::TextStyle::italic ||
+                   run.style == device::TextStyle::bold_italic);
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(std::abs(run.font.lfHeight) * scale))));
     painter.setFont(font);
