@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 
+#include "listing/highlight_fake_lexer.h"
 #include "listing/print_host.h"
 #include "listing/print_run.h"
 #include "platform/device/builtin_drivers.h"
@@ -64,12 +66,18 @@ class Selection final : public SelectionSource {
 
 class DefaultAttributes final : public AttributesSource {
  public:
+  explicit DefaultAttributes(std::int16_t highlight) : highlight_(highlight) {}
   void LookupTypeAttributes(const std::string&, ListingAttributes& attributes) override {
     SetDefaultAttributes(attributes);
+    attributes.highlight = highlight_;
   }
   void GetFileOverride(std::uint16_t, ListingAttributes& attributes) override {
     SetDefaultAttributes(attributes);
+    attributes.highlight = highlight_;
   }
+
+ private:
+  std::int16_t highlight_;
 };
 
 // Presses Cancel at the first page end.
@@ -111,11 +119,18 @@ class PdfPrintTest : public SettingsTest {
     PrintSettings settings;
     LoadCurrentPrinter(files_, settings.current_printer);
     Selection selection(std::move(paths));
-    DefaultAttributes attributes;
+    DefaultAttributes attributes(highlight_);
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(faces, files_);
     LocalHeap heap;
-    PrintSelection({host, selection, printer, attributes, settings, heap, sink_});
+    PrintSelection({.host = host,
+                    .selection = selection,
+                    .printer = printer,
+                    .attributes = attributes,
+                    .settings = settings,
+                    .heap = heap,
+                    .sink = sink_,
+                    .syntax = syntax_});
   }
   void Print(std::vector<std::string> paths) {
     QuietPrintHost host;
@@ -142,6 +157,8 @@ class PdfPrintTest : public SettingsTest {
   }
 
   std::string output_ = folder_.file("Listings");
+  std::int16_t highlight_ = 1;  // the attribute every file gets
+  SyntaxLexer syntax_;
   ScopedEnvironment win_ini_{"LISTWRIGHT_WIN_INI", folder_.file("win.ini")};
   testing::RecordingSink sink_;
 };
@@ -208,6 +225,59 @@ TEST_F(PdfPrintTest, FullDiskLeavesNoFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previous);
   EXPECT_TRUE(OutputEntries().empty());
+}
+
+// Highlighting changes faces, never text: a C listing extracts to exactly
+// the text it has without highlighting, and draws in the face's regular,
+// bold and italic variants (characters another face draws, too).
+TEST_F(PdfPrintTest, HighlightingDrawsTheFacesVariantsAndKeepsTheText) {
+  syntax_ = testing::FakeLexer();
+  const std::string path = folder_.file("src/main.c");
+  WriteFile(path,
+            "#include <stdio.h>\n"
+            "/* A comment over\n"
+            "   two lines: caf\xc3\xa9 \xe4\xb8\xad\xe6\x96\x87 */\n"
+            "int main(void) {\n"
+            "\tchar c = 'x';  // a line comment that runs on past the right edge of the page, "
+            "where it wraps\n"
+            "\treturn printf(\"%d\\n\", 42);\n"
+            "}\n");
+  struct Case {
+    const char* face;
+    std::vector<std::string> fonts;
+  };
+  const Case cases[] = {
+      {"Courier", {"Courier", "Courier-Bold", "Courier-Oblique"}},
+      {"DejaVu Sans Mono", {"DejaVuSansMono", "DejaVuSansMono-Bold", "DejaVuSansMono-Oblique"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face);
+    WriteSettings(std::string("[fonts]\nPDF Printer=") + c.face + ",10\n");
+    std::map<int, std::string> pdfs;
+    for (const std::int16_t highlight : {1, 0}) {
+      highlight_ = highlight;
+      Print({path});
+      pdfs[highlight] = folder_.file(std::to_string(highlight) + ".pdf");
+      std::filesystem::rename(output_ + "/main.c.pdf", pdfs[highlight]);
+      EXPECT_TRUE(testing::PassesQpdfCheck(pdfs[highlight]));
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+    for (const char* mode : {"-layout", "-raw", ""}) {
+      const std::string text =
+          RunTool(std::string("pdftotext ") + mode + " " + Quote(pdfs[1]) + " -");
+      EXPECT_NE(text.find("printf"), std::string::npos) << mode;
+      EXPECT_EQ(text, RunTool(std::string("pdftotext ") + mode + " " + Quote(pdfs[0]) + " -"))
+          << mode;
+    }
+    const std::string fonts = RunTool("pdffonts " + Quote(pdfs[1]));
+    const std::string plain_fonts = RunTool("pdffonts " + Quote(pdfs[0]));
+    for (const std::string& font : c.fonts) {
+      const std::regex named("\n([A-Z]{6}\\+)?" + font + " ");
+      EXPECT_TRUE(std::regex_search(fonts, named)) << font << "\n" << fonts;
+      EXPECT_EQ(std::regex_search(plain_fonts, named), font == c.fonts.front()) << font << "\n"
+                                                                                << plain_fonts;
+    }
+  }
 }
 
 }  // namespace

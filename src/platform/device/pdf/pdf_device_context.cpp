@@ -100,7 +100,9 @@ PdfDeviceContext::PdfDeviceContext(PdfPageSettings settings, FaceDiscovery disco
   // Like any device context it starts with a font selected: Courier at 10
   // points.
   const fonts::FixedPitchFont& font = courier_.variants.front();
-  selected_ = {&font, &courier_face_, {}, kDefaultFontSize, MetricsAt(font, kDefaultFontSize)};
+  selected_ = {&font, &courier_,        &courier_face_,
+               {},    kDefaultFontSize, MetricsAt(font, kDefaultFontSize),
+               {}};
 }
 
 const PdfFace* PdfDeviceContext::SelectedFace(const fonts::FixedPitchFont& font,
@@ -206,7 +208,7 @@ int PdfDeviceContext::SelectFont(const LogFont& font) {
   // A device pixel is a twip, so the height is in twips under either mapping.
   std::int32_t size = font.lfHeight == 0 ? kDefaultFontSize : std::abs(font.lfHeight);
   const fonts::FixedPitchFont& regular = face->variants.front();
-  RealisedFont realised{&regular, nullptr, {}, size, {}};
+  RealisedFont realised{&regular, face, nullptr, {}, size, {}, {}};
   // An information context prints nothing, so it reads no font file.
   if (!IsInformationContext()) realised.face = SelectedFace(regular, realised.failure);
   realised.metrics = MetricsAt(realised.face ? realised.face->font() : regular, size);
@@ -252,6 +254,51 @@ int PdfDeviceContext::EnumFonts(const std::string* face, const FontEnumProc& pro
   return result;
 }
 
+int PdfDeviceContext::SetTextStyle(TextStyle style) {
+  style_ = style;
+  return 1;
+}
+
+const PdfFace* PdfDeviceContext::VariantFace(const fonts::FixedPitchFont& variant) {
+  if (variant.format != fonts::FontFormat::kBaseFont) {
+    std::string failure;
+    return SelectedFace(variant, failure);
+  }
+  for (const std::unique_ptr<PdfFace>& face : base_variants_) {
+    if (face->font().base_font == variant.base_font) return face.get();
+  }
+  return base_variants_.emplace_back(std::make_unique<PdfFace>(variant)).get();
+}
+
+const PdfDeviceContext::StyledFace& PdfDeviceContext::Styled() {
+  StyledFace& styled = selected_.styles[static_cast<std::size_t>(style_)];
+  if (styled.known) return styled;
+  const bool bold = style_ == TextStyle::bold || style_ == TextStyle::bold_italic;
+  const bool italic = style_ == TextStyle::italic || style_ == TextStyle::bold_italic;
+  styled = {selected_.face, {bold, italic}, true};
+  if (!selected_.family || !selected_.face || (!bold && !italic)) return styled;
+  // The variant of every trait asked for, else one of them with the other
+  // made up (a real bold first); of those, the weight nearest a bold's.
+  auto rank = [&](const fonts::FixedPitchFont& v) {
+    if ((v.bold && !bold) || (v.italic && !italic) || (!v.bold && !v.italic)) return -1;
+    return (v.bold ? 2000 : 0) + (v.italic ? 1000 : 0) - std::abs(v.weight - (v.bold ? 700 : 400));
+  };
+  std::vector<const fonts::FixedPitchFont*> candidates;
+  for (const fonts::FixedPitchFont& variant : selected_.family->variants) {
+    if (rank(variant) >= 0) candidates.push_back(&variant);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](const auto* a, const auto* b) { return rank(*a) > rank(*b); });
+  // A variant whose file cannot be read is passed over.
+  for (const fonts::FixedPitchFont* variant : candidates) {
+    if (const PdfFace* face = VariantFace(*variant)) {
+      styled = {face, {bold && !variant->bold, italic && !variant->italic}, true};
+      break;
+    }
+  }
+  return styled;
+}
+
 bool PdfDeviceContext::EnsurePage() {
   return document_->has_page() || document_->BeginPage(page_size_);
 }
@@ -266,13 +313,16 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   if (!EnsurePage()) return 0;
   Point point{x, y};
   LPtoDP(std::span<Point>(&point, 1));
+  // Every style is placed in the regular face's cells, on its baseline.
   const TextMetrics& metrics = selected_.metrics;
+  const StyledFace& styled = Styled();
   TextPlacement placement;
   placement.x = borders_.left + point.x;
   placement.baseline = borders_.top + point.y + metrics.tmAscent;
   placement.size = selected_.size;
   placement.cell_width = metrics.tmAveCharWidth;
-  return document_->DrawText(*selected_.face, placement, text) ? 1 : 0;
+  placement.synthesis = styled.synthesis;
+  return document_->DrawText(*styled.face, placement, text) ? 1 : 0;
 }
 
 int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
@@ -284,7 +334,7 @@ int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_v
     return 0;
   }
   // Text that Courier draws as it is goes out as TextOut would draw it.
-  if (!selected_.face->embedded()) {
+  if (!Styled().face->embedded()) {
     std::string codes;
     if (WinAnsiCells(utf8, cells, codes)) return TextOut(x, y, codes);
   }
@@ -329,8 +379,12 @@ bool PdfDeviceContext::LookUpGlyph(GlyphTable& table, char32_t c, CodePointGlyph
 
 bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                                  std::span<const std::uint8_t> cells) {
-  const PdfFace& chosen = *selected_.face;
+  const StyledFace& styled = Styled();
+  const PdfFace& chosen = *styled.face;
   GlyphTable& table = GlyphTableFor(chosen);
+  // Characters from faces beside the chosen one make up the whole style.
+  const Synthesis made_up{style_ == TextStyle::bold || style_ == TextStyle::bold_italic,
+                          style_ == TextStyle::italic || style_ == TextStyle::bold_italic};
   const std::int32_t size = selected_.size;
   const std::int32_t cell = selected_.metrics.tmAveCharWidth;
 
@@ -348,10 +402,13 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   auto add = [&](const PdfFace* face, double at, double advance, double scale, std::uint32_t glyph,
                  char32_t c, std::int32_t mark_width = -1) {
     const double next = run.x + run.glyphs.size() * run.advance * run.scale / 100.0;
+    const Synthesis synthesis = face == &chosen ? styled.synthesis : made_up;
     if (run.glyphs.empty() || run.face != face || run.advance != advance || run.scale != scale ||
-        run.mark_width != mark_width || mark_width >= 0 || std::abs(next - at) > 0.01) {
+        run.mark_width != mark_width || mark_width >= 0 || std::abs(next - at) > 0.01 ||
+        run.synthesis != synthesis) {
       flush();
       run.face = face;
+      run.synthesis = synthesis;
       run.x = static_cast<std::int32_t>(std::lround(at));
       run.advance = advance;
       run.scale = scale;

@@ -18,8 +18,15 @@
 // character it lacks is drawn from the first face fontconfig offers for it,
 // squeezed or stretched across to its cells, so that the columns stay
 // where they are; one that no face has is drawn as its bytes in [XX] form.
+//
+// Styles: bold and italic text is drawn in the face's own variants (Courier
+// in Courier-Bold, Courier-Oblique and Courier-BoldOblique; a font file's
+// face in its bold and italic files), and where a face has none, drawn from
+// the regular one with outlines stroked (bold) or slanted (italic). Every
+// style keeps the regular face's cells and baseline.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +80,7 @@ class PdfDeviceContext final : public DeviceContext {
   int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
                    std::span<const std::uint8_t> cells) override;
+  int SetTextStyle(TextStyle style) override;
   int SetAbortProc(AbortProc proc) override;
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
@@ -84,16 +92,29 @@ class PdfDeviceContext final : public DeviceContext {
   }
 
  private:
+  // What draws a style of the selected font: a face, and what is made up
+  // where the face is not of that style.
+  struct StyledFace {
+    const PdfFace* face = nullptr;
+    Synthesis synthesis;
+    bool known = false;
+  };
   // The selected font realised at a size, in device pixels (twips).
   struct RealisedFont {
     const fonts::FixedPitchFont* font = nullptr;
+    const fonts::FixedPitchFace* family = nullptr;  // its variants
     // What draws it; none on an information context, or with `failure`
     // saying why when its file could not be read.
     const PdfFace* face = nullptr;
     std::string failure;
     std::int32_t size = 0;  // the em height
     TextMetrics metrics;
+    std::array<StyledFace, 4> styles;  // by TextStyle, found when first drawn
   };
+  // The face that draws the current style of the selected font.
+  const StyledFace& Styled();
+  // The face of a variant of the selected family; none when it cannot be read.
+  const PdfFace* VariantFace(const fonts::FixedPitchFont& variant);
   // A font file's face, read the first time it is asked for.
   struct OpenedFace {
     std::string path;
@@ -158,11 +179,13 @@ class PdfDeviceContext final : public DeviceContext {
   std::unique_ptr<PdfDestination> destination_;
   // Declared before the document, which draws with them.
   std::vector<OpenedFace> selected_faces_;
+  std::vector<std::unique_ptr<PdfFace>> base_variants_;  // Courier's bold and italic
   std::vector<OpenedFace> fallback_faces_;
   fonts::FallbackFonts fallback_fonts_;
   std::unordered_map<char32_t, const PdfFace*> fallback_for_;
   std::vector<GlyphTable> glyph_tables_;
   RealisedFont selected_;
+  TextStyle style_ = TextStyle::regular;
   AbortProc abort_proc_;
   DocumentWorkspace workspace_;
   std::unique_ptr<PdfDocument> document_;

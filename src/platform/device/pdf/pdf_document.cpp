@@ -23,6 +23,11 @@ constexpr std::uint64_t kSheetSlotBound = 160;
 // The frame around a page placed on a sheet, in points.
 constexpr double kFrameWidth = 0.5;
 
+// A made-up bold strokes outlines this wide, in ems; a made-up italic
+// slants by this much across per unit up (about 11 degrees).
+constexpr double kBoldStroke = 0.03;
+constexpr char kSlant[] = "0.2";
+
 // Bytes that a literal string cannot hold as they are: a NUL is drawn as a
 // space, line ends are written as escapes so a reader keeps them, and the
 // parentheses and the backslash take a backslash.
@@ -93,6 +98,9 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   scale_ = 100;
   leading_ = 0;
   page_has_line_ = false;
+  synthesis_ = {};
+  matrix_slanted_ = false;
+  stroke_size_ = 0;
   line_x_ = 0;
   line_y_ = 0;
   // Text space has its origin at the top left corner of the page, so that
@@ -151,7 +159,36 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
   }
 }
 
+void PdfDocument::SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
+  if (synthesis.embolden && size != stroke_size_) {
+    AppendReal(content_, size / 20.0 * kBoldStroke);
+    content_ += " w\n";
+    stroke_size_ = size;
+  }
+  if (synthesis.embolden != synthesis_.embolden)
+    content_ += synthesis.embolden ? "2 Tr\n" : "0 Tr\n";
+  synthesis_ = synthesis;
+}
+
 bool PdfDocument::MoveTo(std::int32_t x, std::int32_t baseline) {
+  // Slanted text, and the first text upright again after it, is placed by
+  // a text matrix of its own: moves from a slanted one would slant too.
+  if (synthesis_.slant || matrix_slanted_) {
+    content_ += synthesis_.slant ? "1 0 " : "1 0 0 1 ";
+    if (synthesis_.slant) {
+      content_ += kSlant;
+      content_ += " 1 ";
+    }
+    AppendTwipsAsPoints(content_, x);
+    content_ += ' ';
+    AppendTwipsAsPoints(content_, -static_cast<std::int64_t>(baseline));
+    content_ += " Tm\n";
+    matrix_slanted_ = synthesis_.slant;
+    page_has_line_ = true;
+    line_x_ = x;
+    line_y_ = baseline;
+    return false;
+  }
   // Lines one below the other, as a listing draws them, go out with the
   // next-line operator: no position to write per line.
   const std::int32_t step = baseline - line_y_;
@@ -213,6 +250,7 @@ bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
   if (!ok() || !in_page_) return false;
   PdfFont& pdf_font = FontFor(face);
   SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
+  SetSynthesis(placement.synthesis, placement.size);
   const bool below = MoveTo(placement.x, placement.baseline);
   content_ += '(';
   AppendEscaped(content_, text);
@@ -235,6 +273,7 @@ bool PdfDocument::DrawRun(const GlyphRun& run) {
                      run.mark_width);
     }
     SetTextState(font, run.size, font.Width(run.glyphs.front()), run.advance, run.scale);
+    SetSynthesis(run.synthesis, run.size);
     below = MoveTo(run.x, run.baseline);
     content_ += '<';
     for (const std::uint32_t glyph : run.glyphs) {
@@ -246,6 +285,7 @@ bool PdfDocument::DrawRun(const GlyphRun& run) {
   } else {
     PdfFont& font = FontFor(*run.face);
     SetTextState(font, run.size, font.width(), run.advance, run.scale);
+    SetSynthesis(run.synthesis, run.size);
     below = MoveTo(run.x, run.baseline);
     std::string codes(run.glyphs.begin(), run.glyphs.end());
     content_ += '(';

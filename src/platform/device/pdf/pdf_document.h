@@ -35,6 +35,14 @@ struct SheetOptions {
   int copies = 1;
 };
 
+// A style drawn from a face of another style: outlines stroked as well as
+// filled (bold), slanted by the text matrix (italic).
+struct Synthesis {
+  bool embolden = false;
+  bool slant = false;
+  bool operator==(const Synthesis&) const = default;
+};
+
 // Where and how a run of text is drawn, in twips from the top left corner
 // of the page.
 struct TextPlacement {
@@ -42,6 +50,7 @@ struct TextPlacement {
   std::int32_t baseline = 0;    // down from the top edge
   std::int32_t size = 0;        // the font size (one em)
   std::int32_t cell_width = 0;  // every character advances exactly this far
+  Synthesis synthesis;
 };
 
 // A run of glyphs of one face drawn one after the other, squeezed or
@@ -60,6 +69,7 @@ struct GlyphRun {
   // For a mark over the character before it: the width its box is given,
   // in thousandths of an em (glyphs keep their own when negative).
   std::int32_t mark_width = -1;
+  Synthesis synthesis;
   std::vector<std::uint32_t> glyphs;
   std::vector<char32_t> characters;
 };
@@ -122,6 +132,9 @@ class PdfDocument {
   // glyphs' own advance in thousandths of an em.
   void SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width, double advance,
                     double scale);
+  // Strokes or slants what is drawn next, writing the operators of what
+  // changes.
+  void SetSynthesis(const Synthesis& synthesis, std::int32_t size);
   // Moves to the start of a run; true when the next-line operator draws it.
   bool MoveTo(std::int32_t x, std::int32_t baseline);
   void WritePage();
@@ -188,7 +201,10 @@ class PdfDocument {
   double scale_ = 100;
   std::int32_t leading_ = 0;
   bool page_has_line_ = false;
-  std::int32_t line_x_ = 0;  // where the current text line starts
+  Synthesis synthesis_;           // in force on the page
+  bool matrix_slanted_ = false;   // the text matrix in force is slanted
+  std::int32_t stroke_size_ = 0;  // the font size the stroke width was set for
+  std::int32_t line_x_ = 0;       // where the current text line starts
   std::int32_t line_y_ = 0;
 };
 
