@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -100,7 +100,8 @@ struct TextArea {
 };
 
 // Forwards to the TEXT device and checks where the engine draws: every line
-// inside the text area, no slot drawn twice on a page.
+// inside the text area, no slot drawn twice on a page (a highlighted line
+// comes in pieces of one style, each where the one before it ended).
 class CheckingDevice final : public lw::device::DeviceContext {
  public:
   CheckingDevice(std::unique_ptr<lw::device::DeviceContext> inner, TextArea area)
@@ -165,12 +166,14 @@ class CheckingDevice final : public lw::device::DeviceContext {
     Check(column >= area_.left, "a line starts left of the text area");
     Check(column + width <= area_.right, "a line is wider than the page");
     Check(row >= area_.top && row < area_.bottom, "a line below the page's last slot");
-    Check(rows_.insert(row).second, "a slot drawn twice on one page");
+    auto [drawn, first] = rows_.try_emplace(row, column + width);
+    Check(first || drawn->second == column, "a slot drawn twice on one page");
+    drawn->second = column + width;
   }
 
   std::unique_ptr<lw::device::DeviceContext> inner_;
   TextArea area_;
-  std::set<std::int32_t> rows_;
+  std::map<std::int32_t, std::int64_t> rows_;  // the column each slot's drawing reached
 };
 
 class OneFile final : public lw::SelectionSource {
