@@ -1,10 +1,11 @@
-// Throughput of the lexers: 60,000 lines of generated C (about 2.4 MB, the
-// mix of a real C file: comments, strings, directives, calls) lexed line
+// Throughput of the lexers: 60,000 lines of generated C (2.4 MB, the mix
+// of a real C file: comments, strings, directives, calls) lexed line
 // after line as a listing does, and the program's own C++ sources lexed as
 // C++, each reported in bytes per second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,21 +22,22 @@ constexpr int kLines = 60000;
 std::vector<std::string> GeneratedC() {
   const char* const kTemplates[] = {
       "/*",
-      " * Block %d: the comment before a function, as a C file has them.",
+      " * Block %d: the comment before a function, as a C file has them, telling",
+      " * what it computes and what the caller must hold before calling it.",
       " */",
       "#include <stdio.h>",
-      "#define LIMIT_%d (1024 * %d)",
+      "#define LIMIT_%d (1024 * %d + sizeof(struct entry_%d))",
       "static int compute_%d(const char *name, int alpha, unsigned long beta)",
       "{",
-      "\tint total = alpha * %d + (int)beta; /* weighted */",
-      "\tif (name == NULL || *name == '\\0')",
+      "\tint total = alpha * %d + (int)beta; /* weighted by the caller */",
+      "\tif (name == NULL || *name == '\\0' || alpha < 0)",
       "\t\treturn -1;",
-      "\tfor (int i = 0; i < LIMIT_%d; ++i) {",
-      "\t\ttotal += table[i] * factor(i, alpha, beta) - correction(i);",
+      "\tfor (int i = 0; i < LIMIT_%d && table[i] != NULL; ++i) {",
+      "\t\ttotal += table[i]->weight * factor(i, alpha, beta) - correction(i);",
       "\t\tif (total > 0x7fff) break;",
       "\t}",
       "\tprintf(\"%%s: %%d items, %%lu bytes\\n\", name, total, beta);",
-      "\t// a line comment with a quote: don't stop here",
+      "\t// a line comment with a quote: don't stop here, it ends with the line",
       "\treturn total;",
       "}",
       "",
@@ -47,7 +49,7 @@ std::vector<std::string> GeneratedC() {
   for (int n = 0; static_cast<int>(lines.size()) < kLines; ++n) {
     for (const char* line : kTemplates) {
       if (static_cast<int>(lines.size()) == kLines) break;
-      std::snprintf(buffer, sizeof buffer, line, n, n, n);
+      std::snprintf(buffer, sizeof buffer, line, n, n, n, n);
       lines.emplace_back(buffer);
     }
   }

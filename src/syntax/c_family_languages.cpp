@@ -24,10 +24,14 @@ constexpr KeywordTable<512> kCpp(
     "not not_eq nullptr operator or or_eq override private protected public register "
     "reinterpret_cast requires return sizeof static static_assert static_cast struct "
     "switch template this thread_local throw true try typedef typeid typename union using "
-    "virtual volatile while xor xor_eq",
+    "virtual volatile while xor xor_eq "
+    // C's own, for C headers read as C++.
+    "restrict typeof _Alignas _Alignof _Atomic _Generic _Noreturn _Static_assert "
+    "_Thread_local",
     "bool char char8_t char16_t char32_t double float int long short signed unsigned void "
     "wchar_t size_t ssize_t ptrdiff_t intptr_t uintptr_t int8_t int16_t int32_t int64_t "
-    "uint8_t uint16_t uint32_t uint64_t");
+    "uint8_t uint16_t uint32_t uint64_t intmax_t uintmax_t off_t FILE va_list _Bool _Complex "
+    "_Imaginary");
 
 constexpr KeywordTable<256> kJava(
     "abstract assert break case catch class const continue default do else enum extends "

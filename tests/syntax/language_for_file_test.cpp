@@ -14,7 +14,7 @@ TEST(LanguageForFile, ByExtensionOrWholeName) {
   } cases[] = {
       {"main.c", Language::c},
       {"MAIN.C", Language::c},
-      {"lexer.h", Language::c},
+      {"lexer.h", Language::cpp},
       {"widget.cpp", Language::cpp},
       {"Widget.HPP", Language::cpp},
       {"src/deep/path/x.cc", Language::cpp},
