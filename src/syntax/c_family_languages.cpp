@@ -74,9 +74,13 @@ constexpr KeywordTable<256> kRust(
     "bool char f32 f64 i8 i16 i32 i64 i128 isize str u8 u16 u32 u64 u128 usize Box Option "
     "Result String Vec");
 
-constexpr CFamilyRules kCRules{.words = kC.set(), .preprocessor = true, .line_splicing = true};
-constexpr CFamilyRules kCppRules{
-    .words = kCpp.set(), .preprocessor = true, .line_splicing = true, .cpp_literals = true};
+constexpr CFamilyRules kCRules{
+    .words = kC.set(), .preprocessor = true, .line_splicing = true, .digit_separators = true};
+constexpr CFamilyRules kCppRules{.words = kCpp.set(),
+                                 .preprocessor = true,
+                                 .line_splicing = true,
+                                 .cpp_literals = true,
+                                 .digit_separators = true};
 constexpr CFamilyRules kJavaRules{.words = kJava.set(), .java_text_blocks = true};
 constexpr CFamilyRules kCsharpRules{
     .words = kCsharp.set(), .preprocessor = true, .csharp_literals = true};

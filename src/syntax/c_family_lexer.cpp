@@ -546,7 +546,7 @@ class CFamilyLexer {
   }
 
   // `#` and the directive's name; after #include or #import the <name> is a
-  // string. The rest of the line is lexed as code.
+  // string. The rest of the line is lexed as code, but for free text.
   void Directive() {
     std::size_t i = pos_ + 1;
     while (i < n_ && IsSpace(line_[i])) ++i;
@@ -555,6 +555,12 @@ class CFamilyLexer {
     const std::string_view directive = line_.substr(name, i - name);
     include_ = directive == "include" || directive == "import" || directive == "include_next";
     directive_ = true;
+    // A message or a region's name is free text (don't, it's): it is the
+    // directive's, to the line end.
+    if (directive == "error" || directive == "warning" || directive == "region" ||
+        directive == "endregion") {
+      i = n_;
+    }
     Add(pos_, i, SyntaxClass::preprocessor);
     pos_ = i;
   }
@@ -575,7 +581,7 @@ class CFamilyLexer {
   }
 
   // A number: digits, letters (bases, suffixes), '.', a sign after an
-  // exponent and, in C++, ' between digits. A '.' before another '.' or a
+  // exponent and, in C and C++, ' between digits. A '.' before another '.' or a
   // name is an operator (1..2, 1.max(2)).
   void Number() {
     std::size_t i = pos_;
@@ -590,7 +596,7 @@ class CFamilyLexer {
         const char after = At(i + 1);
         if (after == '.' || (IsIdentifierStart(after) && !IsDigit(after))) break;
         ++i;
-      } else if (c == '\'' && rules_.cpp_literals && IsIdentifierChar(At(i + 1)) &&
+      } else if (c == '\'' && rules_.digit_separators && IsIdentifierChar(At(i + 1)) &&
                  IsIdentifierChar(line_[i - 1])) {
         ++i;
       } else {
@@ -629,7 +635,14 @@ class CFamilyLexer {
       if (word == "r" || word == "br" || word == "cr") {
         std::size_t i = end;
         while (i < n_ && line_[i] == '#' && i - end < 255) ++i;
-        if (At(i) != '"') return false;
+        if (At(i) != '"') {
+          if (word != "r" || i != end + 1 || !IsIdentifierStart(At(i))) return false;
+          // r#type: a raw name, never a keyword.
+          while (i < n_ && IsIdentifierChar(line_[i])) ++i;
+          pos_ = i;
+          regex_allowed_ = false;
+          return true;
+        }
         state_.mode = kRustRaw;
         state_.delimiter_length = static_cast<std::uint8_t>(i - end);
         RustRaw(start, i + 1);

@@ -16,7 +16,8 @@ struct CFamilyRules {
   KeywordSet words;               // keywords and type names
   bool preprocessor = false;      // `#` directives opening a line
   bool line_splicing = false;     // a backslash at the line end continues // comments and strings
-  bool cpp_literals = false;      // R"x(...)x" raw strings, L/u/U/u8 prefixes, 1'000 separators
+  bool cpp_literals = false;      // R"x(...)x" raw strings, L/u/U/u8 prefixes
+  bool digit_separators = false;  // 1'000'000
   bool csharp_literals = false;   // @"..." verbatim and """...""" raw strings, $"..."
   bool java_text_blocks = false;  // """...""" over several lines
   bool go_raw_strings = false;    // `...` over several lines

@@ -108,6 +108,10 @@ class ShellLexer {
         Add(i, n_, SyntaxClass::comment);
         return;
       }
+      if (c == '(' && At(i + 1) == '(' && word_start_) {
+        i = Arithmetic(i + 2);
+        continue;
+      }
       if (c == ';' || c == '|' || c == '&' || c == '(' || c == ')') {
         command_start_ = true;  // also after a case pattern's )
         word_start_ = true;
@@ -249,6 +253,21 @@ class ShellLexer {
       }
       i += c == '\\' ? 2 : 1;
     }
+    return i;
+  }
+
+  // (( ... )): arithmetic, where << shifts; plain up to the )) closing it.
+  std::size_t Arithmetic(std::size_t i) {
+    int depth = 0;
+    for (; i < n_; ++i) {
+      if (line_[i] == '(') ++depth;
+      if (line_[i] == ')' && depth-- == 0) {
+        i += At(i + 1) == ')' ? 2 : 1;
+        break;
+      }
+    }
+    command_start_ = false;
+    word_start_ = true;
     return i;
   }
 
