@@ -30,12 +30,15 @@ enum Mode : std::uint8_t {
   kTextBlock,     // a Java """...""" text block
 };
 
-// Bytes that in code are operators or punctuation and open nothing, in any
-// of these languages.
-constexpr std::array<bool, 256> kPlainOperator = [] {
-  std::array<bool, 256> table{};
-  for (char c : std::string_view("!%&()*+,-:;=>?[]^|~"))
-    table[static_cast<unsigned char>(c)] = true;
+// Bytes that code passes over: blanks, and operators or punctuation that
+// open nothing in any of these languages.
+enum : std::uint8_t { kOpens = 0, kBlank = 1, kOperator = 2 };
+constexpr std::array<std::uint8_t, 256> kPassOver = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (char c : std::string_view("!%&()*+,-:;=>?[]^|~")) {
+    table[static_cast<unsigned char>(c)] = kOperator;
+  }
+  for (char c : std::string_view(" \t\f\v")) table[static_cast<unsigned char>(c)] = kBlank;
   return table;
 }();
 
@@ -51,6 +54,10 @@ class CFamilyLexer {
 
   LexerState Lex() {
     while (pos_ < n_) {
+      if (state_.mode == kCode) {
+        CodeToken();
+        continue;
+      }
       switch (state_.mode) {
         case kCode:
           CodeToken();
@@ -123,11 +130,14 @@ class CFamilyLexer {
   void CodeToken() {
     // Blanks and operators that open nothing pass in one loop.
     std::size_t i = pos_;
+    char last_operator = '\0';
     for (; i < n_; ++i) {
-      const char c = line_[i];
-      if (IsSpace(c)) continue;
-      if (!kPlainOperator[static_cast<unsigned char>(c)]) break;
-      regex_allowed_ = !(c == ')' || c == ']');
+      const std::uint8_t pass = kPassOver[static_cast<unsigned char>(line_[i])];
+      if (pass == kOpens) break;
+      if (pass == kOperator) last_operator = line_[i];
+    }
+    if (last_operator != '\0') {
+      regex_allowed_ = !(last_operator == ')' || last_operator == ']');
       first_token_ = false;
       name_is_function_ = false;
     }
