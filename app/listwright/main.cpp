@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   lw::SetWaitCursor(&wait_cursor);
   // A settings write that waits for another writer's lock shows the wait
   // and lets the user give it up.
-  lw::SettingsLockWait lock_wait;
+  lw::SettingsLockWait lock_wait(sink);
   context.files.lock_wait = &lock_wait;
   int status = lw::RunDesktopProgram(procedure, files);
   context.files.lock_wait = nullptr;

@@ -4,10 +4,14 @@
 
 namespace lw {
 
-void ReportSettingsNotSaved(const std::string& file) {
-  MessageBeep();
-  ReportMessage(nullptr, kMsgCannotSaveSettings, nullptr, TaskModal(MessageIcon::kError),
+void ReportSettingsNotSaved(MessageSink& sink, const std::string& file) {
+  MessageBeep(sink);
+  ReportMessage(sink, nullptr, kMsgCannotSaveSettings, nullptr, TaskModal(MessageIcon::kError),
                 NameArg{file});
+}
+
+void ReportSettingsNotSaved(const std::string& file) {
+  ReportSettingsNotSaved(CurrentMessageSink(), file);
 }
 
 }  // namespace lw

@@ -20,7 +20,7 @@ using Notification = bool (Subsystems::*)(ui::Window&, ui::ControlEvent);
 template <class Action>
 bool GuardedButton(Subsystems& subsystems, ui::Window& window, Action action) {
   if (subsystems.context().main_window.printing) {
-    MessageBeep();
+    MessageBeep(subsystems.context().sink);
     return true;
   }
   {
@@ -120,13 +120,16 @@ bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::Con
       window.Close();
       return true;
     case kCmdHelpIndex:
-      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kIndex, 0);
+      return RunHelp(s.context().sink, s.context().files.help_path, &window,
+                     ui::HelpCommand::kIndex, 0);
     case kCmdHelpUsing:
     case kCmdHelpCommands:
     case kCmdHelpDialogs:
-      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kContext, id);
+      return RunHelp(s.context().sink, s.context().files.help_path, &window,
+                     ui::HelpCommand::kContext, id);
     case kCmdHelpOnHelp:
-      return RunHelp(s.context().files.help_path, &window, ui::HelpCommand::kHelpOnHelp, 0);
+      return RunHelp(s.context().sink, s.context().files.help_path, &window,
+                     ui::HelpCommand::kHelpOnHelp, 0);
     case kCmdAbout:
       ShowAbout(window);
       return true;

@@ -10,11 +10,12 @@
 
 namespace lw {
 
-bool RunHelp(const std::string& path, ui::Window* owner, ui::HelpCommand command, int context) {
+bool RunHelp(MessageSink& sink, const std::string& path, ui::Window* owner, ui::HelpCommand command,
+             int context) {
   bool needs_file = command == ui::HelpCommand::kIndex || command == ui::HelpCommand::kContext;
   if (needs_file && ::access(path.c_str(), R_OK) != 0) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgCannotOpenHelp, nullptr, TaskModal(MessageIcon::kError),
+    MessageBeep(sink);
+    ReportMessage(sink, nullptr, kMsgCannotOpenHelp, nullptr, TaskModal(MessageIcon::kError),
                   NameArg{path});
     return false;
   }

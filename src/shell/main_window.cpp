@@ -28,7 +28,7 @@ void WindowProcedure::activate(ui::Window& window) {
 
 void WindowProcedure::query_end_session(ui::Window& window) {
   ProgramContext& context = subsystems_.context();
-  OfferSaveFormatting(window, context.type_attributes, context.files);
+  OfferSaveFormatting(window, context.sink, context.type_attributes, context.files);
 }
 
 void WindowProcedure::devmode_change(ui::Window&) {

@@ -46,9 +46,13 @@ int StartEntry(ui::ListControl& list) {
 
 }  // namespace
 
-PreviewProcedure::PreviewProcedure(Opener open, int entries, int entry,
+PreviewProcedure::PreviewProcedure(MessageSink& sink, Opener open, int entries, int entry,
                                    std::unique_ptr<PreviewDocument> document)
-    : open_(std::move(open)), entries_(entries), entry_(entry), document_(std::move(document)) {}
+    : sink_(sink),
+      open_(std::move(open)),
+      entries_(entries),
+      entry_(entry),
+      document_(std::move(document)) {}
 
 bool PreviewProcedure::init(ui::Window& window) {
   caption_ = window.GetTitle();
@@ -84,7 +88,7 @@ void PreviewProcedure::ShowPage(ui::Window& window, int page) {
 void PreviewProcedure::StepEntry(ui::Window& window, int step) {
   const int entry = entry_ + step;
   if (entry < 0 || entry >= entries_) {
-    MessageBeep();
+    MessageBeep(sink_);
     return;
   }
   std::unique_ptr<PreviewDocument> document = open_(entry);
@@ -154,7 +158,7 @@ bool PreviewProcedure::command(ui::Window& window, int id, ui::ControlEvent even
       // A number beyond the last page shows the last.
       const std::optional<std::uint64_t> number =
           ParseUnsigned(window.edit(kPreviewPageNumber).text(), 10, UINT64_MAX);
-      if (!number || *number == 0) MessageBeep();
+      if (!number || *number == 0) MessageBeep(sink_);
       ShowPage(window, number && *number > 0
                            ? static_cast<int>(std::min<std::uint64_t>(*number, 1u << 30))
                            : page_);
@@ -176,7 +180,7 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
   ui::ListControl& list = main.list(kSelectionList);
   const int entries = list.GetCount();
   if (entries == 0) {
-    MessageBeep();
+    MessageBeep(context.sink);
     return;
   }
   auto open = [&main, &context](int entry) {
@@ -192,7 +196,7 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
   const int entry = StartEntry(list);
   std::unique_ptr<PreviewDocument> document = open(entry);
   if (!document) return;
-  PreviewProcedure procedure(open, entries, entry, std::move(document));
+  PreviewProcedure procedure(context.sink, open, entries, entry, std::move(document));
   if (ui::RunDialog(kStrPreviewDlg, &main, procedure) != PreviewProcedure::kPrint) return;
   PrintingScope printing(context.main_window);
   PrintEntryFromMainWindow(main, context, procedure.entry());

@@ -25,7 +25,9 @@ class PreviewProcedure final : public ui::DialogProcedure {
   // `open` lays out entry n of the selection list, or gives none (with the
   // reason reported).
   using Opener = std::function<std::unique_ptr<PreviewDocument>(int entry)>;
-  PreviewProcedure(Opener open, int entries, int entry, std::unique_ptr<PreviewDocument> document);
+  // Beeps go to `sink`.
+  PreviewProcedure(MessageSink& sink, Opener open, int entries, int entry,
+                   std::unique_ptr<PreviewDocument> document);
 
   bool init(ui::Window& window) override;
   bool command(ui::Window& window, int id, ui::ControlEvent event) override;
@@ -39,6 +41,7 @@ class PreviewProcedure final : public ui::DialogProcedure {
   void StepEntry(ui::Window& window, int step);
   void Zoom(ui::Window& window, int index);
 
+  MessageSink& sink_;
   Opener open_;
   int entries_;
   int entry_;

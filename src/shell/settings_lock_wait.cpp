@@ -15,10 +15,11 @@ profile::LockWaitAnswer SettingsLockWait::Waiting(const profile::LockWaitState& 
   const MessageStyle style = TaskModal(MessageIcon::kWarning, MessageButtons::kRetryCancel);
   const std::optional<profile::LockHolder> holder = profile::FindLockHolder(state.lock_file);
   const MessageAnswer answer =
-      holder ? ReportMessage(nullptr, kMsgSettingsLockedBy, nullptr, style,
+      holder ? ReportMessage(sink_, nullptr, kMsgSettingsLockedBy, nullptr, style,
                              NameArg{state.lock_file}, static_cast<int>(holder->pid),
                              holder->command.empty() ? std::string("?") : holder->command)
-             : ReportMessage(nullptr, kMsgSettingsLocked, nullptr, style, NameArg{state.lock_file});
+             : ReportMessage(sink_, nullptr, kMsgSettingsLocked, nullptr, style,
+                             NameArg{state.lock_file});
   if (answer != MessageAnswer::kRetry) return profile::LockWaitAnswer::kGiveUp;
   next_question_ = state.waited + delays_.question;
   return profile::LockWaitAnswer::kWaitOn;

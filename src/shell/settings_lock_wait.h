@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/messages/message_sink.h"
 #include "platform/profile/lock_wait.h"
 
 namespace lw {
@@ -20,8 +21,10 @@ class SettingsLockWait final : public profile::LockWaitObserver {
     std::chrono::milliseconds question{3000};
   };
 
-  SettingsLockWait() : SettingsLockWait(Delays{}) {}
-  explicit SettingsLockWait(Delays delays) : delays_(delays), next_question_(delays.question) {}
+  // The question goes to `sink`.
+  explicit SettingsLockWait(MessageSink& sink) : SettingsLockWait(sink, Delays{}) {}
+  SettingsLockWait(MessageSink& sink, Delays delays)
+      : sink_(sink), delays_(delays), next_question_(delays.question) {}
 
   profile::LockWaitAnswer Waiting(const profile::LockWaitState& state) override;
   void WaitEnded() override;
@@ -29,6 +32,7 @@ class SettingsLockWait final : public profile::LockWaitObserver {
  private:
   void ShowCursor();
 
+  MessageSink& sink_;
   Delays delays_;
   bool cursor_shown_ = false;
   std::chrono::milliseconds next_question_;

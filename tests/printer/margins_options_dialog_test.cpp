@@ -101,7 +101,7 @@ TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
   std::string command;
   std::getline(std::ifstream("/proc/" + std::to_string(holder) + "/comm"), command);
 
-  SettingsLockWait lock_wait({std::chrono::milliseconds(20), std::chrono::milliseconds(200)});
+  SettingsLockWait lock_wait(sink, {std::chrono::milliseconds(20), std::chrono::milliseconds(200)});
   files_.lock_wait = &lock_wait;
   sink.answers = {MessageAnswer::kRetry, MessageAnswer::kCancel};
   InDialog([&](ui::Window& dialog) {

@@ -33,7 +33,7 @@ class SettingsLockWaitTest : public ::testing::Test {
   RecordingWait cursor_{events_};
   WaitCursor* previous_ = nullptr;
   RecordingSink sink_;
-  SettingsLockWait observer_;
+  SettingsLockWait observer_{sink_};
 };
 
 TEST_F(SettingsLockWaitTest, ShowsTheWaitThenAsksAndGivesUpOnCancel) {
