@@ -44,7 +44,8 @@ void CliPrinterServices::CheckPrinterFont(PrintSettings& settings, device::Devic
 }
 
 void CliPrinterServices::RunFontDialog(PrintSettings&) {
-  ReportMessage(nullptr, kMsgFontNotAvailable, nullptr, TaskModal(MessageIcon::kInformation));
+  ReportMessage(sink_, nullptr, kMsgFontNotAvailable, nullptr,
+                TaskModal(MessageIcon::kInformation));
 }
 
 }  // namespace lw::cli

@@ -19,8 +19,9 @@ struct FontRequest {
 
 class CliPrinterServices final : public ConfiguredPrinterServices {
  public:
-  CliPrinterServices(FontRequest request, DeviceFaceTable& faces, const SettingsFiles& paths)
-      : ConfiguredPrinterServices(faces, paths), request_(std::move(request)) {}
+  CliPrinterServices(FontRequest request, MessageSink& sink, DeviceFaceTable& faces,
+                     const SettingsFiles& paths)
+      : ConfiguredPrinterServices(sink, faces, paths), request_(std::move(request)) {}
 
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) override;
   // Reached only when no face could be chosen: message 19.

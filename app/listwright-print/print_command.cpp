@@ -48,15 +48,17 @@ void ApplyPageOptions(const CliOptions& options, PrintSettings& settings) {
   settings.options.clear_after = 1;
 }
 
-// The font the options ask for; 0 after message 16 for a bad size. A size
-// is 1 to 32767 points; a larger number is refused, never wrapped.
-int ReadFontRequest(const CliOptions& options, FontRequest& request) {
+// The font the options ask for; 0 after message 16 (to `sink`) for a bad
+// size. A size is 1 to 32767 points; a larger number is refused, never
+// wrapped.
+int ReadFontRequest(MessageSink& sink, const CliOptions& options, FontRequest& request) {
   request.face = options.font_face;
   if (options.size_points) {
     const std::optional<std::uint64_t> points =
         ParseUnsigned(*options.size_points, 10, std::numeric_limits<std::int16_t>::max());
     if (!points || *points == 0) {
-      ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, TaskModal(MessageIcon::kInformation));
+      ReportMessage(sink, nullptr, kMsgFontSizeInvalid, nullptr,
+                    TaskModal(MessageIcon::kInformation));
       return 0;
     }
     request.height = static_cast<std::int32_t>(*points) * device::kTwipsPerPoint;
@@ -96,7 +98,7 @@ int UsageError() {
 
 int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream) {
   FontRequest font_request;
-  if (!ReadFontRequest(options, font_request)) return UsageError();
+  if (!ReadFontRequest(context.sink, options, font_request)) return UsageError();
   if (options.HasListingOptions()) {
     ListingAttributes check;
     SetDefaultAttributes(check);
@@ -141,7 +143,7 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   ConsolePrintHost host(stream, InterruptRequested, stream.terminal() && !options.quiet);
   FileSelection selection(std::move(entries), overrides);
   TableAttributes attributes(types, overrides);
-  CliPrinterServices printer(font_request, context.faces, context.files);
+  CliPrinterServices printer(font_request, context.sink, context.faces, context.files);
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
   const PrintOutcome outcome = PrintSelection(
@@ -169,7 +171,8 @@ int ListFontsCommand(CliContext& context, const CliOptions& options, ConsoleStre
   std::unique_ptr<device::DeviceContext> ic =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
+    ReportMessage(context.sink, nullptr, kMsgNoPrinterIC, nullptr,
+                  MessageStyle{MessageIcon::kError});
     return kExitFailed;
   }
   ic->SetMapMode(device::MM_TWIPS);

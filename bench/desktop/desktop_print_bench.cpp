@@ -173,9 +173,9 @@ int main(int argc, char** argv) {
   lw::ui::InstallWindowSystem(&window_system);
   lw::ui::qt::QtWaitCursor wait_cursor;
   lw::SetWaitCursor(&wait_cursor);
-  lw::device::RegisterBuiltInDrivers();
-  lw::InstallDriverSetups();
   static lw::StandardErrorSink sink;
+  lw::device::RegisterBuiltInDrivers();
+  lw::InstallDriverSetups(sink);
   static lw::ProgramContext context{sink};
   static lw::Subsystems subsystems(context);
   static lw::WindowProcedure procedure(subsystems);

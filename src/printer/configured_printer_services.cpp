@@ -5,7 +5,7 @@
 namespace lw {
 
 void ConfiguredPrinterServices::GetPrintableArea(PrintSettings& settings) {
-  lw::GetPrintableArea(paths_, settings.current_printer, settings.area, settings.job);
+  lw::GetPrintableArea(sink_, paths_, settings.current_printer, settings.area, settings.job);
 }
 
 void ConfiguredPrinterServices::CheckPrinterFont(PrintSettings& settings,

@@ -4,6 +4,7 @@
 // settings as they are, so a run without a printer or a font does not start.
 #pragma once
 
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
 #include "printer/printer_services.h"
@@ -13,9 +14,9 @@ namespace lw {
 class ConfiguredPrinterServices : public PrinterServices {
  public:
   // The font check fills `faces`, the device face table kept for the run of
-  // the program; both read the settings file `paths`.
-  ConfiguredPrinterServices(DeviceFaceTable& faces, const SettingsFiles& paths)
-      : faces_(faces), paths_(paths) {}
+  // the program; both read the settings file `paths`. Failures go to `sink`.
+  ConfiguredPrinterServices(MessageSink& sink, DeviceFaceTable& faces, const SettingsFiles& paths)
+      : sink_(sink), faces_(faces), paths_(paths) {}
 
   void RunPrinterSetup(PrintSettings&) override {}
   void GetPrintableArea(PrintSettings& settings) override;
@@ -23,6 +24,7 @@ class ConfiguredPrinterServices : public PrinterServices {
   void RunFontDialog(PrintSettings&) override {}
 
  protected:
+  MessageSink& sink_;
   DeviceFaceTable& faces_;
   const SettingsFiles& paths_;
 };

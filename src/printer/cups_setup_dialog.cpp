@@ -109,20 +109,20 @@ int EditCupsSetup(ui::Window* owner, const std::string& queue, CupsSetup& setup)
   return ui::RunDialog(kStrCupsSetupDlg, owner, procedure) == 1 ? 1 : 0;
 }
 
-void ReportCupsSetupFailure(CupsSetupFailure failure, const std::string& queue) {
-  MessageBeep();
+void ReportCupsSetupFailure(MessageSink& sink, CupsSetupFailure failure, const std::string& queue) {
+  MessageBeep(sink);
   switch (failure) {
     case CupsSetupFailure::kNoServer:
-      ReportMessage(nullptr, kMsgPrintServerUnreachable, nullptr, TaskModal(MessageIcon::kError),
-                    device::cups::CupsServerName());
+      ReportMessage(sink, nullptr, kMsgPrintServerUnreachable, nullptr,
+                    TaskModal(MessageIcon::kError), device::cups::CupsServerName());
       return;
     case CupsSetupFailure::kNoQueue:
-      ReportMessage(nullptr, kMsgPrinterUnknownToServer, nullptr, TaskModal(MessageIcon::kError),
-                    queue);
+      ReportMessage(sink, nullptr, kMsgPrinterUnknownToServer, nullptr,
+                    TaskModal(MessageIcon::kError), queue);
       return;
     case CupsSetupFailure::kNotSaved:
-      ReportMessage(nullptr, kMsgPrinterSetupNotSaved, nullptr, TaskModal(MessageIcon::kError),
-                    queue);
+      ReportMessage(sink, nullptr, kMsgPrinterSetupNotSaved, nullptr,
+                    TaskModal(MessageIcon::kError), queue);
       return;
   }
 }

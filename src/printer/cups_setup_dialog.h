@@ -7,6 +7,7 @@
 
 #include "platform/device/cups/cups_driver.h"
 #include "platform/device/cups/cups_setup.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -36,6 +37,7 @@ int EditCupsSetup(ui::Window* owner, const std::string& queue, device::cups::Cup
 // Tells the user why a queue's set-up could not be shown or kept: the
 // server that cannot be reached, the printer it does not know, or the
 // set-up that could not be saved.
-void ReportCupsSetupFailure(device::cups::CupsSetupFailure failure, const std::string& queue);
+void ReportCupsSetupFailure(MessageSink& sink, device::cups::CupsSetupFailure failure,
+                            const std::string& queue);
 
 }  // namespace lw

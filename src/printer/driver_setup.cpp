@@ -5,17 +5,18 @@
 
 namespace lw {
 
-int RunDriverSetup(void* owner, const PrinterRecord& printer) {
+int RunDriverSetup(void* owner, MessageSink& sink, const PrinterRecord& printer) {
   std::string library = printer.driver_name + ".DRV";
   int error_code = 0;
   const device::Driver* driver = device::LoadDriver(printer.driver_name, error_code);
   if (!driver) {
-    ReportMessage(nullptr, kMsgCannotLoadDriver, nullptr, TaskModal(MessageIcon::kError), library,
-                  error_code);
+    ReportMessage(sink, nullptr, kMsgCannotLoadDriver, nullptr, TaskModal(MessageIcon::kError),
+                  library, error_code);
     return 0;
   }
   if (!driver->device_mode) {
-    ReportMessage(nullptr, kMsgTextPrinterNoSetup, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(sink, nullptr, kMsgTextPrinterNoSetup, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return 0;
   }
   return driver->device_mode(owner, printer.device_name, printer.port_name);

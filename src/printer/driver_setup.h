@@ -1,6 +1,7 @@
 // The printer driver's own set-up, run from the Printer Setup dialog.
 #pragma once
 
+#include "platform/messages/message_sink.h"
 #include "printer/print_settings.h"
 
 namespace lw {
@@ -11,6 +12,6 @@ namespace lw {
 // desktop program, or none) and gives its result: 1 when the user saved a
 // changed set-up. A driver without a set-up (TEXT) says that it has no
 // settings and gives 0.
-int RunDriverSetup(void* owner, const PrinterRecord& printer);
+int RunDriverSetup(void* owner, MessageSink& sink, const PrinterRecord& printer);
 
 }  // namespace lw

@@ -8,15 +8,18 @@
 
 namespace lw {
 
-void InstallDriverSetups() {
-  device::SetPdfSetup([](void* owner, const std::string& device, const std::string& port) {
-    return RunPdfSetup(static_cast<ui::Window*>(owner), device, port);
+void InstallDriverSetups(MessageSink& sink) {
+  device::SetPdfSetup([&sink](void* owner, const std::string& device, const std::string& port) {
+    return RunPdfSetup(static_cast<ui::Window*>(owner), sink, device, port);
   });
   device::cups::SetCupsSetupEditor(
       [](void* owner, const std::string& queue, device::cups::CupsSetup& setup) {
         return EditCupsSetup(static_cast<ui::Window*>(owner), queue, setup);
       });
-  device::cups::SetCupsSetupReporter(ReportCupsSetupFailure);
+  device::cups::SetCupsSetupReporter(
+      [&sink](device::cups::CupsSetupFailure failure, const std::string& queue) {
+        ReportCupsSetupFailure(sink, failure, queue);
+      });
 }
 
 }  // namespace lw

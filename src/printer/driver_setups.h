@@ -2,11 +2,14 @@
 // one: the PDF printer's and a CUPS queue's.
 #pragma once
 
+#include "platform/messages/message_sink.h"
+
 namespace lw {
 
 // Installs PDF_SETUP_DLG as the PDF driver's set-up and CUPS_SETUP_DLG
 // with its failure messages as the CUPS driver's. The owner a driver is
-// given is the window of the desktop program that runs the set-up.
-void InstallDriverSetups();
+// given is the window of the desktop program that runs the set-up; the
+// set-ups report to `sink`.
+void InstallDriverSetups(MessageSink& sink);
 
 }  // namespace lw

@@ -14,9 +14,10 @@
 
 namespace lw {
 
-FontDialogProcedure::FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
+FontDialogProcedure::FontDialogProcedure(MessageSink& sink, PrintSettings& settings,
+                                         device::DeviceContext& context,
                                          const DeviceFaceTable& faces, const SettingsFiles& paths)
-    : settings_(settings), context_(context), faces_(faces), paths_(paths) {}
+    : sink_(sink), settings_(settings), context_(context), faces_(faces), paths_(paths) {}
 
 bool FontDialogProcedure::init(ui::Window& dialog) {
   dialog.EnableClose(false);
@@ -78,40 +79,41 @@ bool FontDialogProcedure::Ok(ui::Window& dialog) {
   font.font_face = dialog.item(kFontFaceBox).text();
   const std::int16_t points = ParseDecimal(dialog.item(kFontSizeBox).text());
   if (points <= 0) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgFontSizeInvalid, nullptr, TaskModal(MessageIcon::kInformation));
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgFontSizeInvalid, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     dialog.item(kFontSizeBox).focus();
     return true;
   }
   PrintFont chosen = font;
   chosen.font_height = static_cast<std::int32_t>(points) * device::kTwipsPerPoint;
   if (!FontFitsPage(paths_, settings_, chosen, context_)) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
     dialog.item(kFontSizeBox).focus();
     return true;
   }
   font.font_height = chosen.font_height;
   if (!SavePrinterFont(paths_, settings_.current_printer.device_name, font.font_face, points)) {
-    ReportSettingsNotSaved(paths_.settings_path);
+    ReportSettingsNotSaved(sink_, paths_.settings_path);
     return true;
   }
   dialog.EndDialog(0);
   return true;
 }
 
-void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces,
-                   const SettingsFiles& paths) {
+void RunFontDialog(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
+                   DeviceFaceTable& faces, const SettingsFiles& paths) {
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
   if (!context) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
+    ReportMessage(sink, nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;
   }
   context->SetMapMode(device::MM_TWIPS);
   if (!settings.font.font_checked) CheckPrinterFont(paths, printer, *context, settings.font, faces);
-  FontDialogProcedure procedure(settings, *context, faces, paths);
+  FontDialogProcedure procedure(sink, settings, *context, faces, paths);
   ui::RunDialog(kStrFontDlg, owner, procedure);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/device/device_context.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/device_faces.h"
@@ -19,7 +20,7 @@ namespace lw {
 // cannot be saved.
 class FontDialogProcedure final : public ui::DialogProcedure {
  public:
-  FontDialogProcedure(PrintSettings& settings, device::DeviceContext& context,
+  FontDialogProcedure(MessageSink& sink, PrintSettings& settings, device::DeviceContext& context,
                       const DeviceFaceTable& faces, const SettingsFiles& paths);
 
   bool init(ui::Window& dialog) override;
@@ -33,6 +34,7 @@ class FontDialogProcedure final : public ui::DialogProcedure {
  private:
   bool Ok(ui::Window& dialog);
 
+  MessageSink& sink_;
   PrintSettings& settings_;
   device::DeviceContext& context_;
   const DeviceFaceTable& faces_;
@@ -43,7 +45,7 @@ class FontDialogProcedure final : public ui::DialogProcedure {
 // (message 11 and no dialog when there is none), checks the font against
 // it unless that was done, and runs FONT_DLG over `owner`. `faces` is the
 // device face table kept for the run of the program.
-void RunFontDialog(ui::Window* owner, PrintSettings& settings, DeviceFaceTable& faces,
-                   const SettingsFiles& paths);
+void RunFontDialog(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
+                   DeviceFaceTable& faces, const SettingsFiles& paths);
 
 }  // namespace lw

@@ -37,7 +37,7 @@ bool MarginsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
       return true;
     case kIdSave:
       if (!SaveMargins(paths_, Checked(dialog))) {
-        ReportSettingsNotSaved(paths_.settings_path);
+        ReportSettingsNotSaved(sink_, paths_.settings_path);
       }
       return true;
     default:
@@ -45,8 +45,9 @@ bool MarginsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   }
 }
 
-void RunMarginsDialog(ui::Window* owner, Margins& margins, const SettingsFiles& paths) {
-  MarginsProcedure procedure(margins, paths);
+void RunMarginsDialog(ui::Window* owner, MessageSink& sink, Margins& margins,
+                      const SettingsFiles& paths) {
+  MarginsProcedure procedure(sink, margins, paths);
   ui::RunDialog(kStrMarginsDlg, owner, procedure);
 }
 

@@ -1,6 +1,7 @@
 // The margins dialog (MARGINS_DLG): which sides of the page to keep clear.
 #pragma once
 
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
@@ -14,18 +15,20 @@ namespace lw {
 class MarginsProcedure final : public ui::DialogProcedure {
  public:
   // Save writes to the settings file `paths`.
-  MarginsProcedure(Margins& margins, const SettingsFiles& paths)
-      : margins_(margins), paths_(paths) {}
+  MarginsProcedure(MessageSink& sink, Margins& margins, const SettingsFiles& paths)
+      : sink_(sink), margins_(margins), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
+  MessageSink& sink_;
   Margins& margins_;
   const SettingsFiles& paths_;
 };
 
 // RunMarginsDialog: MARGINS_DLG over `owner`.
-void RunMarginsDialog(ui::Window* owner, Margins& margins, const SettingsFiles& paths);
+void RunMarginsDialog(ui::Window* owner, MessageSink& sink, Margins& margins,
+                      const SettingsFiles& paths);
 
 }  // namespace lw

@@ -37,15 +37,16 @@ bool OptionsProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
       return true;
     case kIdSave:
       Apply(dialog);
-      if (!SaveOptions(paths_, options_)) ReportSettingsNotSaved(paths_.settings_path);
+      if (!SaveOptions(paths_, options_)) ReportSettingsNotSaved(sink_, paths_.settings_path);
       return true;
     default:
       return false;
   }
 }
 
-void RunOptionsDialog(ui::Window* owner, PrintOptions& options, const SettingsFiles& paths) {
-  OptionsProcedure procedure(options, paths);
+void RunOptionsDialog(ui::Window* owner, MessageSink& sink, PrintOptions& options,
+                      const SettingsFiles& paths) {
+  OptionsProcedure procedure(sink, options, paths);
   ui::RunDialog(kStrOptionsDlg, owner, procedure);
 }
 

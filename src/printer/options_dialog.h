@@ -2,6 +2,7 @@
 // print form feeds, restart in the same directory, read text as UTF-8.
 #pragma once
 
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
@@ -15,8 +16,8 @@ namespace lw {
 class OptionsProcedure final : public ui::DialogProcedure {
  public:
   // Save writes to the settings file `paths`.
-  OptionsProcedure(PrintOptions& options, const SettingsFiles& paths)
-      : options_(options), paths_(paths) {}
+  OptionsProcedure(MessageSink& sink, PrintOptions& options, const SettingsFiles& paths)
+      : sink_(sink), options_(options), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -24,11 +25,13 @@ class OptionsProcedure final : public ui::DialogProcedure {
  private:
   void Apply(ui::Window& dialog);
 
+  MessageSink& sink_;
   PrintOptions& options_;
   const SettingsFiles& paths_;
 };
 
 // RunOptionsDialog: OPTIONS_DLG over `owner`.
-void RunOptionsDialog(ui::Window* owner, PrintOptions& options, const SettingsFiles& paths);
+void RunOptionsDialog(ui::Window* owner, MessageSink& sink, PrintOptions& options,
+                      const SettingsFiles& paths);
 
 }  // namespace lw

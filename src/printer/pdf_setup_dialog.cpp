@@ -67,9 +67,9 @@ constexpr MessageStyle kInvalidInput = TaskModal(MessageIcon::kWarning);
 
 }  // namespace
 
-PdfSetupProcedure::PdfSetupProcedure(std::string device, std::string folder,
+PdfSetupProcedure::PdfSetupProcedure(MessageSink& sink, std::string device, std::string folder,
                                      device::PdfPageSettings settings)
-    : device_(std::move(device)), folder_(std::move(folder)), settings_(settings) {}
+    : sink_(sink), device_(std::move(device)), folder_(std::move(folder)), settings_(settings) {}
 
 bool PdfSetupProcedure::init(ui::Window& dialog) {
   dialog.item(kPdfPrinter).set_text(FormatMessageText("%s on %s", device_, folder_));
@@ -109,16 +109,16 @@ bool PdfSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
 bool PdfSetupProcedure::Ok(ui::Window& dialog) {
   std::optional<std::int32_t> border = BorderTwips(dialog.item(kPdfBorder).text());
   if (!border) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgPdfBorderInvalid, nullptr, kInvalidInput);
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgPdfBorderInvalid, nullptr, kInvalidInput);
     dialog.item(kPdfBorder).focus();
     return true;
   }
   const std::string typed = dialog.item(kPdfFolder).text();
   std::optional<std::string> folder = UsableFolder(typed);
   if (!folder) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, NameArg{typed});
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgCannotUsePdfFolder, nullptr, kInvalidInput, NameArg{typed});
     dialog.item(kPdfFolder).focus();
     return true;
   }
@@ -131,16 +131,17 @@ bool PdfSetupProcedure::Ok(ui::Window& dialog) {
                                                              : device::Orientation::kPortrait;
   chosen.border = *border;
   if (!device::SavePdfDeviceSettings(device_, chosen, *folder)) {
-    ReportSettingsNotSaved(device::DeviceSettingsPath());
+    ReportSettingsNotSaved(sink_, device::DeviceSettingsPath());
     return true;
   }
   dialog.EndDialog(1);
   return true;
 }
 
-int RunPdfSetup(ui::Window* owner, const std::string& device, const std::string& port) {
+int RunPdfSetup(ui::Window* owner, MessageSink& sink, const std::string& device,
+                const std::string& port) {
   std::string folder = device::OutputFolder(device::ReadPdfOutputFolder(device).value_or(port));
-  PdfSetupProcedure procedure(device, folder, device::ReadPdfDeviceSettings(device));
+  PdfSetupProcedure procedure(sink, device, folder, device::ReadPdfDeviceSettings(device));
   return ui::RunDialog(kStrPdfSetupDlg, owner, procedure) == 1 ? 1 : 0;
 }
 

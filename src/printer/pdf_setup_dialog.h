@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -17,7 +18,8 @@ namespace lw {
 // (command 2) does nothing.
 class PdfSetupProcedure final : public ui::DialogProcedure {
  public:
-  PdfSetupProcedure(std::string device, std::string folder, device::PdfPageSettings settings);
+  PdfSetupProcedure(MessageSink& sink, std::string device, std::string folder,
+                    device::PdfPageSettings settings);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -25,6 +27,7 @@ class PdfSetupProcedure final : public ui::DialogProcedure {
  private:
   bool Ok(ui::Window& dialog);
 
+  MessageSink& sink_;
   std::string device_;
   std::string folder_;
   device::PdfPageSettings settings_;
@@ -32,6 +35,7 @@ class PdfSetupProcedure final : public ui::DialogProcedure {
 
 // The set-up of PDF printer `device` whose port is `port`, over `owner`: 1
 // when a set-up was saved.
-int RunPdfSetup(ui::Window* owner, const std::string& device, const std::string& port);
+int RunPdfSetup(ui::Window* owner, MessageSink& sink, const std::string& device,
+                const std::string& port);
 
 }  // namespace lw

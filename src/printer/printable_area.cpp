@@ -7,13 +7,13 @@
 
 namespace lw {
 
-void GetPrintableArea(const SettingsFiles& paths, const PrinterRecord& printer, PrintableArea& area,
-                      const device::JobOptions& job) {
+void GetPrintableArea(MessageSink& sink, const SettingsFiles& paths, const PrinterRecord& printer,
+                      PrintableArea& area, const device::JobOptions& job) {
   ScopedWait wait;
   std::unique_ptr<device::DeviceContext> context =
       device::CreateIC(printer.driver_name, printer.device_name, printer.port_name, job);
   if (!context) {
-    ReportMessage(nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
+    ReportMessage(sink, nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;
   }
   context->SetMapMode(device::MM_TWIPS);

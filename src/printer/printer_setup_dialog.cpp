@@ -18,8 +18,9 @@ bool SamePrinter(const PrinterRecord& a, const PrinterRecord& b) {
 
 }  // namespace
 
-PrinterSetupProcedure::PrinterSetupProcedure(PrintSettings& settings, const SettingsFiles& paths)
-    : settings_(settings), paths_(paths), opened_with_(settings.current_printer) {}
+PrinterSetupProcedure::PrinterSetupProcedure(MessageSink& sink, PrintSettings& settings,
+                                             const SettingsFiles& paths)
+    : sink_(sink), settings_(settings), paths_(paths), opened_with_(settings.current_printer) {}
 
 bool PrinterSetupProcedure::init(ui::Window& dialog) {
   FillPrinterList(dialog);
@@ -95,7 +96,7 @@ bool PrinterSetupProcedure::Ok(ui::Window& dialog) {
   settings_.current_printer.reverse_order = dialog.check(kPrinterReverseOrder).checked() ? 1 : 0;
   settings_.font.font_checked = 0;
   if (!SavePrinterChoice(paths_, settings_.current_printer)) {
-    ReportSettingsNotSaved(paths_.settings_path);
+    ReportSettingsNotSaved(sink_, paths_.settings_path);
     return true;
   }
   dialog.EndDialog(1);
@@ -106,7 +107,7 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   const PrinterRecord* printer = SelectedPrinter(dialog);
   if (!printer) return;
   const PrinterRecord chosen = *printer;
-  if (RunDriverSetup(&dialog, chosen) != 1) return;
+  if (RunDriverSetup(&dialog, sink_, chosen) != 1) return;
   // The set-up may have moved the printer (a PDF printer's folder is its
   // port): the list and the current printer follow. The user's reverse
   // order check stays as it is.
@@ -132,8 +133,9 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   ui::SendDevModeChange();
 }
 
-void RunPrinterSetup(ui::Window* owner, PrintSettings& settings, const SettingsFiles& paths) {
-  PrinterSetupProcedure procedure(settings, paths);
+void RunPrinterSetup(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
+                     const SettingsFiles& paths) {
+  PrinterSetupProcedure procedure(sink, settings, paths);
   ui::RunDialog(kStrPrtSetupDlg, owner, procedure);
 }
 

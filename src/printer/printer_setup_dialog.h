@@ -3,6 +3,7 @@
 // print order.
 #pragma once
 
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 #include "printer/print_settings.h"
@@ -20,7 +21,7 @@ namespace lw {
 class PrinterSetupProcedure final : public ui::DialogProcedure {
  public:
   // The printer list and the saved choice come from the settings file `paths`.
-  PrinterSetupProcedure(PrintSettings& settings, const SettingsFiles& paths);
+  PrinterSetupProcedure(MessageSink& sink, PrintSettings& settings, const SettingsFiles& paths);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -36,6 +37,7 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
   void RunSetup(ui::Window& dialog);
   bool Ok(ui::Window& dialog);
 
+  MessageSink& sink_;
   PrintSettings& settings_;
   const SettingsFiles& paths_;
   PrinterList printers_;
@@ -44,6 +46,7 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
 
 // RunPrinterSetup: PRT_SETUP_DLG over `owner`; its result is the current
 // printer of `settings`.
-void RunPrinterSetup(ui::Window* owner, PrintSettings& settings, const SettingsFiles& paths);
+void RunPrinterSetup(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
+                     const SettingsFiles& paths);
 
 }  // namespace lw

@@ -11,9 +11,9 @@ namespace lw {
 
 class DesktopPrinterServices final : public ConfiguredPrinterServices {
  public:
-  DesktopPrinterServices(ui::Window& main, PrintWait& wait, DeviceFaceTable& faces,
-                         const SettingsFiles& paths)
-      : ConfiguredPrinterServices(faces, paths), main_(main), wait_(wait) {}
+  DesktopPrinterServices(ui::Window& main, PrintWait& wait, MessageSink& sink,
+                         DeviceFaceTable& faces, const SettingsFiles& paths)
+      : ConfiguredPrinterServices(sink, faces, paths), main_(main), wait_(wait) {}
 
   // Each dialog runs with the run's hourglass lifted.
   void RunPrinterSetup(PrintSettings& settings) override;

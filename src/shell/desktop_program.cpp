@@ -22,10 +22,10 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) 
 }
 
 int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files) {
-  device::RegisterBuiltInDrivers();
-  InstallDriverSetups();
-  InstallHelpWindowTexts();
   Subsystems& subsystems = procedure.subsystems();
+  device::RegisterBuiltInDrivers();
+  InstallDriverSetups(subsystems.context().sink);
+  InstallHelpWindowTexts();
   ui::Window* window = OpenMainWindow(subsystems.context(), procedure);
   if (!window) return 1;
   if (!InitMainWindow(subsystems, *window)) {

@@ -40,7 +40,7 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   SelectionListSource list(main, context.browser.selection, context.file_attributes);
   OneEntry one(list, entry.value_or(0));
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
-  DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
+  DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
   PrintSelection(
       {host, selection, printer, attributes, context.print_settings, context.heap, context.sink});

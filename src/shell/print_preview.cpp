@@ -187,7 +187,7 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
     PrintWait wait;
     QuietPrintHost host;
     SelectionListSource selection(main, context.browser.selection, context.file_attributes);
-    DesktopPrinterServices printer(main, wait, context.device_faces, context.files);
+    DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
     return PreviewDocument::Open(
         {host, selection, printer, attributes, context.print_settings, context.heap, context.sink},

@@ -76,19 +76,20 @@ void Subsystems::PrintSelection(ui::Window& window) {
 }
 
 void Subsystems::RunOptionsDialog(ui::Window& window) {
-  lw::RunOptionsDialog(&window, context_.print_settings.options, context_.files);
+  lw::RunOptionsDialog(&window, context_.sink, context_.print_settings.options, context_.files);
 }
 
 void Subsystems::RunFontDialog(ui::Window& window) {
-  lw::RunFontDialog(&window, context_.print_settings, context_.device_faces, context_.files);
+  lw::RunFontDialog(&window, context_.sink, context_.print_settings, context_.device_faces,
+                    context_.files);
 }
 
 void Subsystems::RunMarginsDialog(ui::Window& window) {
-  lw::RunMarginsDialog(&window, context_.print_settings.margins, context_.files);
+  lw::RunMarginsDialog(&window, context_.sink, context_.print_settings.margins, context_.files);
 }
 
 void Subsystems::RunPrinterSetup(ui::Window& window) {
-  lw::RunPrinterSetup(&window, context_.print_settings, context_.files);
+  lw::RunPrinterSetup(&window, context_.sink, context_.print_settings, context_.files);
 }
 
 void Subsystems::EditTypeAttributes(ui::Window& window) {

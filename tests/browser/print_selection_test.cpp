@@ -50,7 +50,7 @@ class PrintFromTheBrowser : public BrowserTest {
     SelectionListSource selection(window(), context_.browser.selection, context_.file_attributes);
     DefaultAttributes attributes;
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces, files_);
+    ConfiguredPrinterServices printer(context_.sink, faces, files_);
     PrintSelection({host, selection, printer, attributes, settings, context_.heap, context_.sink});
   }
 

@@ -67,7 +67,7 @@ class DesktopPrintTest : public PrinterTest {
   DesktopPrintTest() {
     context_.browser.filter.show_all = 1;
     device::RegisterBuiltInDrivers();
-    InstallDriverSetups();
+    InstallDriverSetups(sink);
     previous_cursor_ = SetWaitCursor(&cursor_);
   }
   ~DesktopPrintTest() override {

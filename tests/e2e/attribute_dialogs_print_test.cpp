@@ -47,7 +47,7 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     SelectionListSource selection(*main_, context_.browser.selection, context_.file_attributes);
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces, files_);
+    ConfiguredPrinterServices printer(context_.sink, faces, files_);
     lw::PrintSelection(
         {host, selection, printer, attributes, settings, context_.heap, context_.sink});
   }

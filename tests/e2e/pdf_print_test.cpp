@@ -121,7 +121,7 @@ class PdfPrintTest : public SettingsTest {
     Selection selection(std::move(paths));
     DefaultAttributes attributes(highlight_);
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(faces, files_);
+    ConfiguredPrinterServices printer(sink_, faces, files_);
     LocalHeap heap;
     PrintSelection({.host = host,
                     .selection = selection,

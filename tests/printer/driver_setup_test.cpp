@@ -12,7 +12,7 @@ using testing::RecordingSink;
 
 TEST(RunDriverSetup, MissingDriverReportsItsLibraryAndCode) {
   RecordingSink sink;
-  EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "NOSUCH", "LPT1:", 0}), 0);
+  EXPECT_EQ(RunDriverSetup(nullptr, sink, {"Laser", "NOSUCH", "LPT1:", 0}), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Cannot load print driver\nlibrary 'NOSUCH.DRV'\n(Error code 2)");
@@ -32,7 +32,7 @@ TEST(RunDriverSetup, CallsTheDriversSetupWithOwnerDeviceAndPort) {
     return 1;
   };
   device::ScopedDriver scoped(driver);
-  EXPECT_EQ(RunDriverSetup(&owner, {"Laser", "setup", "ipp://l", 0}), 1);
+  EXPECT_EQ(RunDriverSetup(&owner, sink, {"Laser", "setup", "ipp://l", 0}), 1);
   EXPECT_EQ(calls, std::vector<std::string>{"Laser|ipp://l"});
   EXPECT_TRUE(sink.messages.empty());
 }
@@ -42,7 +42,7 @@ TEST(RunDriverSetup, DriverWithoutSetupSaysItHasNoSettings) {
   device::Driver driver;
   driver.name = "PLAIN";
   device::ScopedDriver scoped(driver);
-  EXPECT_EQ(RunDriverSetup(nullptr, {"Laser", "PLAIN", "x", 0}), 0);
+  EXPECT_EQ(RunDriverSetup(nullptr, sink, {"Laser", "PLAIN", "x", 0}), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "The text printer has no settings\nto set up");
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));

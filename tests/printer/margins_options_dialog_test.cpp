@@ -38,7 +38,7 @@ TEST_F(MarginsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTop) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins, files_);
+  RunMarginsDialog(nullptr, sink, margins, files_);
 }
 
 // Left and Bottom only: Save writes y,n,n,y and leaves the run's margins;
@@ -54,7 +54,7 @@ TEST_F(MarginsDialogTest, SaveWritesTheBoxesAndLeavesTheRunsMargins) {
     EXPECT_EQ(Settings(), "[general]\nmargins=y,n,n,y\n");
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins, files_);
+  RunMarginsDialog(nullptr, sink, margins, files_);
   EXPECT_EQ(margins.margin_left, 0);
   EXPECT_EQ(margins.margin_right, 1);
   EXPECT_EQ(margins.margin_top, 1);
@@ -68,7 +68,7 @@ TEST_F(MarginsDialogTest, OkAppliesTheBoxesAndWritesNothing) {
     Click(dialog, kMarginTop);
     Click(dialog, kIdOk);
   });
-  RunMarginsDialog(nullptr, margins, files_);
+  RunMarginsDialog(nullptr, sink, margins, files_);
   EXPECT_EQ(margins.margin_left, 1);
   EXPECT_EQ(margins.margin_right, 1);
   EXPECT_EQ(margins.margin_top, 0);
@@ -83,7 +83,7 @@ TEST_F(MarginsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins, files_);
+  RunMarginsDialog(nullptr, sink, margins, files_);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
@@ -110,7 +110,7 @@ TEST_F(MarginsDialogTest, ASaveWaitingForTheLockAsksAndCancelReportsItUnsaved) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunMarginsDialog(nullptr, margins, files_);
+  RunMarginsDialog(nullptr, sink, margins, files_);
   files_.lock_wait = nullptr;
   child.Release();
 
@@ -139,7 +139,7 @@ TEST_F(OptionsDialogTest, OpensWithTheRunningFlagsAndTheFocusOnTheFirst) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options, files_);
+  RunOptionsDialog(nullptr, sink, options, files_);
   EXPECT_EQ(options.clear_after, 0);
   EXPECT_EQ(options.no_form_feed, 1);
 }
@@ -154,7 +154,7 @@ TEST_F(OptionsDialogTest, SaveAppliesAndWritesAndCancelKeepsBoth) {
     Click(dialog, kOptionNoFormFeed);
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options, files_);
+  RunOptionsDialog(nullptr, sink, options, files_);
   EXPECT_EQ(options.clear_after, 0);
   EXPECT_EQ(options.no_form_feed, 0);
   EXPECT_EQ(options.reset_dir, 1);
@@ -167,7 +167,7 @@ TEST_F(OptionsDialogTest, OkAppliesAndWritesNothing) {
     Click(dialog, kOptionNoFormFeed);
     Click(dialog, kIdOk);
   });
-  RunOptionsDialog(nullptr, options, files_);
+  RunOptionsDialog(nullptr, sink, options, files_);
   EXPECT_EQ(options.clear_after, 1);
   EXPECT_EQ(options.no_form_feed, 1);
   EXPECT_FALSE(std::filesystem::exists(ini()));
@@ -188,7 +188,7 @@ TEST_F(OptionsDialogTest, TheUtf8BoxIsSavedForTheNextStart) {
       Click(dialog, kIdSave);
       Click(dialog, kIdCancel);
     });
-    RunOptionsDialog(nullptr, options, files_);
+    RunOptionsDialog(nullptr, sink, options, files_);
     EXPECT_EQ(options.utf8, 1 - was);
     PrintOptions restarted;
     ReadPrintOptions(files_, restarted);
@@ -205,7 +205,7 @@ TEST_F(OptionsDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunOptionsDialog(nullptr, options, files_);
+  RunOptionsDialog(nullptr, sink, options, files_);
   EXPECT_EQ(options.reset_dir, 1);
   EXPECT_EQ(sink.texts(), std::vector<std::string>{"Cannot save the settings to\n" + ini()});
   EXPECT_EQ(sink.beeps.size(), 1u);

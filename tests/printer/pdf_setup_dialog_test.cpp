@@ -49,7 +49,7 @@ TEST_F(PdfSetupTest, ShowsThePrintersPageAndFolder) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 0);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
 }
 
 TEST_F(PdfSetupTest, OkWritesThePrintersSectionAndMakesTheFolder) {
@@ -61,7 +61,7 @@ TEST_F(PdfSetupTest, OkWritesThePrintersSectionAndMakesTheFolder) {
     TypeInto(dialog, kPdfFolder, chosen + "/");
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
   EXPECT_EQ(ReadFile(devices_ini()),
@@ -87,7 +87,7 @@ TEST_F(PdfSetupTest, ABorderThatIsNoNumberOfUpToTwoInchesIsRefused) {
     TypeInto(dialog, kPdfBorder, "2");
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
   EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").border, 2880);
 }
 
@@ -106,7 +106,7 @@ TEST_F(PdfSetupTest, AFolderThatCannotBeMadeOrWrittenIsRefused) {
     }
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 0);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
   EXPECT_EQ(device::ReadPdfOutputFolder("PDF Printer"), std::nullopt);
 }
 
@@ -127,7 +127,7 @@ TEST_F(PdfSetupTest, BrowseFillsInTheFolderChosen) {
     shown = dialog.GetItemText(kPdfFolder);
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
   EXPECT_EQ(shown, picked);
   EXPECT_EQ(device::ReadPdfOutputFolder("PDF Printer"), picked);
 }
@@ -140,7 +140,7 @@ TEST_F(PdfSetupTest, AFailedWriteIsReportedNamingDevicesIniAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, "PDF Printer", port_), 0);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + devices_ini());
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));

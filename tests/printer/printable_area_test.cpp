@@ -29,7 +29,7 @@ TEST_P(PrintableAreaTest, TakesTwoNumbersOfSixInchesElseTheDevicePage) {
   RecordingSink sink;
   WriteSettings(std::string("[printable_area]\nFake=") + GetParam().entry + "\n");
   PrintableArea area{1, 1};
-  GetPrintableArea(files_, kPrinter, area);
+  GetPrintableArea(sink, files_, kPrinter, area);
   EXPECT_EQ(area.printable_width, GetParam().expected.printable_width);
   EXPECT_EQ(area.printable_height, GetParam().expected.printable_height);
   EXPECT_TRUE(sink.messages.empty());
@@ -48,7 +48,7 @@ TEST_F(PrinterTest, NoInformationContextReportsAndKeepsTheArea) {
   RecordingSink sink;
   WriteSettings("[printable_area]\nFake=12240,15840\n");
   PrintableArea area{5, 6};
-  GetPrintableArea(files_, kPrinter, area);
+  GetPrintableArea(sink, files_, kPrinter, area);
   EXPECT_EQ(area.printable_width, 5);
   EXPECT_EQ(area.printable_height, 6);
   ASSERT_EQ(sink.messages.size(), 1u);
