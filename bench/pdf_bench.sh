@@ -8,7 +8,9 @@
 # another listwright-print (an earlier build) to time in the same run. The
 # floor is the least the C source's job could take: reading the bytes of
 # its page streams, compressing each with libdeflate level 1, writing,
-# fsync and rename (build/bench/bench_pdf_floor, FLOOR to name another).
+# fsync and rename (build/bench/bench_pdf_floor, FLOOR to name another);
+# floor-utf8 is the same for the UTF-8 source's page streams, and
+# before-utf8 the earlier build on that source.
 # Run it under `taskset -c 0,1` for two cores.
 #   [BEFORE=PROGRAM] bench/pdf_bench.sh [PROGRAM] [LINES] [RUNS]
 set -euo pipefail
@@ -68,6 +70,17 @@ fi
 times[listwright-utf8]=$(best_seconds "$program" --pdf="$work/out" "$utf8_source")
 pages_of[listwright-utf8]=$(pages "$work/out/source_000.txt.pdf")
 order+=(listwright-utf8)
+if [ -x "$floor" ]; then
+  python3 "$here/page_streams.py" "$work/out/source_000.txt.pdf" "$work/streams"
+  times[floor-utf8]=$(best_seconds "$floor" "$work/streams" "$work/out/floor.pdf")
+  pages_of[floor-utf8]=$(grep -ac ' cm BT$' "$work/streams" || true)
+  order+=(floor-utf8)
+fi
+if [ -n "$before" ]; then
+  times[before-utf8]=$(best_seconds "$before" --pdf="$work/out" "$utf8_source")
+  pages_of[before-utf8]=$(pages "$work/out/source_000.txt.pdf")
+  order+=(before-utf8)
+fi
 if command -v enscript >/dev/null; then
   times[enscript-ps]=$(best_seconds enscript -q -p "$work/out/enscript.ps" "$source")
   pages_of[enscript-ps]=$(grep -c '^%%Page:' "$work/out/enscript.ps" || true)

@@ -56,6 +56,28 @@ std::int32_t PerMilleAdvance(const PdfFace& face, std::int32_t advance) {
                 : 0;
 }
 
+// DecodeUtf8 of `text` from `at`, with the two- and three-byte forms of
+// Cyrillic, Greek and CJK text decoded here.
+std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& code) {
+  const std::size_t left = text.size() - at;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + at);
+  const unsigned lead = bytes[0];
+  if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (bytes[1] & 0xC0) == 0x80) {
+    code = (lead & 0x1F) << 6 | (bytes[1] & 0x3F);
+    return 2;
+  }
+  if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && (bytes[1] & 0xC0) == 0x80 &&
+      (bytes[2] & 0xC0) == 0x80) {
+    const char32_t value = (lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
+    if (value >= 0x800 && (value < 0xD800 || value > 0xDFFF)) {
+      code = value;
+      return 3;
+    }
+    return 0;
+  }
+  return DecodeUtf8(text.substr(at), code);
+}
+
 // Code points below this have their glyphs looked up once per selected face.
 constexpr char32_t kGlyphTableEnd = 0x10000;
 
@@ -377,6 +399,21 @@ bool PdfDeviceContext::LookUpGlyph(GlyphTable& table, char32_t c, CodePointGlyph
   return true;
 }
 
+const PdfDeviceContext::AsciiGlyphs& PdfDeviceContext::AsciiGlyphsOf(const PdfFace& face) {
+  for (const AsciiGlyphs& known : ascii_glyphs_) {
+    if (known.face == &face) return known;
+  }
+  AsciiGlyphs& glyphs = ascii_glyphs_.emplace_back();
+  glyphs.face = &face;
+  for (char32_t c = U' '; c < 0x7F; ++c) {
+    const std::uint32_t glyph = face.Glyph(c);
+    if (glyph == 0 || glyph > 0xFFFF) continue;
+    glyphs.glyph[c] = static_cast<std::uint16_t>(glyph);
+    glyphs.per_mille[c] = PerMilleAdvance(face, face.Advance(glyph));
+  }
+  return glyphs;
+}
+
 bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                                  std::span<const std::uint8_t> cells) {
   const StyledFace& styled = Styled();
@@ -385,37 +422,20 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   // Characters from faces beside the chosen one make up the whole style.
   const Synthesis made_up{style_ == TextStyle::bold || style_ == TextStyle::bold_italic,
                           style_ == TextStyle::italic || style_ == TextStyle::bold_italic};
+  PdfDocument& document = *document_;
   const std::int32_t size = selected_.size;
   const std::int32_t cell = selected_.metrics.tmAveCharWidth;
 
-  GlyphRun run;
-  run.baseline = baseline;
-  run.size = size;
-  bool ok = true;
-  auto flush = [&] {
-    if (!run.glyphs.empty()) ok = document_->DrawRun(run) && ok;
-    run.glyphs.clear();
-    run.characters.clear();
-  };
-  // Adds a glyph whose left edge goes at `at`; it joins the run when it
-  // falls where the run's next glyph would.
-  auto add = [&](const PdfFace* face, double at, double advance, double scale, std::uint32_t glyph,
-                 char32_t c, std::int32_t mark_width = -1) {
-    const double next = run.x + run.glyphs.size() * run.advance * run.scale / 100.0;
-    const Synthesis synthesis = face == &chosen ? styled.synthesis : made_up;
-    if (run.glyphs.empty() || run.face != face || run.advance != advance || run.scale != scale ||
-        run.mark_width != mark_width || mark_width >= 0 || std::abs(next - at) > 0.01 ||
-        run.synthesis != synthesis) {
-      flush();
-      run.face = face;
-      run.synthesis = synthesis;
-      run.x = static_cast<std::int32_t>(std::lround(at));
-      run.advance = advance;
-      run.scale = scale;
-      run.mark_width = mark_width;
-    }
-    run.glyphs.push_back(glyph);
-    run.characters.push_back(c);
+  GlyphStyle style;
+  style.size = size;
+  auto draw = [&](const PdfFace* face, double at, double advance, double scale, std::uint32_t glyph,
+                  char32_t c, std::int32_t mark_width = -1) {
+    style.face = face;
+    style.advance = advance;
+    style.scale = scale;
+    style.mark_width = mark_width;
+    style.synthesis = face == &chosen ? styled.synthesis : made_up;
+    return document.DrawGlyph(style, at, baseline, glyph, c);
   };
   // A glyph spread across `width` cells from `at`: squeezed or stretched
   // to them from its own advance (`per_mille` thousandths of an em, as a
@@ -426,8 +446,8 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   int fit_width = -1;
   double fit_advance = 0;
   double fit_scale = 100;
-  auto add_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
-                        char32_t c, std::int32_t per_mille) {
+  auto draw_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
+                         char32_t c, std::int32_t per_mille) {
     if (per_mille != fit_per_mille || width != fit_width) {
       const double own = static_cast<double>(per_mille) * size / 1000.0;
       fit_per_mille = per_mille;
@@ -435,36 +455,88 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       fit_advance = own <= 0 ? static_cast<double>(width) * cell : own;
       fit_scale = own <= 0 ? 100 : 100.0 * width * cell / own;
     }
-    add(face, at, fit_advance, fit_scale, glyph, c);
+    return draw(face, at, fit_advance, fit_scale, glyph, c);
+  };
+
+  // ASCII that the chosen face draws, between characters of other faces,
+  // is drawn in the face of the text before it when that face has it at
+  // the same scale: the text goes on in one face and one string instead of
+  // switching faces twice (a space there looks the same either way).
+  // `fallback` is the face of the last character drawn when it is not the
+  // chosen one, with the advance and cells of that character; bytes up to
+  // `bridged_to` are drawn in it, those up to `unbridged_to` are not.
+  const PdfFace* fallback = nullptr;
+  const AsciiGlyphs* fallback_ascii = nullptr;
+  std::int32_t fallback_per_mille = 0;
+  int fallback_width = 1;
+  std::size_t bridged_to = 0;
+  std::size_t unbridged_to = 0;
+  // Whether the ASCII from `from` (character `from_index`) is followed by
+  // a character of a face other than the chosen one, and how far it goes.
+  auto bridge = [&](std::size_t from, std::size_t from_index, bool& bridged) {
+    std::size_t at = from;
+    std::size_t index = from_index;
+    bridged = false;
+    while (at < utf8.size()) {
+      const auto byte = static_cast<unsigned char>(utf8[at]);
+      if (byte >= 0x80) {
+        char32_t c = 0;
+        CodePointGlyph found;
+        if (DecodeUtf8(utf8.substr(at), c) != 0 && LookUpGlyph(table, c, found)) {
+          bridged = found.face != nullptr && found.face != &chosen;
+        }
+        break;
+      }
+      if (index >= cells.size() || cells[index] != 1 || fallback_ascii->glyph[byte] == 0 ||
+          fallback_ascii->per_mille[byte] * fallback_width != fallback_per_mille) {
+        break;
+      }
+      ++at;
+      ++index;
+    }
+    return at;
   };
 
   std::int32_t column = 0;  // cells taken so far
   int previous_width = 1;   // cells of the last character that took any
   std::size_t index = 0;
-  while (!utf8.empty() && ok) {
-    char32_t c = 0;
-    std::size_t length = DecodeUtf8(utf8, c);
-    const bool decoded = length != 0;
-    if (!decoded) length = 1;
+  std::size_t position = 0;
+  bool ok = true;
+  while (position < utf8.size() && ok) {
+    const auto first = static_cast<unsigned char>(utf8[position]);
+    char32_t c = first;
+    std::size_t length = 1;
+    bool decoded = true;
+    if (first >= 0x80) {
+      length = DecodeUtf8At(utf8, position, c);
+      decoded = length != 0;
+      if (!decoded) length = 1;
+    }
     const int width = index < cells.size() ? cells[index] : 1;
     const std::int32_t at = left + column * cell;
     CodePointGlyph found;
-    if (decoded && !LookUpGlyph(table, c, found)) return false;
+    if (decoded) {
+      if (c < kGlyphTableEnd && table.entries[c].known) {
+        found = table.entries[c];
+      } else if (!LookUpGlyph(table, c, found)) {
+        return false;
+      }
+    }
     const PdfFace* face = found.face;
-    std::uint32_t glyph = found.glyph;
-    bool one_cell = found.one_cell;
-    std::int32_t per_mille = found.per_mille;
-    // A space between characters of another face is that face's space, if
-    // it is as wide as they are: it looks the same, and the run goes on.
-    if (c == U' ' && width == 1 && !run.glyphs.empty() && run.face != &chosen &&
-        run.mark_width < 0) {
-      const std::uint32_t space = run.face->Glyph(c);
-      const std::int32_t advance = space != 0 ? run.face->Advance(space) : 0;
-      if (space != 0 && advance == run.face->Advance(run.glyphs.back())) {
-        face = run.face;
-        glyph = space;
-        one_cell = false;
-        per_mille = PerMilleAdvance(*face, advance);
+    if (fallback && first < 0x80 && face == &chosen && position >= unbridged_to) {
+      if (position >= bridged_to) {
+        bool bridged = false;
+        const std::size_t end = bridge(position, index, bridged);
+        (bridged ? bridged_to : unbridged_to) = end;
+      }
+      if (position < bridged_to) {
+        ok = draw_fitted(fallback, at, 1, fallback_ascii->glyph[first], c,
+                         fallback_ascii->per_mille[first]);
+        ++column;
+        previous_width = 1;
+        ++position;
+        ++index;
+        continue;
       }
     }
     if (face && width == 0) {
@@ -477,30 +549,39 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       const double end = column > 0 ? at : left + cell;
       const double start = end - (column > 0 ? previous_width : 1) * cell;
       const std::int32_t em = face->font().metrics.units_per_em;
-      const double ink = em > 0 ? static_cast<double>(face->InkMiddle(glyph)) * size / em : 0;
+      const double ink = em > 0 ? static_cast<double>(face->InkMiddle(found.glyph)) * size / em : 0;
       const double origin = std::clamp((start + end) / 2.0 - ink, start + (end - start) / 4, end);
       const auto box = static_cast<std::int32_t>(std::lround((end - origin) * 1000.0 / size));
-      add(face, origin, 0, 100, glyph, c, box);
-    } else if (one_cell && width == 1) {
-      add(face, at, cell, 100, glyph, c);
+      ok = draw(face, origin, 0, 100, found.glyph, c, box);
+    } else if (found.one_cell && width == 1) {
+      ok = draw(face, at, cell, 100, found.glyph, c);
+      fallback = nullptr;
     } else if (face) {
-      add_fitted(face, at, width, glyph, c, per_mille);
+      ok = draw_fitted(face, at, width, found.glyph, c, found.per_mille);
+      if (face == &chosen) {
+        fallback = nullptr;
+      } else if (width > 0) {
+        if (fallback != face) fallback_ascii = &AsciiGlyphsOf(*face);
+        fallback = face;
+        fallback_per_mille = found.per_mille;
+        fallback_width = width;
+      }
     } else if (width > 0) {
       // No face has it: its bytes in [XX] form in the chosen face,
       // squeezed into its cells.
-      const std::string forms = ByteForms(utf8.substr(0, length));
+      const std::string forms = ByteForms(utf8.substr(position, length));
       const double scale = 100.0 * width / static_cast<double>(forms.size());
-      for (std::size_t i = 0; i < forms.size(); ++i) {
+      for (std::size_t i = 0; i < forms.size() && ok; ++i) {
         const char32_t form = static_cast<unsigned char>(forms[i]);
-        add(&chosen, at + i * (cell * scale / 100.0), cell, scale, chosen.Glyph(form), form);
+        ok = draw(&chosen, at + i * (cell * scale / 100.0), cell, scale, chosen.Glyph(form), form);
       }
+      fallback = nullptr;
     }
     column += width;
     if (width > 0) previous_width = width;
-    utf8.remove_prefix(length);
+    position += length;
     ++index;
   }
-  flush();
   return ok;
 }
 

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -149,6 +150,14 @@ class PdfDeviceContext final : public DeviceContext {
   // Looks `c` up for the table's face, once per code point of the BMP;
   // false, with the document failed, as for FallbackFace.
   bool LookUpGlyph(GlyphTable& table, char32_t c, CodePointGlyph& found);
+  // The glyphs of a face for the printable ASCII characters (0: none) and
+  // their advances in thousandths of an em, looked up once per face.
+  struct AsciiGlyphs {
+    const PdfFace* face = nullptr;
+    std::array<std::uint16_t, 128> glyph{};
+    std::array<std::int32_t, 128> per_mille{};
+  };
+  const AsciiGlyphs& AsciiGlyphsOf(const PdfFace& face);
   // Draws what TextOutCells was given; false when the document failed.
   bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                  std::span<const std::uint8_t> cells);
@@ -184,6 +193,7 @@ class PdfDeviceContext final : public DeviceContext {
   fonts::FallbackFonts fallback_fonts_;
   std::unordered_map<char32_t, const PdfFace*> fallback_for_;
   std::vector<GlyphTable> glyph_tables_;
+  std::deque<AsciiGlyphs> ascii_glyphs_;
   RealisedFont selected_;
   TextStyle style_ = TextStyle::regular;
   AbortProc abort_proc_;

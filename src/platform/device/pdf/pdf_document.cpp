@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/device/pdf/pdf_syntax.h"
 #include "platform/device/pdf/win_ansi.h"
@@ -36,6 +37,11 @@ constexpr std::array<bool, 256> kEscaped = [] {
   for (unsigned char c : {'\0', '\r', '\n', '(', ')', '\\'}) escaped[c] = true;
   return escaped;
 }();
+
+// `value` as AppendReal writes it.
+double RoundedReal(double value) {
+  return static_cast<double>(std::llround(value * 10000.0)) / 10000.0;
+}
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
@@ -103,6 +109,10 @@ bool PdfDocument::BeginPage(PageSizePoints size) {
   stroke_size_ = 0;
   line_x_ = 0;
   line_y_ = 0;
+  string_open_ = false;
+  pen_known_ = false;
+  style_font_ = nullptr;
+  style_cid_font_ = nullptr;
   // Text space has its origin at the top left corner of the page, so that
   // every position is a whole number of twips.
   content_ += "1 0 0 1 0 ";
@@ -136,6 +146,7 @@ PdfCidFont& PdfDocument::CidFontFor(const PdfFace& face) {
 void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
                                double advance, double scale) {
   if (&font != page_font_ || size != page_font_size_) {
+    CloseString();
     content_ += '/';
     content_ += font.resource_name();
     content_ += ' ';
@@ -145,14 +156,19 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
     page_font_size_ = size;
   }
   // Character spacing makes each glyph advance exactly `advance`, whatever
-  // the rounding of the font's own widths.
-  const double char_space = (advance - static_cast<double>(width) * size / 1000.0) / 20.0;
+  // the rounding of the font's own widths. Both are kept as written, so
+  // that the pen goes where a reader puts it.
+  const double char_space =
+      RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
   if (char_space != char_space_) {
+    CloseString();
     AppendReal(content_, char_space);
     content_ += " Tc\n";
     char_space_ = char_space;
   }
+  scale = RoundedReal(scale);
   if (scale != scale_) {
+    CloseString();
     AppendReal(content_, scale);
     content_ += " Tz\n";
     scale_ = scale;
@@ -161,16 +177,20 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
 
 void PdfDocument::SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
   if (synthesis.embolden && size != stroke_size_) {
+    CloseString();
     AppendReal(content_, size / 20.0 * kBoldStroke);
     content_ += " w\n";
     stroke_size_ = size;
   }
-  if (synthesis.embolden != synthesis_.embolden)
+  if (synthesis.embolden != synthesis_.embolden) {
+    CloseString();
     content_ += synthesis.embolden ? "2 Tr\n" : "0 Tr\n";
+  }
   synthesis_ = synthesis;
 }
 
 bool PdfDocument::MoveTo(std::int32_t x, std::int32_t baseline) {
+  CloseString();
   // Slanted text, and the first text upright again after it, is placed by
   // a text matrix of its own: moves from a slanted one would slant too.
   if (synthesis_.slant || matrix_slanted_) {
@@ -211,6 +231,13 @@ bool PdfDocument::MoveTo(std::int32_t x, std::int32_t baseline) {
   return below;
 }
 
+void PdfDocument::CloseString() {
+  if (!string_open_) return;
+  // The next-line operator ' draws the string on the next line.
+  content_ += string_below_ ? ")'\n" : ")Tj\n";
+  string_open_ = false;
+}
+
 namespace {
 
 // `text` inside a literal string: runs of bytes that need no escape go in
@@ -241,14 +268,16 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 }  // namespace
 
 bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
                            std::string_view text) {
   if (!ok() || !in_page_) return false;
   PdfFont& pdf_font = FontFor(face);
+  CloseString();
+  pen_known_ = false;
+  style_font_ = nullptr;
+  style_cid_font_ = nullptr;
   SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
   SetSynthesis(placement.synthesis, placement.size);
   const bool below = MoveTo(placement.x, placement.baseline);
@@ -262,37 +291,59 @@ bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
   return true;
 }
 
-bool PdfDocument::DrawRun(const GlyphRun& run) {
-  if (!ok() || !in_page_) return false;
-  if (run.glyphs.empty()) return true;
-  bool below = false;
-  if (run.face->embedded()) {
-    PdfCidFont& font = CidFontFor(*run.face);
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-      font.NoteGlyph(run.glyphs[i], i < run.characters.size() ? run.characters[i] : U' ',
-                     run.mark_width);
-    }
-    SetTextState(font, run.size, font.Width(run.glyphs.front()), run.advance, run.scale);
-    SetSynthesis(run.synthesis, run.size);
-    below = MoveTo(run.x, run.baseline);
-    content_ += '<';
-    for (const std::uint32_t glyph : run.glyphs) {
-      const char hex[4] = {kHexDigits[(glyph >> 12) & 15], kHexDigits[(glyph >> 8) & 15],
-                           kHexDigits[(glyph >> 4) & 15], kHexDigits[glyph & 15]};
-      content_.append(hex, sizeof hex);
-    }
-    content_ += '>';
+void PdfDocument::SetGlyphStyle(const GlyphStyle& style, std::uint32_t glyph) {
+  std::int32_t width = 0;
+  if (style.face->embedded()) {
+    PdfCidFont& font = CidFontFor(*style.face);
+    style_font_ = &font;
+    style_cid_font_ = &font;
+    width = font.Width(glyph);
   } else {
-    PdfFont& font = FontFor(*run.face);
-    SetTextState(font, run.size, font.width(), run.advance, run.scale);
-    SetSynthesis(run.synthesis, run.size);
-    below = MoveTo(run.x, run.baseline);
-    std::string codes(run.glyphs.begin(), run.glyphs.end());
-    content_ += '(';
-    AppendEscaped(content_, codes);
-    content_ += ')';
+    PdfFont& font = FontFor(*style.face);
+    style_font_ = &font;
+    style_cid_font_ = nullptr;
+    width = font.width();
   }
-  content_ += below ? "'\n" : "Tj\n";
+  SetTextState(*style_font_, style.size, width, style.advance, style.scale);
+  SetSynthesis(style.synthesis, style.size);
+  style_ = style;
+  pen_step_ =
+      (static_cast<double>(width) * style.size / 1000.0 + 20.0 * char_space_) * scale_ / 100.0;
+}
+
+bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t baseline,
+                                 std::uint32_t glyph, char32_t c) {
+  if (!ok() || !in_page_) return false;
+  if (!style_font_ || !(style == style_) || style.mark_width >= 0) {
+    // A mark's width is its own: it is noted before the state is set.
+    if (style.face->embedded()) CidFontFor(*style.face).NoteGlyph(glyph, c, style.mark_width);
+    SetGlyphStyle(style, glyph);
+  } else if (style_cid_font_) {
+    style_cid_font_->NoteGlyph(glyph, c);
+  }
+  // Text slanted or upright again starts at a text matrix of its own.
+  if (!pen_known_ || baseline != pen_baseline_ || std::abs(x - pen_x_) > kPenSlack ||
+      synthesis_.slant != matrix_slanted_) {
+    const auto start = static_cast<std::int32_t>(std::lround(x));
+    const bool below = MoveTo(start, baseline);
+    pen_known_ = true;
+    pen_x_ = start;
+    pen_baseline_ = baseline;
+    content_ += '(';
+    string_open_ = true;
+    string_below_ = below;
+  } else if (!string_open_) {
+    content_ += '(';
+    string_open_ = true;
+    string_below_ = false;
+  }
+  if (style_cid_font_) {
+    AppendCidGlyph(glyph);
+  } else {
+    const char code = static_cast<char>(glyph);
+    AppendEscaped(content_, std::string_view(&code, 1));
+  }
+  pen_x_ += pen_step_;
   return true;
 }
 
@@ -469,6 +520,7 @@ void PdfDocument::WritePendingPages() {
 
 bool PdfDocument::EndPage() {
   if (!in_page_) return false;
+  CloseString();
   in_page_ = false;
   if (!ok()) return false;
   WritePage();
@@ -477,6 +529,7 @@ bool PdfDocument::EndPage() {
 
 void PdfDocument::DropPage() {
   in_page_ = false;
+  string_open_ = false;
 }
 
 void PdfDocument::AddOutlineEntry(std::string_view title) {

@@ -53,25 +53,20 @@ struct TextPlacement {
   Synthesis synthesis;
 };
 
-// A run of glyphs of one face drawn one after the other, squeezed or
-// stretched across to `scale` per cent of their width, each advancing
-// exactly `advance` twips before that scale (so advance x scale / 100 on
-// the page). A base font's glyphs are its WinAnsi codes; a font file's
-// are its glyph numbers, drawn through its CID-keyed font, each with the
-// character it stands for.
-struct GlyphRun {
+// How a glyph is drawn: in `face` at `size` twips (one em), advancing
+// exactly `advance` twips before it is squeezed or stretched across to
+// `scale` per cent. A base font's glyphs are its WinAnsi codes; a font
+// file's are its glyph numbers, drawn through its CID-keyed font. A mark
+// over the character before it is given a box `mark_width` thousandths of
+// an em wide (glyphs keep their own widths when it is negative).
+struct GlyphStyle {
   const PdfFace* face = nullptr;
-  std::int32_t x = 0;
-  std::int32_t baseline = 0;
   std::int32_t size = 0;
   double advance = 0;
   double scale = 100;
-  // For a mark over the character before it: the width its box is given,
-  // in thousandths of an em (glyphs keep their own when negative).
   std::int32_t mark_width = -1;
   Synthesis synthesis;
-  std::vector<std::uint32_t> glyphs;
-  std::vector<char32_t> characters;
+  bool operator==(const GlyphStyle&) const = default;
 };
 
 class PdfDocument {
@@ -98,9 +93,22 @@ class PdfDocument {
   bool has_page() const { return in_page_; }
   // Draws Latin-1 `text` on the open page in the simple font of `face`.
   bool DrawText(const PdfFace& face, const TextPlacement& placement, std::string_view text);
-  // Draws a run of glyphs on the open page; a font file's face is drawn
-  // through its CID-keyed font.
-  bool DrawRun(const GlyphRun& run);
+  // Draws `glyph`, standing for the character `c`, on the open page with
+  // its left edge `x` twips from the left edge and on `baseline`. Glyphs
+  // that follow on where the last one ended, in its style, go into its
+  // string: a line's text in one face costs no operator per glyph.
+  bool DrawGlyph(const GlyphStyle& style, double x, std::int32_t baseline, std::uint32_t glyph,
+                 char32_t c) {
+    // The common case, a glyph that goes on in the open string, is here.
+    if (string_open_ && ok_ && style_cid_font_ && style.mark_width < 0 && style == style_ &&
+        baseline == pen_baseline_ && x - pen_x_ <= kPenSlack && pen_x_ - x <= kPenSlack) {
+      style_cid_font_->NoteGlyph(glyph, c);
+      AppendCidGlyph(glyph);
+      pen_x_ += pen_step_;
+      return true;
+    }
+    return DrawGlyphMoved(style, x, baseline, glyph, c);
+  }
   // Compresses the page and writes it (with several pages per sheet, as a
   // form that its sheet draws).
   bool EndPage();
@@ -137,6 +145,34 @@ class PdfDocument {
   void SetSynthesis(const Synthesis& synthesis, std::int32_t size);
   // Moves to the start of a run; true when the next-line operator draws it.
   bool MoveTo(std::int32_t x, std::int32_t baseline);
+  // Ends the string that glyphs are being added to, if one is open, with
+  // the operator that shows it.
+  void CloseString();
+  // Sets the text state for glyphs of `style`, as wide as `glyph`.
+  void SetGlyphStyle(const GlyphStyle& style, std::uint32_t glyph);
+  // DrawGlyph for a glyph that needs a new style, string or position.
+  bool DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t baseline, std::uint32_t glyph,
+                      char32_t c);
+  // Two bytes a glyph (Identity-H), as they are but for what a literal
+  // string must escape: a line end would be read as another, the others
+  // are its syntax.
+  void AppendCidGlyph(std::uint32_t glyph) {
+    const auto high = static_cast<unsigned char>(glyph >> 8);
+    const auto low = static_cast<unsigned char>(glyph);
+    auto plain = [](unsigned char b) { return b != '\r' && b != '(' && b != ')' && b != '\\'; };
+    if (plain(high) && plain(low)) {
+      const char bytes[2] = {static_cast<char>(high), static_cast<char>(low)};
+      content_.append(bytes, 2);
+      return;
+    }
+    for (const unsigned char b : {high, low}) {
+      if (!plain(b)) content_ += '\\';
+      content_ += b == '\r' ? 'r' : static_cast<char>(b);
+    }
+  }
+  // A glyph that starts this near where the last one left the pen needs
+  // no move (twips): far below what a reader or a printer resolves.
+  static constexpr double kPenSlack = 0.01;
   void WritePage();
   // Writes a page's stream and its page object; a page of object 0 is a
   // form XObject that its sheet draws.
@@ -206,6 +242,20 @@ class PdfDocument {
   std::int32_t stroke_size_ = 0;  // the font size the stroke width was set for
   std::int32_t line_x_ = 0;       // where the current text line starts
   std::int32_t line_y_ = 0;
+  // The style the text state is set for (none when `style_font_` is
+  // null), the CID-keyed font that draws it (none for a base font), and
+  // how far a reader moves the pen for each of its glyphs (twips, from
+  // the text state as written).
+  GlyphStyle style_;
+  PdfFontResource* style_font_ = nullptr;
+  PdfCidFont* style_cid_font_ = nullptr;
+  double pen_step_ = 0;
+  // The open string, and where its next glyph goes.
+  bool string_open_ = false;
+  bool string_below_ = false;  // shown with the next-line operator
+  bool pen_known_ = false;
+  double pen_x_ = 0;
+  std::int32_t pen_baseline_ = 0;
 };
 
 }  // namespace lw::device

@@ -111,6 +111,65 @@ TEST_P(PdfCellsTest, ACharacterNoFaceHasIsDrawnAsItsBytesInItsCell) {
 INSTANTIATE_TEST_SUITE_P(Faces, PdfCellsTest,
                          ::testing::Values("Courier", "DejaVu Sans Mono", "Nimbus Mono PS"));
 
+// Text in one face is drawn as one string, its glyphs placed by the
+// advances a reader takes from the text state, not each moved to its cell.
+using PdfCellRunsTest = CellsPrinter;
+
+// The font selections in the page content of `objects` (a qpdf form).
+int FontSelections(const std::string& objects) {
+  int count = 0;
+  for (std::size_t at = objects.find(" Tf\n"); at != std::string::npos;
+       at = objects.find(" Tf\n", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST_F(PdfCellRunsTest, AsciiBetweenCharactersOfAnotherFaceStaysInThatFace) {
+  struct Case {
+    const char* line;
+    int selections;  // fonts set in turn
+  };
+  const Case cases[] = {
+      // The comma and the spaces go on in the Cyrillic face.
+      {"Привет, мир", 1},
+      // Code before and after the text stays in Courier.
+      {"s = \"Привет, мир\"; // ok", 3},
+      // Between two other faces it goes with the text before it. The CJK
+      // face's digits are not half as wide as its characters (they would
+      // need another scale), so a digit between them stays in Courier.
+      {"мир. 中文", 2},
+      {"第2行", 3},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string pdf = Print("Courier", {c.line}, "case" + std::to_string(++number) + ".c");
+    EXPECT_EQ(RunTool("pdftotext " + Quote(pdf) + " -"), std::string(c.line) + "\n\n\f");
+    EXPECT_EQ(FontSelections(Objects(pdf)), c.selections) << c.line;
+  }
+}
+
+TEST_F(PdfCellRunsTest, ALongLineOfMixedFacesEndsInItsColumn) {
+  // 80 cells of Cyrillic, ASCII and CJK, then a word: it starts where the
+  // word after 80 ASCII cells does.
+  std::string mixed;
+  for (int i = 0; i < 10; ++i) mixed += "мир, 中 ";
+  const std::string pdf = Print("Courier", {std::string(79, 'a') + " x", mixed + "x"});
+  std::vector<BoxWord> words = WordBoxes(pdf);
+  ASSERT_GE(words.size(), 3u);
+  EXPECT_EQ(words[1].text, "x");
+  EXPECT_EQ(words.back().text, "x");
+  EXPECT_NEAR(words.back().x_min, words[1].x_min, 0.05);
+}
+
+TEST_F(PdfCellRunsTest, GlyphNumbersALiteralStringEscapesComeBackAsTheirCharacters) {
+  // In DejaVu Sans Mono these glyph numbers hold the bytes of a line end,
+  // parentheses and a backslash.
+  const std::string line = "ŋ Ŧŧ ƚ Н ο";
+  const std::string pdf = Print("Courier", {line});
+  EXPECT_EQ(RunTool("pdftotext " + Quote(pdf) + " -"), line + "\n\n\f");
+}
+
 // In Courier, what WinAnsi holds is drawn exactly as TextOut draws its
 // bytes, and only the other characters come from an embedded face.
 using PdfCourierCellsTest = CellsPrinter;
