@@ -28,6 +28,10 @@ class ConsolePrintHost final : public QuietPrintHost {
   void DestroyProgressWindow() override;
   void PumpMessages() override { CheckInterrupt(); }
   void PumpProgressMessage() override { CheckInterrupt(); }
+  // An interrupt while a document's end is written or the run's files are
+  // synced is noticed when that is done, as it would be anyway: a step once
+  // begun is finished.
+  bool PumpsWhileWaiting() const override { return false; }
 
   // Whether the run was cancelled through an interrupt.
   bool cancelled() const { return cancelled_; }

@@ -53,6 +53,10 @@ class PrintHost {
   // Handles at most one waiting message of the progress window. Called at
   // each page end of a formatting pass.
   virtual void PumpProgressMessage() = 0;
+  // Whether PumpMessages is wanted while the printer waits on the end of a
+  // document or of the run, too: a host without windows to keep answered
+  // lets the printer wait without it.
+  virtual bool PumpsWhileWaiting() const { return true; }
 };
 
 // A host without windows: it shows nothing and is never cancelled. A

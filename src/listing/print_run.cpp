@@ -134,6 +134,7 @@ void PrintFiles(PrintJob& job, const PrintServices& services, PrintOutcome& outc
   const bool reverse = ReverseOrder(job);
   job.cancelled = 0;
   job.dc->SetAbortProc(MakeAbortProc(job));
+  job.dc->SetAbortProcWhileWaiting(services.host.PumpsWhileWaiting());
   job.progress_dialog =
       static_cast<std::int16_t>(services.host.CreateProgressWindow([&job] { CancelPrint(job); }));
   if (job.progress_dialog) {

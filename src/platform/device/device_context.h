@@ -130,6 +130,11 @@ class DeviceContext {
   virtual int SetTextStyle(TextStyle style);
 
   virtual int SetAbortProc(AbortProc proc) = 0;
+  // Whether the abort procedure is also called while the device waits on
+  // a document's end or on FinishRun (writing, delivering, syncing), as a
+  // program keeps its windows answered; on unless set. Off, those waits
+  // take place on the calling thread, without the hand-over to a helper.
+  virtual void SetAbortProcWhileWaiting(bool) {}
   // The escapes; each gives a value above 0 on success, else an SP_ code.
   virtual int StartDoc(std::string_view document_name) = 0;
   virtual int NewFrame() = 0;  // ends the page; calls the abort procedure

@@ -186,8 +186,10 @@ bool HeldFolder::SyncDelivered() {
   if (!delivered_) return true;
   int error = 0;
   if (sync_file_system_ && syncfs(fd_) != 0) error = errno;
+  // Each file's bytes and what reading them back needs (not its times);
+  // the folder's sync below makes the names durable.
   for (int fd : unsynced_) {
-    if (fsync(fd) != 0 && error == 0) error = errno;
+    if (fdatasync(fd) != 0 && error == 0) error = errno;
     close(fd);
   }
   unsynced_.clear();

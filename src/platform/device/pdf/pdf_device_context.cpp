@@ -663,7 +663,7 @@ int PdfDeviceContext::EndDoc() {
   // delivering it (a rename, a CUPS job's sending) take a while: they run on
   // a helper thread while the abort procedure keeps the windows answered.
   bool delivered = RunWhileCallingAbortProc(
-      end_thread_, [this] { return DeliverDocument(); }, abort_proc_);
+      end_thread_, [this] { return DeliverDocument(); }, WaitingProc());
   return delivered ? 1 : DestinationFailed(SP_ERROR);
 }
 
@@ -686,7 +686,7 @@ bool PdfDeviceContext::FinishRun() {
   if (RunWhileCallingAbortProc(
           end_thread_,
           [this, deliver] { return (!deliver || DeliverDocument()) && destination_->FinishRun(); },
-          abort_proc_)) {
+          WaitingProc())) {
     return true;
   }
   set_failure_reason(destination_->failure_reason());

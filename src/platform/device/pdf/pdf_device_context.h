@@ -83,6 +83,7 @@ class PdfDeviceContext final : public DeviceContext {
                    std::span<const std::uint8_t> cells) override;
   int SetTextStyle(TextStyle style) override;
   int SetAbortProc(AbortProc proc) override;
+  void SetAbortProcWhileWaiting(bool call) override { abort_proc_while_waiting_ = call; }
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
   int EndDoc() override;
@@ -178,6 +179,9 @@ class PdfDeviceContext final : public DeviceContext {
   // Ends the page drawn on, keeping it when it is among the pages asked
   // for; false when the document failed.
   bool EndPage();
+  // What is called while the end of a document or of the run is waited
+  // on: none runs that step on this thread.
+  AbortProc WaitingProc() const { return abort_proc_while_waiting_ ? abort_proc_ : AbortProc(); }
 
   PageSizePoints page_size_;
   PageBorders borders_;
@@ -197,6 +201,7 @@ class PdfDeviceContext final : public DeviceContext {
   RealisedFont selected_;
   TextStyle style_ = TextStyle::regular;
   AbortProc abort_proc_;
+  bool abort_proc_while_waiting_ = true;
   DocumentWorkspace workspace_;
   std::unique_ptr<PdfDocument> document_;
   bool combined_ = false;

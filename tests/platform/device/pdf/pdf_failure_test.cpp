@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "pdf_test_support.h"
 #include "platform/device/pdf/pdf_device_context.h"
@@ -219,6 +220,9 @@ struct RecordingDestination final : PdfDestination {
     int abandoned = 0;
     bool finish_fails = false;
     bool finish_run_fails = false;
+    // The threads the document was delivered and the run finished on.
+    std::thread::id finished_on;
+    std::thread::id finished_run_on;
   };
   explicit RecordingDestination(Calls& calls) : calls(calls) {}
   bool Begin(std::string_view name) override {
@@ -237,10 +241,12 @@ struct RecordingDestination final : PdfDestination {
   bool Finish() override {
     if (calls.finish_fails) return false;
     calls.finished = calls.written;
+    calls.finished_on = std::this_thread::get_id();
     return true;
   }
   void Abandon() override { ++calls.abandoned; }
   bool FinishRun() override {
+    calls.finished_run_on = std::this_thread::get_id();
     if (!calls.finish_run_fails) return true;
     set_failure_reason("cannot write /out: input/output error");
     return false;
@@ -263,6 +269,34 @@ TEST(PdfDestinationTest, GetsTheNameAndTheFinishedBytes) {
   ASSERT_EQ(dc.StartDoc("MOX - /a/cancelled.c"), 1);
   EXPECT_EQ(dc.AbortDoc(), 1);
   EXPECT_EQ(calls.abandoned, 1);
+}
+
+// A program with windows keeps them answered while a document's end is
+// written and the run is made durable, on a helper thread; without, both
+// take place on the calling thread, and the abort procedure is called at
+// page ends only.
+TEST(PdfDestinationTest, WaitsOnTheCallingThreadWithoutTheAbortProcedureWhenAsked) {
+  for (const bool while_waiting : {true, false}) {
+    RecordingDestination::Calls calls;
+    PdfDeviceContext dc({}, fonts::DiscoverFixedPitchFaces,
+                        std::make_unique<RecordingDestination>(calls));
+    int calls_to_abort_proc = 0;
+    dc.SetAbortProc([&](int) {
+      ++calls_to_abort_proc;
+      return 1;
+    });
+    dc.SetAbortProcWhileWaiting(while_waiting);
+    ASSERT_EQ(dc.StartDoc("MOX - /a/job.c"), 1);
+    ASSERT_EQ(dc.NewFrame(), 1);
+    ASSERT_EQ(dc.EndDoc(), 1);
+    ASSERT_TRUE(dc.FinishRun());
+    const std::thread::id here = std::this_thread::get_id();
+    EXPECT_EQ(calls.finished_on == here, !while_waiting) << while_waiting;
+    EXPECT_EQ(calls.finished_run_on == here, !while_waiting) << while_waiting;
+    if (!while_waiting) {
+      EXPECT_EQ(calls_to_abort_proc, 1);
+    }
+  }
 }
 
 // Room on disk is asked for as pages are written: what the document has
