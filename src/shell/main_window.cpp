@@ -23,7 +23,7 @@ void WindowProcedure::activate(ui::Window& window) {
   if (subsystems_.OnRemovableVolume() || state.printing || window.IsMinimized()) return;
   if (state.browser_busy) return;
   BrowserBusy busy(state);
-  subsystems_.RescanDirectory(window);
+  subsystems_.RefreshDirectory(window);
 }
 
 void WindowProcedure::query_end_session(ui::Window& window) {

@@ -5,6 +5,7 @@
 #include "attributes/edit_selected_file_attributes.h"
 #include "attributes/type_attributes_editor.h"
 #include "browser/directory_list.h"
+#include "browser/directory_refresh.h"
 #include "browser/file_list.h"
 #include "browser/selection_list.h"
 #include "browser/type_filter_boxes.h"
@@ -36,6 +37,10 @@ void Subsystems::OpenStartDirectory(ui::Window& window) {
 
 void Subsystems::RescanDirectory(ui::Window& window) {
   lw::RescanDirectory(window, context_.browser);
+}
+
+void Subsystems::RefreshDirectory(ui::Window& window) {
+  lw::RefreshDirectory(window, context_.browser);
 }
 
 bool Subsystems::OnDirectoryListNotify(ui::Window& window, ui::ControlEvent event) {

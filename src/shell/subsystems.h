@@ -26,6 +26,8 @@ class Subsystems {
   // The start directory and both lists, at start-up.
   virtual void OpenStartDirectory(ui::Window& window);
   virtual void RescanDirectory(ui::Window& window);
+  // The rescan on activation: the file list's selection and scrolling kept.
+  virtual void RefreshDirectory(ui::Window& window);
   virtual bool OnDirectoryListNotify(ui::Window& window, ui::ControlEvent event);
   virtual bool OnFileListNotify(ui::Window& window, ui::ControlEvent event);
   virtual bool OnSelectionListNotify(ui::Window& window, ui::ControlEvent event);

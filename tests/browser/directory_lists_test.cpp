@@ -179,7 +179,7 @@ TEST_F(DirectoryLists, SelectFollowsTheFileListsSelectionUntilARescan) {
 }
 
 // Coming back to the program reads the directory again, so a file made
-// meanwhile shows and the selection made before is gone.
+// meanwhile shows, and the selection made before is kept.
 TEST_F(DirectoryLists, ActivationReadsTheDirectoryAgain) {
   Source("a.c");
   Start();
@@ -191,8 +191,53 @@ TEST_F(DirectoryLists, ActivationReadsTheDirectoryAgain) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   Reactivate();
   EXPECT_EQ(ListTexts(kFileList), (Texts{"a.c", "b.c"}));
-  EXPECT_EQ(window().list(kFileList).GetSelCount(), 0);
+  EXPECT_EQ(window().list(kFileList).GetSelItems(), std::vector<int>{0});
+  EXPECT_TRUE(Enabled(kSelectButton));
+}
+
+// Of the files selected before, those still there stay selected; the entry
+// at the top of the list stays there though files came and went above it.
+// With every selected file gone, "&Select" is gray.
+TEST_F(DirectoryLists, ActivationKeepsTheSelectedFilesAndTheScrolling) {
+  for (int i = 100; i < 300; ++i) Source("f" + std::to_string(i) + ".c");
+  Start();
+  ui::ListControl& list = window().list(kFileList);
+  list.SetTopIndex(Row(kFileList, "f150.c"));
+  ASSERT_EQ(list.GetTopIndex(), 50);
+  ClickEntry(kFileList, "f151.c");
+  ClickEntry(kFileList, "f155.c", Qt::ControlModifier);
+  fs::remove(Path("f155.c"));
+  fs::remove(Path("f100.c"));
+  fs::remove(Path("f101.c"));
+  Source("f1000.c");  // sorts before f101.c
+  procedure_.activate(window());
+  EXPECT_EQ(list.GetCount(), 198);
+  EXPECT_EQ(list.GetTopIndex(), Row(kFileList, "f150.c"));
+  EXPECT_EQ(list.GetSelItems(), std::vector<int>{Row(kFileList, "f151.c")});
+  EXPECT_TRUE(Enabled(kSelectButton));
+
+  fs::remove(Path("f151.c"));
+  procedure_.activate(window());
+  EXPECT_EQ(list.GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kSelectButton));
+  EXPECT_TRUE(sink.messages.empty());
+}
+
+// A current folder removed while the user was away: the nearest folder
+// above it that is still there is shown, and a message says so.
+TEST_F(DirectoryLists, ActivationLeavesAFolderThatIsGone) {
+  fs::create_directories(Path("sub/deeper"));
+  Source("main.c");
+  Start();
+  DoubleClickEntry(kDirectoryList, "[sub]");
+  DoubleClickEntry(kDirectoryList, "[deeper]");
+  fs::remove_all(Path("sub"));
+  procedure_.activate(window());
+  EXPECT_EQ(context_.browser.current_directory, base_);
+  EXPECT_EQ(window().GetItemText(kCurrentDirectoryText), base_);
+  EXPECT_EQ(ListTexts(kFileList), Texts{"main.c"});
+  EXPECT_EQ(sink.texts(),
+            Texts{"The folder " + Path("sub/deeper") + "\nis gone; now showing\n" + base_});
 }
 
 // The saved directory is tried first; one that is gone, or no saved one,

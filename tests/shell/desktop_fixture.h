@@ -58,6 +58,8 @@ class RecordingSubsystems final : public Subsystems {
   }
   void OpenStartDirectory(ui::Window& window) override { Record("open_start_directory", window); }
   void RescanDirectory(ui::Window& window) override { Record("rescan", window); }
+  // The activation's rescan counts as a rescan.
+  void RefreshDirectory(ui::Window& window) override { Record("rescan", window); }
   bool OnDirectoryListNotify(ui::Window&, ui::ControlEvent event) override {
     return Notify("directory_list", event);
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,11 @@ std::string CurrentDirectory() {
     if (errno != ERANGE) return "/";
     buffer.resize(buffer.size() * 2);
   }
+}
+
+bool FolderExists(const std::string& folder) {
+  struct stat status {};
+  return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 int ResolveDirectory(std::string_view base, std::string_view path, std::string& resolved) {

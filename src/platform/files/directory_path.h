@@ -17,6 +17,10 @@ std::string ParentPath(std::string_view folder);
 // The process's current folder; the root when it cannot be had.
 std::string CurrentDirectory();
 
+// Whether `folder` still names a folder (a link to one included). A
+// folder that exists but cannot be read still exists.
+bool FolderExists(const std::string& folder);
+
 // Resolves `path` (absolute, or relative to `base`; empty for `base`
 // itself) to the absolute folder it names, links and ".." resolved as the
 // file system has them. Gives 1 and sets `resolved` when that folder can be

@@ -68,6 +68,11 @@ class ListControl {
 
   // Suspends drawing; resuming redraws the whole list.
   virtual void SetRedraw(bool redraw) = 0;
+
+  // The first row in view, and scrolling a row to the top (as far as the
+  // list scrolls). A list that does not scroll shows its first row.
+  virtual int GetTopIndex() const { return 0; }
+  virtual void SetTopIndex(int /*row*/) {}
 };
 
 }  // namespace lw::ui

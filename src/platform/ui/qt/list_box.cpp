@@ -145,4 +145,14 @@ void ListBox::SetRedraw(bool redraw) {
   if (redraw) view_->viewport()->update();
 }
 
+int ListBox::GetTopIndex() const {
+  const QModelIndex top = view_->indexAt(QPoint(0, 0));
+  return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int row) {
+  if (!Valid(row)) return;
+  view_->scrollTo(Index(row), QAbstractItemView::PositionAtTop);
+}
+
 }  // namespace lw::ui::qt

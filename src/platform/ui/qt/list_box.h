@@ -36,6 +36,8 @@ class ListBox final : public ListControl {
   int GetSelCount() const override;
   std::vector<int> GetSelItems() const override;
   void SetRedraw(bool redraw) override;
+  int GetTopIndex() const override;
+  void SetTopIndex(int row) override;
 
  private:
   // Held by every change the program makes.
