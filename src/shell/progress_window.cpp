@@ -10,8 +10,4 @@ bool ProgressProcedure::command(ui::Window&, int id, ui::ControlEvent) {
   return true;
 }
 
-bool ProgressProcedure::close(ui::Window&) {
-  return true;
-}
-
 }  // namespace lw

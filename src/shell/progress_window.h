@@ -9,15 +9,14 @@
 namespace lw {
 
 // PRINTDLGPROC. Cancel (903), whatever its event, runs `on_cancel`,
-// which stops the run and takes the window down. Escape (command 2) and
-// the window manager's close do nothing: the window must stay while the
-// run lasts, or the print could no longer be cancelled.
+// which stops the run and takes the window down; the window manager's
+// close presses Cancel. Escape (command 2) does nothing: a stray key must
+// not end the print.
 class ProgressProcedure final : public ui::DialogProcedure {
  public:
   explicit ProgressProcedure(std::function<void()> on_cancel) : on_cancel_(std::move(on_cancel)) {}
 
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
-  bool close(ui::Window& dialog) override;
 
  private:
   std::function<void()> on_cancel_;

@@ -90,9 +90,14 @@ TEST_F(DesktopPrint, APdfPrintersFileHoldsTheListing) {
 }
 
 // The lock of the main window during a run, the progress window that
-// neither Escape nor the window's close can hide, and Cancel: the document
-// is dropped, the entry stays, and the window comes back whole.
-TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack) {
+// Escape cannot hide, and Cancel, by its button or by the window's close:
+// the document is dropped, the entry stays, and the window comes back whole.
+class CancelledPrint : public DesktopPrint, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool ByClose() const { return GetParam(); }
+};
+
+TEST_P(CancelledPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack) {
   Start();
   UsePdfPrinter();
   ListingAttributes hex;
@@ -114,7 +119,7 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   struct Seen {
     std::string title, printer, file, status, page;
     bool menus_off = false, lists_off = false, close_refused = false;
-    bool survives_escape = false, survives_close = false, main_alive = false;
+    bool survives_escape = false, main_alive = false;
     bool main_active = false, type_boxes_off = false;
     std::size_t beeps = 0;
   } seen;
@@ -151,11 +156,13 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
     seen.close_refused = Top(*window_)->isVisible();
     Key(window, Qt::Key_Escape);
     seen.survives_escape = progress->isVisible();
-    progress->close();
-    seen.survives_close = progress->isVisible();
     seen.main_alive = context_.main_window.main_window == window_;
     cancelled_at = std::chrono::steady_clock::now();
-    Click(window, kProgressCancel);
+    if (ByClose()) {
+      progress->close();
+    } else {
+      Click(window, kProgressCancel);
+    }
   });
   watch.start();
   PressPrint();
@@ -171,7 +178,6 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   EXPECT_EQ(seen.beeps, 3u);
   EXPECT_TRUE(seen.close_refused);
   EXPECT_TRUE(seen.survives_escape);
-  EXPECT_TRUE(seen.survives_close);
   EXPECT_TRUE(seen.main_alive);
   EXPECT_TRUE(seen.main_active);
   EXPECT_TRUE(attribute_calls.empty());
@@ -191,6 +197,11 @@ TEST_F(DesktopPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBack
   QTest::keyClick(Top(*window_), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(attribute_calls, std::vector<std::string>{"type attributes"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrClose, CancelledPrint, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WindowClose" : "CancelButton";
+                         });
 
 TEST_F(DesktopPrint, TheHourglassShowsFromPrintUntilTheProgressWindow) {
   Start();
