@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/display_name.h"
+#include "platform/ui/qt/main_window_widget.h"
 
 namespace lw::ui::qt {
 namespace {
@@ -52,6 +53,21 @@ std::vector<std::pair<QMessageBox::StandardButton, MessageAnswer>> ButtonsFor(
   return {{QMessageBox::Ok, MessageAnswer::kOk}};
 }
 
+// The window a message belongs to, which its box is centred on: the open
+// modal dialog, else the active window, else the main window (no window is
+// active while the program is in the background, or when a dialog has
+// closed with no window manager to activate the main window again).
+QWidget* OwnerWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && !top->isMinimized() && dynamic_cast<MainWindowWidget*>(top)) {
+      return top;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::string QtMessageSink::ShownName(std::string_view raw) const {
@@ -61,7 +77,7 @@ std::string QtMessageSink::ShownName(std::string_view raw) const {
 MessageAnswer QtMessageSink::ShowMessage(const std::string& text,
                                          const std::optional<std::string>& caption,
                                          MessageStyle style) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(OwnerWindow());
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
   box.setWindowTitle(QString::fromStdString(caption.value_or(default_caption_)));
