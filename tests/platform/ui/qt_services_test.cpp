@@ -82,6 +82,29 @@ TEST_F(Services, MessageBoxShowsANameInItsDisplayForm) {
   EXPECT_EQ(text.toStdString(), "Cannot open " + folder.path().string() + "/two\\x0Alines\\x1B.c");
 }
 
+// A failure's reason shows under the text, plain, as the command line
+// shows it after the text.
+TEST_F(Services, MessageBoxShowsTheReasonUnderTheText) {
+  ui::qt::QtMessageSink sink("Error");
+  QString text, reason;
+  Qt::TextFormat format = Qt::AutoText;
+  WhenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    reason = box->informativeText();
+    auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+    ASSERT_NE(label, nullptr);
+    format = label->textFormat();
+    QTest::keyClick(modal, Qt::Key_Return);
+  });
+  sink.ShowMessageWithReason("Print failed", "cannot write <b>out</b>: no space left on device",
+                             std::nullopt, TaskModal(MessageIcon::kWarning));
+  EXPECT_EQ(text, "Print failed");
+  EXPECT_EQ(reason, "cannot write <b>out</b>: no space left on device");
+  EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(Services, WaitCursorOnceAndBack) {
   ui::qt::QtWaitCursor cursor;
   cursor.BeginWait();

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/qt_message_sink.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -77,9 +78,23 @@ std::string QtMessageSink::ShownName(std::string_view raw) const {
 MessageAnswer QtMessageSink::ShowMessage(const std::string& text,
                                          const std::optional<std::string>& caption,
                                          MessageStyle style) {
+  return ShowMessageWithReason(text, {}, caption, style);
+}
+
+MessageAnswer QtMessageSink::ShowMessageWithReason(const std::string& text,
+                                                   const std::string& reason,
+                                                   const std::optional<std::string>& caption,
+                                                   MessageStyle style) {
   QMessageBox box(OwnerWindow());
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
+  if (!reason.empty()) {
+    box.setInformativeText(QString::fromStdString(reason));
+    // Plain as the text is: a reason may quote a file name.
+    for (QLabel* label : box.findChildren<QLabel*>("qt_msgbox_informativelabel")) {
+      label->setTextFormat(Qt::PlainText);
+    }
+  }
   box.setWindowTitle(QString::fromStdString(caption.value_or(default_caption_)));
   box.setIcon(IconFor(style.icon));
   box.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,6 @@
 // Message boxes and the beep of the desktop program: a modal Qt message
-// box whose icon and buttons follow the style, its text plain.
+// box whose icon and buttons follow the style, its text plain, centred on
+// the window it belongs to.
 #pragma once
 
 #include <string>
@@ -16,6 +17,10 @@ class QtMessageSink final : public MessageSink {
 
   MessageAnswer ShowMessage(const std::string& text, const std::optional<std::string>& caption,
                             MessageStyle style) override;
+  // The reason shows under the text, in the box's smaller informative text.
+  MessageAnswer ShowMessageWithReason(const std::string& text, const std::string& reason,
+                                      const std::optional<std::string>& caption,
+                                      MessageStyle style) override;
   // The display form: one line, no control character shown raw.
   std::string ShownName(std::string_view raw) const override;
   void Beep() override;
