@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "browser/selection_list_source.h"
+#include "common/report_message.h"
 #include "listing/print_run.h"
 #include "listing/table_attributes.h"
+#include "platform/device/cups/cups_queue.h"
 #include "shell/desktop_print_host.h"
 #include "shell/desktop_printer_services.h"
 #include "shell/print_wait.h"
@@ -33,8 +35,21 @@ class OneEntry final : public SelectionSource {
   bool removed_ = false;
 };
 
+// A CUPS printer that was removed from the server since it was chosen is
+// named, and the user sent to Printer Setup; the run would only fail to
+// open it.
+bool PrinterGone(const PrinterRecord& printer) {
+  if (printer.driver_name != "CUPS" || printer.device_name.empty()) return false;
+  if (!device::cups::QueueGoneFromServer(printer.device_name)) return false;
+  MessageBeep();
+  ReportMessage(nullptr, kMsgPrinterGone, nullptr, TaskModal(MessageIcon::kWarning),
+                printer.device_name);
+  return true;
+}
+
 // The run over the whole list, or over entry `entry` alone.
 void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> entry) {
+  if (PrinterGone(context.print_settings.current_printer)) return;
   PrintWait wait;
   DesktopPrintHost host(main, wait, context.browser.filter);
   SelectionListSource list(main, context.browser.selection, context.file_attributes);

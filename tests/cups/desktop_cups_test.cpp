@@ -123,5 +123,21 @@ TEST_F(DesktopCups, AServerThatCannotBeReachedIsNamed) {
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));
 }
 
+// A queue removed from the server since the user chose it: Print names it
+// and points to Printer Setup, and sends nothing.
+TEST_F(DesktopCups, APrinterGoneFromTheServerIsNamed) {
+  Start();
+  context_.print_settings.current_printer = {"Old_Laser", "CUPS", "ipp://office/old", 0};
+  const std::string path = folder_.file("main.c");
+  WriteFile(path, "int main(void) { return 0; }\n");
+  Select(path);
+  PressPrint();
+  EXPECT_EQ(sink.texts(), std::vector<std::string>{"The printer Old_Laser has gone\nfrom the print "
+                                                   "server.\nChoose another one in\nPrinter > "
+                                                   "Printer Setup."});
+  EXPECT_EQ(sink.beeps.size(), 1u);
+  EXPECT_EQ(SelectionEntries(), std::vector<std::string>{path});
+}
+
 }  // namespace
 }  // namespace lw::testing

@@ -14,7 +14,8 @@ CupsQueue::CupsQueue(CupsQueue&& other) noexcept
     : connection_(std::move(other.connection_)),
       dest_(std::exchange(other.dest_, nullptr)),
       info_(std::exchange(other.info_, nullptr)),
-      reached_server_(other.reached_server_) {}
+      reached_server_(other.reached_server_),
+      listed_(other.listed_) {}
 
 CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
   if (this != &other) {
@@ -23,6 +24,7 @@ CupsQueue& CupsQueue::operator=(CupsQueue&& other) noexcept {
     dest_ = std::exchange(other.dest_, nullptr);
     info_ = std::exchange(other.info_, nullptr);
     reached_server_ = other.reached_server_;
+    listed_ = other.listed_;
   }
   return *this;
 }
@@ -38,6 +40,7 @@ void CupsQueue::Close() {
 int CupsQueue::Open(const std::string& name) {
   Close();
   reached_server_ = false;
+  listed_ = false;
   connection_ = CupsConnection::Open();
   if (!connection_.is_open()) return 0;
   reached_server_ = true;
@@ -47,6 +50,7 @@ int CupsQueue::Open(const std::string& name) {
   cups_dest_t* dests = nullptr;
   int count = Cups().cupsGetDests2(connection_.get(), &dests);
   cups_dest_t* found = Cups().cupsGetDest(name.c_str(), nullptr, count, dests);
+  listed_ = found != nullptr;
   if (found != nullptr) Cups().cupsCopyDest(found, 0, &dest_);
   Cups().cupsFreeDests(count, dests);
   if (dest_ == nullptr) {
@@ -72,6 +76,11 @@ std::string CupsQueue::ChosenValue(const char* option) const {
   }
   const char* value = Cups().ippGetString(fallback, 0, nullptr);
   return value != nullptr ? value : "";
+}
+
+bool QueueGoneFromServer(const std::string& name) {
+  CupsQueue queue;
+  return !queue.Open(name) && queue.reached_server() && !queue.listed();
 }
 
 }  // namespace lw::device::cups

@@ -28,6 +28,9 @@ class CupsQueue {
   bool is_open() const { return info_ != nullptr; }
   // After Open: whether the server answered (the queue may still be missing).
   bool reached_server() const { return reached_server_; }
+  // After Open: whether the server listed the queue (it may still have
+  // failed to describe it).
+  bool listed() const { return listed_; }
   CupsConnection& connection() { return connection_; }
   http_t* http() const { return connection_.get(); }
   cups_dest_t* dest() const { return dest_; }
@@ -44,6 +47,11 @@ class CupsQueue {
   cups_dest_t* dest_ = nullptr;
   cups_dinfo_t* info_ = nullptr;
   bool reached_server_ = false;
+  bool listed_ = false;
 };
+
+// Whether the print server answers and lists no queue `name`: the queue was
+// removed. A server that cannot be reached says nothing of its queues.
+bool QueueGoneFromServer(const std::string& name);
 
 }  // namespace lw::device::cups
