@@ -13,6 +13,11 @@
 #include "printer/size_list.h"
 
 namespace lw {
+namespace {
+
+constexpr std::int32_t kFirstFontPoints = 10;
+
+}  // namespace
 
 FontDialogProcedure::FontDialogProcedure(MessageSink& sink, PrintSettings& settings,
                                          device::DeviceContext& context,
@@ -38,7 +43,13 @@ bool FontDialogProcedure::init(ui::Window& dialog) {
       faces.SetCurSel(*found);
     }
   }
-  if (!font.font_face.empty()) FillSizeList(dialog);
+  // No font chosen yet (the first Print, say): the first face at 10 points
+  // is offered, so that OK is enough.
+  if (font.font_face.empty() && faces.GetCount() > 0) {
+    faces.SetCurSel(0);
+    font.font_height = kFirstFontPoints * device::kTwipsPerPoint;
+  }
+  if (faces.GetCurSel()) FillSizeList(dialog);
   return true;
 }
 

@@ -12,7 +12,8 @@
 namespace lw {
 
 // SELECTFONTDLGPROC over an information context of the current printer
-// (MM_TWIPS). The window manager's close is refused (the dialog ends only
+// (MM_TWIPS). It opens at the saved font, else at the printer's first face
+// and 10 points. The window manager's close is refused (the dialog ends only
 // through OK or Cancel) and Escape (command 2) does nothing. OK refuses a
 // size that is not a positive number with message 16, and one too large
 // for a listing across the printer's page with message 15, and keeps the

@@ -252,6 +252,26 @@ TEST_F(DesktopPrint, WithoutAFontPrintOpensTheFontDialog) {
   EXPECT_NE(ReadFile(text_out_).find("alpha"), std::string::npos);
 }
 
+// With no font saved, the font dialog that the first Print opens has the
+// printer's first face at 10 points chosen: OK alone prints and saves it.
+TEST_F(DesktopPrint, TheFirstPrintNeedsOnlyOkInTheFontDialog) {
+  WriteSettings("");
+  Start();
+  Select(File("a.txt", "alpha\n"));
+  std::string face, size;
+  InDialog([&](ui::Window& dialog) {
+    face = dialog.GetItemText(kFontFaceBox);
+    size = dialog.GetItemText(kFontSizeBox);
+    Click(dialog, kIdOk);
+  });
+  PressPrint();
+  EXPECT_EQ(face, "Text Cell");
+  EXPECT_EQ(size, "10");
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  EXPECT_NE(ReadFile(text_out_).find("alpha"), std::string::npos);
+  EXPECT_NE(Settings().find("[fonts]\nText=Text Cell,10\n"), std::string::npos) << Settings();
+}
+
 // A PDF set-up of Letter, landscape and a new folder, made through Printer
 // Setup: the next listing lands in that folder on a landscape Letter page.
 TEST_F(DesktopPrint, APdfSetUpSendsTheNextListingToItsFolderOnItsPage) {
