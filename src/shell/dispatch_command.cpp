@@ -7,6 +7,7 @@
 #include "shell/control_panel.h"
 #include "shell/help_commands.h"
 #include "shell/main_window_state.h"
+#include "shell/output_folder.h"
 #include "shell/print_preview.h"
 
 namespace lw {
@@ -101,7 +102,15 @@ bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::Con
     case kCmdMargins:
       return Run(s, window, &Subsystems::RunMarginsDialog);
     case kCmdPrinterSetup:
-      return Run(s, window, &Subsystems::RunPrinterSetup);
+      Run(s, window, &Subsystems::RunPrinterSetup);
+      EnableOutputFolderItem(window, s.context().print_settings.current_printer);
+      return true;
+    case kCmdOpenOutputFolder:
+      OpenOutputFolder(
+          s.context().print_settings.current_printer,
+          [&s](const std::vector<std::string>& argv) { return s.StartProgram(argv); },
+          s.context().sink);
+      return true;
     case kCmdEditTypeList:
       return RunBrowser(s, window, &Subsystems::RunTypeListDialog);
     case kCmdShowAll:

@@ -9,6 +9,7 @@
 #include "platform/device/cups/cups_queue.h"
 #include "shell/desktop_print_host.h"
 #include "shell/desktop_printer_services.h"
+#include "shell/output_folder.h"
 #include "shell/print_wait.h"
 
 namespace lw {
@@ -38,18 +39,18 @@ class OneEntry final : public SelectionSource {
 // A CUPS printer that was removed from the server since it was chosen is
 // named, and the user sent to Printer Setup; the run would only fail to
 // open it.
-bool PrinterGone(const PrinterRecord& printer) {
+bool PrinterGone(const PrinterRecord& printer, MessageSink& sink) {
   if (printer.driver_name != "CUPS" || printer.device_name.empty()) return false;
   if (!device::cups::QueueGoneFromServer(printer.device_name)) return false;
-  MessageBeep();
-  ReportMessage(nullptr, kMsgPrinterGone, nullptr, TaskModal(MessageIcon::kWarning),
+  MessageBeep(sink);
+  ReportMessage(sink, nullptr, kMsgPrinterGone, nullptr, TaskModal(MessageIcon::kWarning),
                 printer.device_name);
   return true;
 }
 
 // The run over the whole list, or over entry `entry` alone.
 void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> entry) {
-  if (PrinterGone(context.print_settings.current_printer)) return;
+  if (PrinterGone(context.print_settings.current_printer, context.sink)) return;
   PrintWait wait;
   DesktopPrintHost host(main, wait, context.browser.filter);
   SelectionListSource list(main, context.browser.selection, context.file_attributes);
@@ -57,8 +58,12 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
   DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
-  PrintSelection(
+  const PrintOutcome outcome = PrintSelection(
       {host, selection, printer, attributes, context.print_settings, context.heap, context.sink});
+  // The run may have chosen the printer (Printer Setup when there was none).
+  const PrinterRecord& used = context.print_settings.current_printer;
+  EnableOutputFolderItem(main, used);
+  ShowDeliveredTitle(main, used, outcome);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "printer/current_printer.h"
 #include "shell/general_settings.h"
 #include "shell/main_window_state.h"
+#include "shell/output_folder.h"
 
 namespace lw {
 
@@ -30,6 +31,7 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   if (context.general.window) window.SetWindowSize(*context.general.window);
   subsystems.OpenStartDirectory(window);
   LoadCurrentPrinter(paths, settings.current_printer);
+  EnableOutputFolderItem(window, settings.current_printer);
   LoadFormattingSection(paths, context.heap, context.type_attributes);
   return 1;
 }

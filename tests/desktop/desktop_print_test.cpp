@@ -272,6 +272,34 @@ TEST_F(DesktopPrint, TheFirstPrintNeedsOnlyOkInTheFontDialog) {
   EXPECT_NE(Settings().find("[fonts]\nText=Text Cell,10\n"), std::string::npos) << Settings();
 }
 
+// After a print to the PDF printer the title bar tells how many listings
+// went where, the home folder shown as ~; a listing that failed is not
+// counted, and a print on another printer tells nothing.
+TEST_F(DesktopPrint, TheTitleTellsWhereThePdfPrintWent) {
+  ScopedEnvironment home("HOME", folder_.path().string());
+  Start();
+  UsePdfPrinter();
+  Select(File("a.c", "int a;\n"));
+  PressPrint();
+  EXPECT_EQ(window_->GetTitle(), "Listwright - 1 listing in ~/Listings");
+  Select(File("b.c", "int b;\n"));
+  Select(folder_.file("missing.c"));
+  Select(File("c.c", "int c;\n"));
+  PressPrint();
+  EXPECT_EQ(window_->GetTitle(), "Listwright - 2 listings in ~/Listings");
+  EXPECT_EQ(sink.texts(), std::vector<std::string>{"Cannot open " + folder_.file("missing.c")});
+  EXPECT_TRUE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+
+  context_.print_settings.current_printer = {"Text", "TEXT", text_out_, 0};
+  context_.print_settings.font.font_checked = 0;
+  window_->SetTitle("Listwright");
+  Select(File("d.c", "int d;\n"));
+  PressPrint();
+  EXPECT_NE(ReadFile(text_out_).find("int d;"), std::string::npos) << sink.texts().back();
+  EXPECT_EQ(window_->GetTitle(), "Listwright");
+  EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+}
+
 // A PDF set-up of Letter, landscape and a new folder, made through Printer
 // Setup: the next listing lands in that folder on a landscape Letter page.
 TEST_F(DesktopPrint, APdfSetUpSendsTheNextListingToItsFolderOnItsPage) {

@@ -177,6 +177,30 @@ TEST_F(DispatchTest, ControlPanelFallsBackToTheWebPage) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
+// "Open output folder" is there for the PDF printer alone, as Printer
+// Setup leaves the choice; it starts xdg-open on the printer's folder, and
+// names the folder when xdg-open cannot start.
+TEST_F(DispatchTest, OpenOutputFolderFollowsThePrinter) {
+  const std::string listings = folder_.file("Listings");
+  PrinterRecord chosen{"PDF Printer", "PDF", listings, 0};
+  subsystems_.replaced["run_printer_setup"] = [&](ui::Window&) {
+    context_.print_settings.current_printer = chosen;
+  };
+  ChooseMenuItem(*window_, kCmdPrinterSetup);
+  ASSERT_TRUE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+  subsystems_.starts_left = 1;
+  calls.clear();
+  ChooseMenuItem(*window_, kCmdOpenOutputFolder);
+  EXPECT_EQ(calls, Calls{"start xdg-open " + listings});
+  EXPECT_TRUE(sink.messages.empty());
+  ChooseMenuItem(*window_, kCmdOpenOutputFolder);
+  EXPECT_EQ(sink.texts(), Calls{"Cannot open " + listings});
+
+  chosen = {"Text", "TEXT", folder_.file("out.txt"), 0};
+  ChooseMenuItem(*window_, kCmdPrinterSetup);
+  EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+}
+
 TEST_F(DispatchTest, MissingHelpFileIsReported) {
   context_.files.help_path = folder_.file("none.hlp");
   Key(*window_, Qt::Key_F1);

@@ -7,6 +7,7 @@
 // `window.edit(kTabSize).set_text("4")`, `window.list(kFiles)`.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,12 @@ class Window {
   // The window itself.
   virtual void SetTitle(std::string_view title) = 0;
   virtual std::string GetTitle() const = 0;
+  // Shows `title` for `shown`, then the title before it again, unless the
+  // title was changed meanwhile. A window without a clock keeps `title`.
+  virtual void ShowTitleFor(std::string_view title, std::chrono::milliseconds shown) {
+    (void)shown;
+    SetTitle(title);
+  }
   // EnableWindow: a disabled window takes no input.
   virtual void Enable(bool enable) = 0;
   virtual bool IsEnabled() const = 0;

@@ -52,6 +52,19 @@ TEST_F(MainWindowTest, MenuBarFromTheTemplate) {
   EXPECT_EQ(window_->GetTitle(), "Listwright");
 }
 
+// A title shown for a while gives way to the one before, unless another
+// title came meanwhile.
+TEST_F(MainWindowTest, ATitleForAWhile) {
+  const auto shown = std::chrono::milliseconds(30);
+  window_->ShowTitleFor("Listwright - 2 listings in ~/Listings", shown);
+  EXPECT_EQ(window_->GetTitle(), "Listwright - 2 listings in ~/Listings");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return window_->GetTitle() == "Listwright"; }, 2000));
+  window_->ShowTitleFor("Listwright - 1 listing in /tmp", shown);
+  window_->SetTitle("Listwright - a.c");
+  QTest::qWait(100);
+  EXPECT_EQ(window_->GetTitle(), "Listwright - a.c");
+}
+
 TEST_F(MainWindowTest, MenuItemsAndKeysSendTheirCommands) {
   ChooseMenuItem(*window_, kCmdRescan);
   ChooseMenuItem(*window_, kCmdAbout);

@@ -162,8 +162,9 @@ TEST(MenuTemplate, MainMenuHasEveryCommandInItsPopup) {
       if (!item.separator) ids.push_back(item.id);
     }
   }
-  EXPECT_EQ(ids, (std::vector<int>{10306, 10307, 10301, 10302, 10305, 10320, 10304, 10308, 10201,
-                                   10202, 10203, 10101, 20000, 20001, 20002, 20003, 20098, 20099}));
+  EXPECT_EQ(ids,
+            (std::vector<int>{10306, 10307, 10301, 10302, 10305, 10320, 10321, 10304, 10308, 10201,
+                              10202, 10203, 10101, 20000, 20001, 20002, 20003, 20098, 20099}));
   const MenuItemTemplate& set_for_file = menu->popups[0].items[1];
   EXPECT_EQ(set_for_file.text, "&Set attributes for selected file...\tCtrl+S");
   EXPECT_TRUE(set_for_file.grayed);

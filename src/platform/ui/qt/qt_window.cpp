@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/resources/window_styles.h"
 #include "platform/ui/control_event.h"
@@ -200,6 +201,15 @@ QAction* QtWindow::menu_action(int id) const {
 
 void QtWindow::SetTitle(std::string_view title) {
   top_->setWindowTitle(Text(title));
+}
+
+void QtWindow::ShowTitleFor(std::string_view title, std::chrono::milliseconds shown) {
+  const QString before = top_->windowTitle();
+  const QString temporary = Text(title);
+  top_->setWindowTitle(temporary);
+  QTimer::singleShot(shown, top_, [top = top_, before, temporary] {
+    if (top->windowTitle() == temporary) top->setWindowTitle(before);
+  });
 }
 
 std::string QtWindow::GetTitle() const {

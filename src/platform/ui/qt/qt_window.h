@@ -37,6 +37,7 @@ class QtWindow final : public Window {
   QtWindow& operator=(const QtWindow&) = delete;
 
   void SetTitle(std::string_view title) override;
+  void ShowTitleFor(std::string_view title, std::chrono::milliseconds shown) override;
   std::string GetTitle() const override;
   void Enable(bool enable) override;
   bool IsEnabled() const override;
