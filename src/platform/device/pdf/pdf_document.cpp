@@ -318,8 +318,6 @@ bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t
     // A mark's width is its own: it is noted before the state is set.
     if (style.face->embedded()) CidFontFor(*style.face).NoteGlyph(glyph, c, style.mark_width);
     SetGlyphStyle(style, glyph);
-  } else if (style_cid_font_) {
-    style_cid_font_->NoteGlyph(glyph, c);
   }
   // Text slanted or upright again starts at a text matrix of its own.
   if (!pen_known_ || baseline != pen_baseline_ || std::abs(x - pen_x_) > kPenSlack ||
@@ -337,12 +335,7 @@ bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t
     string_open_ = true;
     string_below_ = false;
   }
-  if (style_cid_font_) {
-    AppendCidGlyph(glyph);
-  } else {
-    const char code = static_cast<char>(glyph);
-    AppendEscaped(content_, std::string_view(&code, 1));
-  }
+  AppendGlyph(glyph, c);
   pen_x_ += pen_step_;
   return true;
 }

@@ -100,10 +100,9 @@ class PdfDocument {
   bool DrawGlyph(const GlyphStyle& style, double x, std::int32_t baseline, std::uint32_t glyph,
                  char32_t c) {
     // The common case, a glyph that goes on in the open string, is here.
-    if (string_open_ && ok_ && style_cid_font_ && style.mark_width < 0 && style == style_ &&
+    if (string_open_ && ok_ && style_font_ && style.mark_width < 0 && style == style_ &&
         baseline == pen_baseline_ && x - pen_x_ <= kPenSlack && pen_x_ - x <= kPenSlack) {
-      style_cid_font_->NoteGlyph(glyph, c);
-      AppendCidGlyph(glyph);
+      AppendGlyph(glyph, c);
       pen_x_ += pen_step_;
       return true;
     }
@@ -168,6 +167,24 @@ class PdfDocument {
     for (const unsigned char b : {high, low}) {
       if (!plain(b)) content_ += '\\';
       content_ += b == '\r' ? 'r' : static_cast<char>(b);
+    }
+  }
+  // Adds `glyph` of the style's font to the open string: a base font's
+  // code, or a font file's glyph noted for `c`.
+  void AppendGlyph(std::uint32_t glyph, char32_t c) {
+    if (style_cid_font_) {
+      style_cid_font_->NoteGlyph(glyph, c);
+      AppendCidGlyph(glyph);
+      return;
+    }
+    const auto code = static_cast<unsigned char>(glyph);
+    if (code == 0) {
+      content_ += ' ';  // as TextOut draws a NUL
+    } else if (code == '\r' || code == '\n') {
+      content_ += code == '\r' ? "\\r" : "\\n";
+    } else {
+      if (code == '(' || code == ')' || code == '\\') content_ += '\\';
+      content_ += static_cast<char>(code);
     }
   }
   // A glyph that starts this near where the last one left the pen needs

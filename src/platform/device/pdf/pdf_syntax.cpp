@@ -39,7 +39,9 @@ void AppendInteger(std::string& out, std::int64_t value) {
 }
 
 void AppendReal(std::string& out, double value, int decimals) {
-  double scale = std::pow(10.0, decimals);
+  static constexpr double kPowers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  const double scale =
+      decimals >= 0 && decimals < 10 ? kPowers[decimals] : std::pow(10.0, decimals);
   auto scaled = static_cast<std::int64_t>(std::llround(value * scale));
   if (scaled < 0) {
     out += '-';
