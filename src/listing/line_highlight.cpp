@@ -13,24 +13,33 @@ using device::TextStyle;
 // Bytes of the first line that tell a script's language by its `#!` line.
 constexpr std::size_t kFirstLineBytes = 256;
 
-// Lexes the line at the reader's position from `state`; gives the state at
-// its end. The reader does not move.
-LexerState LexSourceLine(PrintJob& job, const LexerState& state) {
+// Lexes the line at the reader's position from `state` into the runs;
+// gives the state at its end, and the line in `line`. The reader does not
+// move.
+LexerState LexSourceLine(PrintJob& job, const LexerState& state, std::string_view& line) {
   LineHighlight& h = job.highlight;
-  const std::string_view line = PeekSourceLine(job.reader, kLexedLineBytes, h.spill);
+  line = PeekSourceLine(job.reader, kLexedLineBytes, h.spill);
   h.runs.clear();
   return h.lexer.lex_line(h.language, state, line, h.runs);
 }
 
-// The runs of the line as stretches of one style other than regular;
-// neighbouring runs of one style make one stretch.
-void MakeSpans(LineHighlight& h) {
+// Only blanks and tabs, which look the same in every style.
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The runs of `line` as stretches of one style other than regular;
+// neighbouring runs of one style, or of one style with only blanks between
+// them, make one stretch, so the line changes style no more than it must.
+void MakeSpans(LineHighlight& h, std::string_view line) {
   h.spans.clear();
   for (const SyntaxRun& run : h.runs) {
     const TextStyle style = StyleOf(run.syntax_class);
     if (style == TextStyle::regular || run.length == 0) continue;
     const std::uint32_t end = run.start + run.length;
-    if (!h.spans.empty() && h.spans.back().end == run.start && h.spans.back().style == style) {
+    if (!h.spans.empty() && h.spans.back().style == style && h.spans.back().end <= run.start &&
+        run.start <= line.size() &&
+        IsBlank(line.substr(h.spans.back().end, run.start - h.spans.back().end))) {
       h.spans.back().end = end;
     } else {
       h.spans.push_back({run.start, end, style});
@@ -72,7 +81,8 @@ void SetUpHighlight(PrintJob& job, const SyntaxLexer& lexer) {
   LexerState state;
   if (h.language != Language::none) {
     while (SourcePosition(job.reader) < start) {
-      state = LexSourceLine(job, state);
+      std::string_view line;
+      state = LexSourceLine(job, state, line);
       const std::int64_t before = SourcePosition(job.reader);
       SkipSourceLine(job.reader);
       if (SourcePosition(job.reader) == before) break;
@@ -88,11 +98,12 @@ void StartHighlightedLine(PrintJob& job, const LexerState& state) {
   LineHighlight& h = job.highlight;
   h.line_state = state;
   h.line_start = SourcePosition(job.reader);
-  h.next_state = LexSourceLine(job, state);
+  std::string_view line;
+  h.next_state = LexSourceLine(job, state, line);
   if (job.formatting_pass) {
     h.spans.clear();
   } else {
-    MakeSpans(h);
+    MakeSpans(h, line);
   }
   // No stretch is known yet: the next byte looks its own up.
   h.from = h.to = h.line_start;

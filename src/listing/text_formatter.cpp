@@ -284,7 +284,10 @@ void ListTextFile(PrintJob& job) {
   }
 }
 
-std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
+namespace {
+
+// PlaceTextRun's run within one stretch of one style.
+std::int64_t PlaceStyledRun(PrintJob& job, std::int64_t limit) {
   std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
   const bool wraps = WrapsText(job);
   // Laid out without wrapping, what a byte shows is never looked at: only
@@ -317,6 +320,20 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   job.bytes_done += static_cast<std::int64_t>(n);
   SkipSourceBytes(job.reader, static_cast<std::int32_t>(n));
   return static_cast<std::int64_t>(n);
+}
+
+}  // namespace
+
+std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
+  std::int64_t placed = PlaceStyledRun(job, limit);
+  // A highlighted line's run goes on in the next stretch's style.
+  if (placed == 0 || !StylesBytes(job)) return placed;
+  while (placed < limit) {
+    const std::int64_t more = PlaceStyledRun(job, limit - placed);
+    if (more == 0) break;
+    placed += more;
+  }
+  return placed;
 }
 
 int FormatNextByte(PrintJob& job) {

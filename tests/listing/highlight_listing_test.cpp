@@ -55,13 +55,16 @@ class HighlightTest : public ListingTest {
 };
 
 TEST_F(HighlightTest, StylesChangeAtTheCellsOfTheirTokens) {
-  PrintFile("/src/a.c", "int f(char c); /* x */\n");
-  EXPECT_THAT(Slot(drawn, 0, 0), ::testing::ElementsAre("0 r    1 ", "5 b int", "8 r  ", "9 b f",
-                                                        "10 r (char c); ", "20 i /* x */"));
+  PrintFile("/src/a.c", "int f(char c); /* x */ if (f(1))\n");
+  // Blanks between two tokens of one style go with them.
+  EXPECT_THAT(Slot(drawn, 0, 0),
+              ::testing::ElementsAre("0 r    1 ", "5 b int f", "10 r (char c); ", "20 i /* x */",
+                                     "27 r  ", "28 b if", "30 r  (", "32 b f", "33 r (1))"));
   // Set where it changes and only there.
   EXPECT_THAT(drawn.styles_set,
-              ::testing::ElementsAre(TextStyle::bold, TextStyle::regular, TextStyle::bold,
-                                     TextStyle::regular, TextStyle::italic));
+              ::testing::ElementsAre(TextStyle::bold, TextStyle::regular, TextStyle::italic,
+                                     TextStyle::regular, TextStyle::bold, TextStyle::regular,
+                                     TextStyle::bold, TextStyle::regular));
 }
 
 TEST_F(HighlightTest, WrappedLinesAndVisibleFormsKeepTheirTokensStyle) {

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
+#include "highlight_fake_lexer.h"
 #include "print_run_fixture.h"
 
 namespace lw::testing {
@@ -51,13 +53,13 @@ class PreviewDocumentTest : public ListingTest {
   std::vector<device::PreviewPage> PrintedPages() {
     printed_.clear();
     PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap, sink,
-                                 SystemTime, opener});
+                                 SystemTime, opener, syntax});
     return printed_;
   }
 
   std::unique_ptr<PreviewDocument> Open() {
     return PreviewDocument::Open(PrintServices{host, selection, printer, attributes, settings, heap,
-                                               sink, SystemTime, opener},
+                                               sink, SystemTime, opener, syntax},
                                  0);
   }
 
@@ -167,6 +169,34 @@ TEST_F(PreviewDocumentTest, ReverseOrderShowsTheLastPageFirst) {
   EXPECT_EQ(first.runs.back().text, "  40 line 40");
   EXPECT_TRUE(document->Page(6).runs.empty());
   EXPECT_EQ(host.events, std::vector<std::string>{});
+}
+
+// A highlighted listing's preview pages carry the styles printing draws,
+// also where a page begins inside a comment and pages come out of order.
+TEST_F(PreviewDocumentTest, HighlightedPagesShowThePrintedStyles) {
+  syntax = FakeLexer();
+  settings.current_printer.reverse_order = 1;
+  std::string source;
+  for (int i = 0; i < 40; ++i) source += i % 7 == 0 ? "int f(x); /* a comment\n" : "on */ if\n";
+  AddFile("/src/styles.c", source);
+  Select("/src/styles.c");
+  std::unique_ptr<PreviewDocument> document = Open();
+  ASSERT_NE(document, nullptr);
+  const std::vector<device::PreviewPage> printed = PrintedPages();
+  ASSERT_EQ(document->page_count(), static_cast<int>(printed.size()));
+  std::set<device::TextStyle> seen;
+  for (int n = document->page_count(); n >= 1; --n) {
+    const device::PreviewPage& page = document->Page(n);
+    const device::PreviewPage& expected = printed[static_cast<std::size_t>(n - 1)];
+    ASSERT_EQ(page.runs.size(), expected.runs.size()) << "page " << n;
+    for (std::size_t i = 0; i < page.runs.size(); ++i) {
+      EXPECT_EQ(page.runs[i].text, expected.runs[i].text) << "page " << n << " run " << i;
+      EXPECT_EQ(page.runs[i].style, expected.runs[i].style) << "page " << n << " run " << i;
+      seen.insert(page.runs[i].style);
+    }
+  }
+  EXPECT_EQ(seen, (std::set<device::TextStyle>{device::TextStyle::regular, device::TextStyle::bold,
+                                               device::TextStyle::italic}));
 }
 
 // An entry that cannot be printed cannot be previewed, with the message

@@ -292,9 +292,8 @@ const PdfFace* PdfDeviceContext::VariantFace(const fonts::FixedPitchFont& varian
   return base_variants_.emplace_back(std::make_unique<PdfFace>(variant)).get();
 }
 
-const PdfDeviceContext::StyledFace& PdfDeviceContext::Styled() {
+const PdfDeviceContext::StyledFace& PdfDeviceContext::FindStyled() {
   StyledFace& styled = selected_.styles[static_cast<std::size_t>(style_)];
-  if (styled.known) return styled;
   const bool bold = style_ == TextStyle::bold || style_ == TextStyle::bold_italic;
   const bool italic = style_ == TextStyle::italic || style_ == TextStyle::bold_italic;
   styled = {selected_.face, {bold, italic}, true};
@@ -333,8 +332,7 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
     return 0;
   }
   if (!EnsurePage()) return 0;
-  Point point{x, y};
-  LPtoDP(std::span<Point>(&point, 1));
+  const Point point = ToDevice(x, y);
   // Every style is placed in the regular face's cells, on its baseline.
   const TextMetrics& metrics = selected_.metrics;
   const StyledFace& styled = Styled();
@@ -361,8 +359,7 @@ int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_v
     if (WinAnsiCells(utf8, cells, codes)) return TextOut(x, y, codes);
   }
   if (!EnsurePage()) return 0;
-  Point point{x, y};
-  LPtoDP(std::span<Point>(&point, 1));
+  const Point point = ToDevice(x, y);
   return DrawCells(borders_.left + point.x, borders_.top + point.y + selected_.metrics.tmAscent,
                    utf8, cells)
              ? 1

@@ -114,7 +114,11 @@ class PdfDeviceContext final : public DeviceContext {
     std::array<StyledFace, 4> styles;  // by TextStyle, found when first drawn
   };
   // The face that draws the current style of the selected font.
-  const StyledFace& Styled();
+  const StyledFace& Styled() {
+    const StyledFace& styled = selected_.styles[static_cast<std::size_t>(style_)];
+    return styled.known ? styled : FindStyled();
+  }
+  const StyledFace& FindStyled();
   // The face of a variant of the selected family; none when it cannot be read.
   const PdfFace* VariantFace(const fonts::FixedPitchFont& variant);
   // A font file's face, read the first time it is asked for.
@@ -164,6 +168,10 @@ class PdfDeviceContext final : public DeviceContext {
                  std::span<const std::uint8_t> cells);
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
   bool EnsurePage();
+  // A point in device pixels: a pixel is a twip, so LPtoDP's answer at once.
+  Point ToDevice(std::int32_t x, std::int32_t y) const {
+    return GetMapMode() == MM_TEXT ? Point{x, y} : Point{x, -y};
+  }
   // The face of that name, discovering the others once when it is not
   // Courier; none when no face has it.
   const fonts::FixedPitchFace* Face(const std::string& name);

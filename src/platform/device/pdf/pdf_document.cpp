@@ -274,13 +274,18 @@ bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
                            std::string_view text) {
   if (!ok() || !in_page_) return false;
   PdfFont& pdf_font = FontFor(face);
+  // A string that goes on where the last one ended (the next style of a
+  // line) needs no move: the line stays where it began.
+  const bool goes_on = pen_known_ && placement.baseline == pen_baseline_ &&
+                       std::abs(placement.x - pen_x_) <= kPenSlack;
   CloseString();
-  pen_known_ = false;
   style_font_ = nullptr;
   style_cid_font_ = nullptr;
   SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
   SetSynthesis(placement.synthesis, placement.size);
-  const bool below = MoveTo(placement.x, placement.baseline);
+  const bool below = goes_on && !synthesis_.slant && !matrix_slanted_
+                         ? false
+                         : MoveTo(placement.x, placement.baseline);
   content_ += '(';
   AppendEscaped(content_, text);
   if (pdf_font.embedded()) {
@@ -288,6 +293,10 @@ bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
   }
   // The next-line operator ' draws the string on the next line.
   content_ += below ? ")'\n" : ")Tj\n";
+  // Each character took exactly its cell.
+  pen_known_ = true;
+  pen_x_ = placement.x + static_cast<double>(text.size()) * placement.cell_width;
+  pen_baseline_ = placement.baseline;
   return true;
 }
 
