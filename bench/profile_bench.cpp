@@ -17,6 +17,7 @@
 
 #include "attributes/type_attributes_settings.h"
 #include "attributes/type_attributes_table.h"
+#include "platform/messages/standard_error_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/private_profile.h"
 
@@ -127,6 +128,7 @@ void BM_StartUpWith50000FormattingKeys(benchmark::State& state) {
 
 // LoadFormattingSection alone, inside this process.
 void BM_LoadFormattingSection(benchmark::State& state) {
+  lw::StandardErrorSink sink;
   ScratchFolder folder;
   ::setenv("LISTWRIGHT_CONFIG_DIR", folder.path().c_str(), 1);
   const lw::SettingsFiles files = lw::BuildFilePaths();
@@ -134,7 +136,7 @@ void BM_LoadFormattingSection(benchmark::State& state) {
   lw::LocalHeap heap;
   for (auto _ : state) {
     lw::TypeAttributesTable table;
-    lw::LoadFormattingSection(files, heap, table);
+    lw::LoadFormattingSection(files, sink, heap, table);
     benchmark::DoNotOptimize(table.entries.data());
   }
   ::unsetenv("LISTWRIGHT_CONFIG_DIR");

@@ -4,7 +4,7 @@
 
 namespace lw::cli {
 
-int ApplyListingOptions(const CliOptions& options, ListingAttributes& record) {
+int ApplyListingOptions(MessageSink& sink, const CliOptions& options, ListingAttributes& record) {
   record.flags |= ATTR_IN_USE;
   if (options.hex_dump.has_value() && *options.hex_dump != IsHexDump(record)) {
     // Switching mode resets that mode's range, as the attributes dialog does.
@@ -26,15 +26,16 @@ int ApplyListingOptions(const CliOptions& options, ListingAttributes& record) {
   if (options.line_wrap) record.line_wrap = *options.line_wrap ? 1 : 0;
   if (options.page_headers) record.page_headers = *options.page_headers ? 1 : 0;
   if (options.highlight) record.highlight = *options.highlight ? 1 : 0;
-  if (options.tab_size && !ReadTabSizeText(*options.tab_size, record)) return 0;
+  if (options.tab_size && !ReadTabSizeText(sink, *options.tab_size, record)) return 0;
   if (options.lines) {
-    if (StoreLineRange(options.lines->start, options.lines->end, record) != RangeCheck::kStored) {
+    if (StoreLineRange(sink, options.lines->start, options.lines->end, record) !=
+        RangeCheck::kStored) {
       return 0;
     }
     record.flags |= ATTR_LINE_RANGE;
   }
   if (options.addresses) {
-    if (StoreAddressRange(options.addresses->start, options.addresses->end, record) !=
+    if (StoreAddressRange(sink, options.addresses->start, options.addresses->end, record) !=
         RangeCheck::kStored) {
       return 0;
     }

@@ -102,14 +102,14 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   if (options.HasListingOptions()) {
     ListingAttributes check;
     SetDefaultAttributes(check);
-    if (!ApplyListingOptions(options, check)) return UsageError();
+    if (!ApplyListingOptions(context.sink, options, check)) return UsageError();
   }
 
   if (int status = PreparePrinter(context, options, stream); status != 1) return status;
   PrintSettings& settings = context.settings;
   ApplyPageOptions(options, settings);
   TypeAttributesTable& types = context.types;
-  LoadFormattingSection(context.files, context.heap, types);
+  LoadFormattingSection(context.files, context.sink, context.heap, types);
 
   FileAttributesTable& overrides = context.overrides;
   std::vector<FileEntry> entries;
@@ -132,8 +132,8 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
     if (options.HasListingOptions()) {
       ListingAttributes record;
       LookupTypeAttributes(types, FileTypeKey(entry.path), record);
-      ApplyListingOptions(options, record);
-      const int slot = PutFileOverride(overrides, -1, record);
+      ApplyListingOptions(context.sink, options, record);
+      const int slot = PutFileOverride(context.sink, overrides, -1, record);
       if (slot < 0) return kExitFailed;
       entry.tag = MakeOverrideTag(slot);
     }

@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   lw::ListingAttributes hex;
   lw::SetDefaultAttributes(hex);
   hex.flags |= lw::ATTR_HEX_DUMP;
-  lw::StoreTypeAttributes(context.type_attributes, ".bin", hex);
+  lw::StoreTypeAttributes(sink, context.type_attributes, ".bin", hex);
   QApplication::processEvents();
 
   // Each figure over several runs: the fastest print of each program, and

@@ -8,10 +8,10 @@
 
 namespace lw {
 
-void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
-                                FileAttributesTable& files, const TypeAttributesTable& types,
-                                LocalHeap& heap) {
-  std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>(heap);
+void EditSelectedFileAttributes(ui::Window& owner, MessageSink& sink,
+                                std::vector<SelectionEntry>& entries, FileAttributesTable& files,
+                                const TypeAttributesTable& types, LocalHeap& heap) {
+  std::unique_ptr<FileAttributesEdit> edit = AllocLocalObject<FileAttributesEdit>(sink, heap);
   if (!edit) return;
   ui::ListControl& selection = owner.list(kSelectionList);
   for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -21,7 +21,7 @@ void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& 
     edit->shown_path = entry.text;
     edit->full_path = entry.path;
     edit->slot = HasOverride(entry.tag) ? OverrideSlot(entry.tag) : -1;
-    FileAttributesProcedure procedure(*edit, entry.tag, files, types);
+    FileAttributesProcedure procedure(sink, *edit, entry.tag, files, types);
     ui::RunDialog(kStrFileAttrDlg, &owner, procedure);
   }
 }

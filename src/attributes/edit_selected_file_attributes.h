@@ -9,15 +9,17 @@
 #include "attributes/selection_entry.h"
 #include "attributes/type_attributes_table.h"
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/window.h"
 
 namespace lw {
 
 // Runs FILE_ATTR_DLG over `owner` once for each of `entries` that its
 // selection list (1202) shows selected, with the program's tables. Cancel
-// in one run does not stop the next. The working record comes from `heap`.
-void EditSelectedFileAttributes(ui::Window& owner, std::vector<SelectionEntry>& entries,
-                                FileAttributesTable& files, const TypeAttributesTable& types,
-                                LocalHeap& heap);
+// in one run does not stop the next. The working record comes from `heap`;
+// the messages go to `sink`.
+void EditSelectedFileAttributes(ui::Window& owner, MessageSink& sink,
+                                std::vector<SelectionEntry>& entries, FileAttributesTable& files,
+                                const TypeAttributesTable& types, LocalHeap& heap);
 
 }  // namespace lw

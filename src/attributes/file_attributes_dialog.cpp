@@ -76,18 +76,18 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
   }
 }
 
-int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes) {
+int ValidateFileAttributes(ui::Window& dialog, MessageSink& sink, ListingAttributes& attributes) {
   // The tab size is read in both modes, as the type attributes editor reads
   // it; in hex dump mode the disabled field shows the record's own size.
-  if (!ReadTabSizeText(dialog.item(kFileAttrTabSize).text(), attributes)) {
+  if (!ReadTabSizeText(sink, dialog.item(kFileAttrTabSize).text(), attributes)) {
     dialog.item(kFileAttrTabSize).focus();
     return 0;
   }
   if (!(attributes.flags & RangeBit(attributes))) return 1;
   const std::string start = dialog.item(kFileAttrStart).text();
   const std::string end = dialog.item(kFileAttrEnd).text();
-  RangeCheck check = IsHexDump(attributes) ? StoreAddressRange(start, end, attributes)
-                                           : StoreLineRange(start, end, attributes);
+  RangeCheck check = IsHexDump(attributes) ? StoreAddressRange(sink, start, end, attributes)
+                                           : StoreLineRange(sink, start, end, attributes);
   if (check == RangeCheck::kStartInvalid) dialog.item(kFileAttrStart).focus();
   if (check == RangeCheck::kEndInvalid) dialog.item(kFileAttrEnd).focus();
   return check == RangeCheck::kStored ? 1 : 0;
@@ -106,9 +106,9 @@ bool FileAttributesProcedure::init(ui::Window& dialog) {
 }
 
 void FileAttributesProcedure::Confirm(ui::Window& dialog) {
-  if (!ValidateFileAttributes(dialog, edit_.attributes)) return;
+  if (!ValidateFileAttributes(dialog, sink_, edit_.attributes)) return;
   // Without a slot (message 31 or 30 shown) the entry keeps what it had.
-  int slot = PutFileOverride(overrides_, edit_.slot, edit_.attributes);
+  int slot = PutFileOverride(sink_, overrides_, edit_.slot, edit_.attributes);
   if (slot >= 0) tag_ = MakeOverrideTag(slot);
   dialog.EndDialog(0);
 }

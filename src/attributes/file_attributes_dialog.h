@@ -10,6 +10,7 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/listing_attributes.h"
 #include "attributes/type_attributes_table.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -29,15 +30,15 @@ void ShowFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
 // Reads the tab size and the range of the mode into `attributes`: 1 when
 // they are valid; else 0 after a beep and a message, with the focus on the
 // field at fault (nowhere for an end before the start).
-int ValidateFileAttributes(ui::Window& dialog, ListingAttributes& attributes);
+int ValidateFileAttributes(ui::Window& dialog, MessageSink& sink, ListingAttributes& attributes);
 
 // FILEATTRDLGPROC: `edit` for one entry; OK stores the override in
 // `overrides` and sets `tag`, the entry's override tag, to its slot.
 class FileAttributesProcedure final : public ui::DialogProcedure {
  public:
-  FileAttributesProcedure(FileAttributesEdit& edit, std::uint32_t& tag,
+  FileAttributesProcedure(MessageSink& sink, FileAttributesEdit& edit, std::uint32_t& tag,
                           FileAttributesTable& overrides, const TypeAttributesTable& types)
-      : edit_(edit), tag_(tag), overrides_(overrides), types_(types) {}
+      : sink_(sink), edit_(edit), tag_(tag), overrides_(overrides), types_(types) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -46,6 +47,7 @@ class FileAttributesProcedure final : public ui::DialogProcedure {
   void Confirm(ui::Window& dialog);
   void ToggleWholeFile(ui::Window& dialog);
 
+  MessageSink& sink_;
   FileAttributesEdit& edit_;
   std::uint32_t& tag_;
   FileAttributesTable& overrides_;

@@ -19,10 +19,11 @@ bool IsSlot(const FileAttributesTable& table, int slot) {
 
 }  // namespace
 
-int FindFreeFileSlot(FileAttributesTable& table) {
+int FindFreeFileSlot(MessageSink& sink, FileAttributesTable& table) {
   if (table.slots.empty()) {
     if (!GrowTable(table.growth, table.slots, kFileTableGrowth)) {
-      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
+      ReportMessage(sink, nullptr, kMsgNoFileAttrMemory, nullptr,
+                    TaskModal(MessageIcon::kInformation));
       return -1;
     }
     table.used_count = 0;
@@ -34,18 +35,20 @@ int FindFreeFileSlot(FileAttributesTable& table) {
     // At the tag's limit the table cannot grow any more.
     std::size_t new_size = std::min(table.slots.size() + kFileTableGrowth, kMaxFileSlots);
     if (new_size > table.slots.size() && !GrowTable(table.growth, table.slots, new_size)) {
-      ReportMessage(nullptr, kMsgNoFileAttrMemory, nullptr, TaskModal(MessageIcon::kInformation));
+      ReportMessage(sink, nullptr, kMsgNoFileAttrMemory, nullptr,
+                    TaskModal(MessageIcon::kInformation));
       return -1;
     }
   }
-  MessageBeep();
-  ReportMessage(nullptr, kMsgNoFreeFileAttrEntry, nullptr, TaskModal(MessageIcon::kError));
+  MessageBeep(sink);
+  ReportMessage(sink, nullptr, kMsgNoFreeFileAttrEntry, nullptr, TaskModal(MessageIcon::kError));
   return -1;
 }
 
-int PutFileOverride(FileAttributesTable& table, int slot, const ListingAttributes& attributes) {
+int PutFileOverride(MessageSink& sink, FileAttributesTable& table, int slot,
+                    const ListingAttributes& attributes) {
   if (slot == -1) {
-    slot = FindFreeFileSlot(table);
+    slot = FindFreeFileSlot(sink, table);
     if (slot == -1) return -1;
   } else if (!IsSlot(table, slot)) {
     return -1;

@@ -11,6 +11,7 @@
 
 #include "attributes/listing_attributes.h"
 #include "attributes/table_growth.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 
@@ -39,13 +40,15 @@ inline int OverrideSlot(std::uint32_t tag) {
 }
 
 // The lowest free slot, making or growing the table as needed; -1 after
-// message 31 (no memory) or message 30 (no free slot after growing).
-int FindFreeFileSlot(FileAttributesTable& table);
+// message 31 (no memory) or message 30 (no free slot after growing), shown
+// through `sink`.
+int FindFreeFileSlot(MessageSink& sink, FileAttributesTable& table);
 
 // Stores `attributes` (marked in use) in `slot`, or in a new slot for -1,
 // and gives the slot; -1 when no slot can be had or `slot` is no slot of
 // the table.
-int PutFileOverride(FileAttributesTable& table, int slot, const ListingAttributes& attributes);
+int PutFileOverride(MessageSink& sink, FileAttributesTable& table, int slot,
+                    const ListingAttributes& attributes);
 
 // Copies `slot` into `attributes`; a slot that the table does not have gives
 // the defaults.

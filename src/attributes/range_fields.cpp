@@ -17,9 +17,9 @@ constexpr MessageStyle kInvalidStyle = TaskModal(MessageIcon::kWarning);
 constexpr std::uint64_t kMaxAddress = std::numeric_limits<std::int64_t>::max();
 constexpr std::uint64_t kMaxLine = std::numeric_limits<std::int32_t>::max();
 
-void Complain(MessageId id) {
-  MessageBeep();
-  ReportMessage(nullptr, id, nullptr, kInvalidStyle);
+void Complain(MessageSink& sink, MessageId id) {
+  MessageBeep(sink);
+  ReportMessage(sink, nullptr, id, nullptr, kInvalidStyle);
 }
 
 std::string Word(MessageId id) {
@@ -34,7 +34,7 @@ std::optional<std::uint64_t> AddressNumber(std::string_view field) {
 
 }  // namespace
 
-std::int64_t ReadAddressText(std::string_view text, bool start_field) {
+std::int64_t ReadAddressText(MessageSink& sink, std::string_view text, bool start_field) {
   // The whole text counts: a number cut to a field width would silently
   // read as another.
   const std::string field = AsciiLowerCase(text);
@@ -47,11 +47,11 @@ std::int64_t ReadAddressText(std::string_view text, bool start_field) {
     std::optional<std::uint64_t> number = AddressNumber(field);
     if (number) result = static_cast<std::int64_t>(*number);
   }
-  if (result == kRangeUnreadable) Complain(kMsgInvalidAddress);
+  if (result == kRangeUnreadable) Complain(sink, kMsgInvalidAddress);
   return result;
 }
 
-std::int32_t ReadLineText(std::string_view text, bool start_field) {
+std::int32_t ReadLineText(MessageSink& sink, std::string_view text, bool start_field) {
   const std::string field = AsciiLowerCase(text);
   std::int32_t result = kRangeUnreadable;
   if (start_field && field == Word(kStrStart)) {
@@ -63,29 +63,29 @@ std::int32_t ReadLineText(std::string_view text, bool start_field) {
     std::optional<std::uint64_t> number = ParseUnsigned(field, 10, kMaxLine);
     if (number && *number > 0) result = static_cast<std::int32_t>(*number);
   }
-  if (result == kRangeUnreadable) Complain(kMsgInvalidLineNumber);
+  if (result == kRangeUnreadable) Complain(sink, kMsgInvalidLineNumber);
   return result;
 }
 
-int ReadTabSizeText(std::string_view text, ListingAttributes& record) {
+int ReadTabSizeText(MessageSink& sink, std::string_view text, ListingAttributes& record) {
   // Empty text reads as 0, below the range like any other.
   std::optional<std::uint64_t> value = ParseUnsigned(text, 10, 16);
   if (!value || *value < 2) {
-    Complain(kMsgTabSizeInvalid);
+    Complain(sink, kMsgTabSizeInvalid);
     return 0;
   }
   record.tab_size = static_cast<std::int16_t>(*value);
   return 1;
 }
 
-RangeCheck StoreAddressRange(std::string_view start_text, std::string_view end_text,
-                             ListingAttributes& record) {
-  const std::int64_t start = ReadAddressText(start_text, true);
+RangeCheck StoreAddressRange(MessageSink& sink, std::string_view start_text,
+                             std::string_view end_text, ListingAttributes& record) {
+  const std::int64_t start = ReadAddressText(sink, start_text, true);
   if (start < 0) return RangeCheck::kStartInvalid;
-  const std::int64_t end = ReadAddressText(end_text, false);
+  const std::int64_t end = ReadAddressText(sink, end_text, false);
   if (end == kRangeUnreadable) return RangeCheck::kEndInvalid;
   if (end != kRangeEnd && end <= start) {
-    Complain(kMsgEndAddressBeforeStart);
+    Complain(sink, kMsgEndAddressBeforeStart);
     return RangeCheck::kEndBeforeStart;
   }
   record.start_address = start;
@@ -93,14 +93,14 @@ RangeCheck StoreAddressRange(std::string_view start_text, std::string_view end_t
   return RangeCheck::kStored;
 }
 
-RangeCheck StoreLineRange(std::string_view start_text, std::string_view end_text,
+RangeCheck StoreLineRange(MessageSink& sink, std::string_view start_text, std::string_view end_text,
                           ListingAttributes& record) {
-  const std::int32_t start = ReadLineText(start_text, true);
+  const std::int32_t start = ReadLineText(sink, start_text, true);
   if (start < 0) return RangeCheck::kStartInvalid;
-  const std::int32_t end = ReadLineText(end_text, false);
+  const std::int32_t end = ReadLineText(sink, end_text, false);
   if (end == kRangeUnreadable) return RangeCheck::kEndInvalid;
   if (end != kRangeEnd && end < start) {
-    Complain(kMsgEndLineBeforeStart);
+    Complain(sink, kMsgEndLineBeforeStart);
     return RangeCheck::kEndBeforeStart;
   }
   record.start_line = start;

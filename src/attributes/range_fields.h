@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "attributes/listing_attributes.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 
@@ -26,27 +27,27 @@ enum class RangeCheck { kStored, kStartInvalid, kEndInvalid, kEndBeforeStart };
 // hexadecimal, anything else decimal, up to the largest 64-bit signed
 // number; -2 for empty or unreadable text or a larger number, after a beep
 // and message 21.
-std::int64_t ReadAddressText(std::string_view text, bool start_field);
+std::int64_t ReadAddressText(MessageSink& sink, std::string_view text, bool start_field);
 
 // A line field's value: "start" in the start field gives 1, "end" in the
 // end field -1, else a decimal number from 1 up to the largest 32-bit
 // signed number; -2 for anything else, after a beep and message 22.
-std::int32_t ReadLineText(std::string_view text, bool start_field);
+std::int32_t ReadLineText(MessageSink& sink, std::string_view text, bool start_field);
 
 // A tab size text, read as decimal; 1 and the record's tab_size set when it
 // is a number from 2 to 16, else 0 after a beep and message 10.
-int ReadTabSizeText(std::string_view text, ListingAttributes& record);
+int ReadTabSizeText(MessageSink& sink, std::string_view text, ListingAttributes& record);
 
 // Checks and stores an address range into `record` (start_address,
 // end_address). A field that reads as no address fails after the reader's
 // message; an end not above the start fails after a beep and message 23.
 // The end field is not read when the start field fails.
-RangeCheck StoreAddressRange(std::string_view start_text, std::string_view end_text,
-                             ListingAttributes& record);
+RangeCheck StoreAddressRange(MessageSink& sink, std::string_view start_text,
+                             std::string_view end_text, ListingAttributes& record);
 
 // Checks and stores a line range into `record` (start_line, end_line), as
 // StoreAddressRange does; an end below the start gives message 29.
-RangeCheck StoreLineRange(std::string_view start_text, std::string_view end_text,
+RangeCheck StoreLineRange(MessageSink& sink, std::string_view start_text, std::string_view end_text,
                           ListingAttributes& record);
 
 // The texts the dialog shows for a value: -1 shows "end"; an address "x"

@@ -82,7 +82,7 @@ bool TypeAttributesProcedure::command(ui::Window& dialog, int id, ui::ControlEve
       if (state_.type_box_focused) {
         state_.values_changed = ShowTypeAttributes(dialog) ? 0 : 1;
       } else {
-        MessageBeep();
+        MessageBeep(sink_);
       }
       return true;
     case kIdClose:
@@ -165,7 +165,7 @@ int TypeAttributesProcedure::ShowTypeAttributes(ui::Window& dialog) {
   const int found = LookupTypeAttributes(table_, state_.current_type, attributes);
   FillTypeControls(dialog, attributes);
   if (!found) {
-    ReportMessage(nullptr, kMsgNoFormattingForType, Caption(kStrWarningCaption).c_str(),
+    ReportMessage(sink_, nullptr, kMsgNoFormattingForType, Caption(kStrWarningCaption).c_str(),
                   MessageStyle{MessageIcon::kWarning}, state_.current_type);
   }
   return found;
@@ -202,9 +202,9 @@ int TypeAttributesProcedure::ReadTypeKey(ui::Window& dialog, bool complain) {
   state_.current_type = AsciiLowerCase(dialog.item(kTypeAttrTypeBox).text());
   if (!state_.current_type.empty()) state_.type_valid = IsStorableTypeKey(state_.current_type);
   if (!state_.type_valid && complain) {
-    MessageBeep();
-    ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kInformation),
-                  state_.current_type);
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgInvalidFileType, nullptr,
+                  TaskModal(MessageIcon::kInformation), state_.current_type);
     dialog.item(kTypeAttrTypeBox).focus();
   }
   return state_.type_valid;
@@ -214,7 +214,7 @@ int TypeAttributesProcedure::ReadTypeControls(ui::Window& dialog, ListingAttribu
                                               bool read_key) {
   if (read_key && !ReadTypeKey(dialog, true)) return 0;
   // The tab size is checked in both modes, as the file dialog checks it.
-  if (!ReadTabSizeText(dialog.item(kTypeAttrTabSize).text(), attributes)) {
+  if (!ReadTabSizeText(sink_, dialog.item(kTypeAttrTabSize).text(), attributes)) {
     dialog.item(kTypeAttrTabSize).focus();
     return 0;
   }
@@ -232,9 +232,9 @@ int TypeAttributesProcedure::ReadTypeControls(ui::Window& dialog, ListingAttribu
 
 void TypeAttributesProcedure::OfferToUseValues(ui::Window& dialog) {
   if (!state_.type_valid || !state_.values_changed) return;
-  MessageBeep();
+  MessageBeep(sink_);
   const MessageAnswer answer =
-      ReportMessage(nullptr, kMsgUseNewTypeValues, Caption(kStrAttributesCaption).c_str(),
+      ReportMessage(sink_, nullptr, kMsgUseNewTypeValues, Caption(kStrAttributesCaption).c_str(),
                     TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), state_.current_type);
   // The values go to the type the question names, not to what the box
   // holds by now.
@@ -249,7 +249,7 @@ void TypeAttributesProcedure::UseTypeValues(ui::Window& dialog, bool read_key) {
   attributes.end_line = kRangeEnd;
   attributes.end_address = kRangeEnd;
   if (!ReadTypeControls(dialog, attributes, read_key)) return;
-  StoreTypeAttributes(table_, state_.current_type, attributes);
+  StoreTypeAttributes(sink_, table_, state_.current_type, attributes);
   table_.formatting_changed = 1;
   state_.values_changed = 0;
   ui::ListControl& box = dialog.list(kTypeAttrTypeBox);
@@ -275,13 +275,14 @@ void TypeAttributesProcedure::Save(ui::Window& dialog) {
     table_.formatting_changed = 0;
   } else {
     // The table stays unsaved, so the offer at exit still comes.
-    ReportSettingsNotSaved(paths_.settings_path);
+    ReportSettingsNotSaved(sink_, paths_.settings_path);
   }
   dialog.item(kTypeAttrTypeBox).focus();
 }
 
-void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table, const SettingsFiles& paths) {
-  TypeAttributesProcedure procedure(table, paths);
+void EditTypeAttributes(ui::Window& owner, MessageSink& sink, TypeAttributesTable& table,
+                        const SettingsFiles& paths) {
+  TypeAttributesProcedure procedure(sink, table, paths);
   ui::RunDialog(kStrTypeAttrDlg, &owner, procedure);
 }
 

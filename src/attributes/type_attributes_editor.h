@@ -7,6 +7,7 @@
 
 #include "attributes/listing_attributes.h"
 #include "attributes/type_attributes_table.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 
@@ -28,8 +29,8 @@ struct TypeEditorState {
 class TypeAttributesProcedure final : public ui::DialogProcedure {
  public:
   // Save writes the table to the settings file `paths`.
-  TypeAttributesProcedure(TypeAttributesTable& table, const SettingsFiles& paths)
-      : table_(table), paths_(paths) {}
+  TypeAttributesProcedure(MessageSink& sink, TypeAttributesTable& table, const SettingsFiles& paths)
+      : sink_(sink), table_(table), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -48,6 +49,7 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
   void Save(ui::Window& dialog);
   void ValuesChanged(ui::Window& dialog);
 
+  MessageSink& sink_;
   TypeAttributesTable& table_;
   const SettingsFiles& paths_;
   TypeEditorState state_;
@@ -55,6 +57,7 @@ class TypeAttributesProcedure final : public ui::DialogProcedure {
 
 // Runs TYPE_ATTR_DLG over `owner` on `table`; its result is
 // not used.
-void EditTypeAttributes(ui::Window& owner, TypeAttributesTable& table, const SettingsFiles& paths);
+void EditTypeAttributes(ui::Window& owner, MessageSink& sink, TypeAttributesTable& table,
+                        const SettingsFiles& paths);
 
 }  // namespace lw

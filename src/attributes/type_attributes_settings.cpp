@@ -41,9 +41,9 @@ ListingAttributes FormattingAttributes(const FieldList& fields) {
   return a;
 }
 
-void LoadFormattingSection(const SettingsFiles& paths, LocalHeap& heap,
+void LoadFormattingSection(const SettingsFiles& paths, MessageSink& sink, LocalHeap& heap,
                            TypeAttributesTable& table) {
-  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, heap, kFormatting);
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, sink, heap, kFormatting);
   if (!keys) return;
   std::vector<TypeRecord> records;
   for (const auto& name : *keys) {
@@ -54,7 +54,7 @@ void LoadFormattingSection(const SettingsFiles& paths, LocalHeap& heap,
     ReadSettingFields(paths, kFormatting, name, fields);
     records.push_back({std::move(key), FormattingAttributes(fields)});
   }
-  StoreTypeAttributesInOrder(table, records);
+  StoreTypeAttributesInOrder(sink, table, records);
 }
 
 int SaveTypeAttributes(const SettingsFiles& paths, const TypeAttributesTable& table) {

@@ -4,6 +4,7 @@
 
 #include "attributes/type_attributes_table.h"
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/parse_field_list.h"
 
@@ -12,7 +13,8 @@ namespace lw {
 // Every valid type key of section formatting, folded to lower case, stored
 // in `table` with the attributes its value gives. Leaves
 // formatting_changed alone.
-void LoadFormattingSection(const SettingsFiles& paths, LocalHeap& heap, TypeAttributesTable& table);
+void LoadFormattingSection(const SettingsFiles& paths, MessageSink& sink, LocalHeap& heap,
+                           TypeAttributesTable& table);
 
 // The attributes that a value of section formatting gives: line numbers,
 // page headers, line wrap, tab size (2 to 16, else 8), hex dump, highlight

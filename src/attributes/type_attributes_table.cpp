@@ -34,23 +34,25 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
 
 // Makes the table or grows it by 32 entries; gives the first new entry, or
 // none after message 5.
-TypeEntry* GrowTypeTable(TypeAttributesTable& table) {
+TypeEntry* GrowTypeTable(MessageSink& sink, TypeAttributesTable& table) {
   std::size_t first_new = table.entries.size();
   if (!GrowTable(table.growth, table.entries, first_new + kTypeTableGrowth)) {
-    ReportMessage(nullptr, kMsgNoFormattingMemory, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(sink, nullptr, kMsgNoFormattingMemory, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
   return &table.entries[first_new];
 }
 
-TypeEntry* FindFreeTypeEntry(TypeAttributesTable& table) {
+TypeEntry* FindFreeTypeEntry(MessageSink& sink, TypeAttributesTable& table) {
   for (auto& entry : table.entries) {
     if (entry.key.empty()) return &entry;
   }
-  return GrowTypeTable(table);
+  return GrowTypeTable(sink, table);
 }
 
-void StoreTypeAttributesInOrder(TypeAttributesTable& table, std::span<const TypeRecord> records) {
+void StoreTypeAttributesInOrder(MessageSink& sink, TypeAttributesTable& table,
+                                std::span<const TypeRecord> records) {
   // The first entry of each key, and the first free entry: no store frees
   // one, so it only moves on.
   std::unordered_map<std::string, std::size_t> used;
@@ -65,14 +67,14 @@ void StoreTypeAttributesInOrder(TypeAttributesTable& table, std::span<const Type
       continue;
     }
     while (free < table.entries.size() && !table.entries[free].key.empty()) ++free;
-    if (free == table.entries.size() && !GrowTypeTable(table)) continue;
+    if (free == table.entries.size() && !GrowTypeTable(sink, table)) continue;
     table.entries[free].key = record.key;
     table.entries[free].attributes = record.attributes;
     used.emplace(record.key, free);
   }
 }
 
-int StoreTypeAttributes(TypeAttributesTable& table, std::string_view key,
+int StoreTypeAttributes(MessageSink& sink, TypeAttributesTable& table, std::string_view key,
                         const ListingAttributes& attributes) {
   if (key.empty()) return 0;
   if (TypeEntry* entry = FindEntry(table, key)) {
@@ -80,7 +82,7 @@ int StoreTypeAttributes(TypeAttributesTable& table, std::string_view key,
     entry->attributes = attributes;
     return 1;
   }
-  TypeEntry* entry = FindFreeTypeEntry(table);
+  TypeEntry* entry = FindFreeTypeEntry(sink, table);
   if (!entry) return 0;
   entry->key = key;
   entry->attributes = attributes;

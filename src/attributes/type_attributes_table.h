@@ -11,6 +11,7 @@
 
 #include "attributes/listing_attributes.h"
 #include "attributes/table_growth.h"
+#include "platform/messages/message_sink.h"
 
 namespace lw {
 
@@ -36,8 +37,8 @@ int LookupTypeAttributes(const TypeAttributesTable& table, std::string_view key,
 
 // Overwrites the entry of `key` and gives 1; else fills the first free entry
 // and gives 0. Gives 0 and stores nothing when no entry can be had (message
-// 5 has been shown) or the key is empty.
-int StoreTypeAttributes(TypeAttributesTable& table, std::string_view key,
+// 5 has been shown through `sink`) or the key is empty.
+int StoreTypeAttributes(MessageSink& sink, TypeAttributesTable& table, std::string_view key,
                         const ListingAttributes& attributes);
 
 // One key and its attributes, for StoreTypeAttributesInOrder.
@@ -48,7 +49,8 @@ struct TypeRecord {
 
 // Stores each record in turn as StoreTypeAttributes does (the same entries,
 // slots, growth and messages), in time linear in the table and the records.
-void StoreTypeAttributesInOrder(TypeAttributesTable& table, std::span<const TypeRecord> records);
+void StoreTypeAttributesInOrder(MessageSink& sink, TypeAttributesTable& table,
+                                std::span<const TypeRecord> records);
 
 // Frees the entry of `key` (its attributes are left behind); gives 1 when
 // there was one, else 0. The editor removes the key from its type box on 1.
@@ -56,6 +58,6 @@ int DeleteTypeAttributes(TypeAttributesTable& table, std::string_view key);
 
 // The first free entry, making the table or growing it by 32 entries when
 // needed; none after message 5.
-TypeEntry* FindFreeTypeEntry(TypeAttributesTable& table);
+TypeEntry* FindFreeTypeEntry(MessageSink& sink, TypeAttributesTable& table);
 
 }  // namespace lw

@@ -42,10 +42,11 @@ std::optional<std::vector<std::size_t>> ReadTypeBoxes(const SettingsFiles& paths
 
 }  // namespace
 
-void LoadTypeFilterSettings(const SettingsFiles& paths, LocalHeap& heap, TypeFilter& filter) {
+void LoadTypeFilterSettings(const SettingsFiles& paths, MessageSink& sink, LocalHeap& heap,
+                            TypeFilter& filter) {
   filter.entries = {};
   filter.show_all = 0;
-  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, heap, kSelect);
+  std::optional<std::vector<std::string>> keys = ReadSectionKeys(paths, sink, heap, kSelect);
   if (!keys) return;
   if (keys->empty()) {
     filter.show_all = 1;

@@ -4,6 +4,7 @@
 
 #include "browser/type_filter.h"
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 
 namespace lw {
@@ -13,7 +14,8 @@ namespace lw {
 // key: show_all on and no types. The keys fill the first entries, or the
 // entries general type_boxes names for them when it names one distinct
 // entry for each. Leaves auto_refresh alone.
-void LoadTypeFilterSettings(const SettingsFiles& paths, LocalHeap& heap, TypeFilter& filter);
+void LoadTypeFilterSettings(const SettingsFiles& paths, MessageSink& sink, LocalHeap& heap,
+                            TypeFilter& filter);
 
 // general auto_refresh, on by default.
 void LoadAutoRefresh(const SettingsFiles& paths, TypeFilter& filter);

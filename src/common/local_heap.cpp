@@ -6,14 +6,14 @@
 namespace lw {
 namespace local_heap_detail {
 
-void ReportAllocFailure(std::size_t bytes) {
-  MessageBeep();
-  ReportMessage(nullptr, kMsgNoLocalHeap, nullptr, TaskModal(MessageIcon::kError), bytes);
+void ReportAllocFailure(MessageSink& sink, std::size_t bytes) {
+  MessageBeep(sink);
+  ReportMessage(sink, nullptr, kMsgNoLocalHeap, nullptr, TaskModal(MessageIcon::kError), bytes);
 }
 
-int AdmitAllocation(LocalHeap& heap, std::size_t bytes) {
+int AdmitAllocation(MessageSink& sink, LocalHeap& heap, std::size_t bytes) {
   if (heap.allocations_before_failure == 0) {
-    ReportAllocFailure(bytes);
+    ReportAllocFailure(sink, bytes);
     return 0;
   }
   if (heap.allocations_before_failure > 0) --heap.allocations_before_failure;
@@ -22,12 +22,12 @@ int AdmitAllocation(LocalHeap& heap, std::size_t bytes) {
 
 }  // namespace local_heap_detail
 
-std::unique_ptr<std::byte[]> AllocLocal(LocalHeap& heap, std::size_t bytes) {
-  if (!local_heap_detail::AdmitAllocation(heap, bytes)) return nullptr;
+std::unique_ptr<std::byte[]> AllocLocal(MessageSink& sink, LocalHeap& heap, std::size_t bytes) {
+  if (!local_heap_detail::AdmitAllocation(sink, heap, bytes)) return nullptr;
   try {
     return std::make_unique<std::byte[]>(bytes == 0 ? 1 : bytes);
   } catch (const std::bad_alloc&) {
-    local_heap_detail::ReportAllocFailure(bytes);
+    local_heap_detail::ReportAllocFailure(sink, bytes);
     return nullptr;
   }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/messages/message_sink.h"
 #include "platform/scoped_override.h"
 
 namespace lw {
@@ -19,23 +20,24 @@ struct LocalHeap {
 
 namespace local_heap_detail {
 // Gives 1 when the next allocation of `bytes` may go ahead; otherwise beeps,
-// reports message 26 and gives 0.
-int AdmitAllocation(LocalHeap& heap, std::size_t bytes);
-void ReportAllocFailure(std::size_t bytes);
+// reports message 26 to `sink` and gives 0.
+int AdmitAllocation(MessageSink& sink, LocalHeap& heap, std::size_t bytes);
+void ReportAllocFailure(MessageSink& sink, std::size_t bytes);
 }  // namespace local_heap_detail
 
-// A block of `bytes` zero-filled bytes, or none after message 26.
-std::unique_ptr<std::byte[]> AllocLocal(LocalHeap& heap, std::size_t bytes);
+// A block of `bytes` zero-filled bytes, or none after message 26 (shown
+// through `sink`).
+std::unique_ptr<std::byte[]> AllocLocal(MessageSink& sink, LocalHeap& heap, std::size_t bytes);
 
 // A value-initialised (zero-filled, for plain records) object of type T,
 // counted as sizeof(T) bytes, or none after message 26.
 template <class T>
-std::unique_ptr<T> AllocLocalObject(LocalHeap& heap) {
-  if (!local_heap_detail::AdmitAllocation(heap, sizeof(T))) return nullptr;
+std::unique_ptr<T> AllocLocalObject(MessageSink& sink, LocalHeap& heap) {
+  if (!local_heap_detail::AdmitAllocation(sink, heap, sizeof(T))) return nullptr;
   try {
     return std::make_unique<T>();
   } catch (const std::bad_alloc&) {
-    local_heap_detail::ReportAllocFailure(sizeof(T));
+    local_heap_detail::ReportAllocFailure(sink, sizeof(T));
     return nullptr;
   }
 }

@@ -20,9 +20,10 @@ int ReadSettingFields(const SettingsFiles& paths, std::string_view section, std:
   return fields.count();
 }
 
-std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths, LocalHeap& heap,
+std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths,
+                                                        MessageSink& sink, LocalHeap& heap,
                                                         std::string_view section) {
-  if (!AllocLocal(heap, kKeyListBytes)) return std::nullopt;
+  if (!AllocLocal(sink, heap, kKeyListBytes)) return std::nullopt;
   return GetPrivateProfileKeys(section, paths.settings_path);
 }
 

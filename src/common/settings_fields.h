@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/local_heap.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/parse_field_list.h"
 #include "platform/profile/private_profile.h"
@@ -24,8 +25,9 @@ int ReadSettingFields(const SettingsFiles& paths, std::string_view section, std:
                       FieldList& fields);
 
 // The key names of `section` in file order; none after message 26 when the
-// memory for the list cannot be had from `heap`.
-std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths, LocalHeap& heap,
+// memory for the list cannot be had from `heap` (shown through `sink`).
+std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& paths,
+                                                        MessageSink& sink, LocalHeap& heap,
                                                         std::string_view section);
 
 // A flag field is on exactly when it is present and begins with a

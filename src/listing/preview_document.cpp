@@ -47,7 +47,7 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
   // Every page is drawn alone from its record, as reverse order draws them.
   document->settings_.current_printer.reverse_order = 1;
 
-  document->job_ = AllocLocalObject<PrintJob>(services.heap);
+  document->job_ = AllocLocalObject<PrintJob>(services.sink, services.heap);
   if (!document->job_) return nullptr;
   PrintJob& job = *document->job_;
   job.host = &document->host_;
@@ -69,7 +69,7 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(const PrintServices& serv
                   TaskModal(MessageIcon::kInformation));
     return nullptr;
   }
-  if (!AllocWorkBuffers(job, services.heap)) {
+  if (!AllocWorkBuffers(job, services.sink, services.heap)) {
     ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
                   TaskModal(MessageIcon::kError));
     return nullptr;

@@ -63,11 +63,11 @@ FileOutcome PassOutcome(const PrintJob& job) {
 
 }  // namespace
 
-int AllocWorkBuffers(PrintJob& job, LocalHeap& heap) {
+int AllocWorkBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap) {
   const std::size_t line = static_cast<std::size_t>(job.columns) + 1;
-  job.line_block = AllocLocal(heap, static_cast<std::size_t>(LineBufferBytes(job.columns)));
+  job.line_block = AllocLocal(sink, heap, static_cast<std::size_t>(LineBufferBytes(job.columns)));
   if (!job.line_block) return 0;
-  job.header_block = AllocLocal(heap, 2 * line);
+  job.header_block = AllocLocal(sink, heap, 2 * line);
   if (!job.header_block) {
     FreeLocal(job.line_block);
     return 0;
@@ -200,7 +200,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   if (!HasPrinter(settings.current_printer)) services.printer.RunPrinterSetup(settings);
   services.printer.GetPrintableArea(settings);
 
-  std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>(services.heap);
+  std::unique_ptr<PrintJob> job = AllocLocalObject<PrintJob>(services.sink, services.heap);
   if (!job) return outcome;
   job->host = &services.host;
   job->settings = &settings;
@@ -236,7 +236,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
                   TaskModal(MessageIcon::kInformation));
     return outcome;
   }
-  if (!AllocWorkBuffers(*job, services.heap)) {
+  if (!AllocWorkBuffers(*job, services.sink, services.heap)) {
     ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
                   TaskModal(MessageIcon::kError));
     return outcome;

@@ -48,7 +48,7 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index);
 // The entry's override, else its type's attributes; then the range check.
 int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
                      const std::string& type_key);
-int AllocWorkBuffers(PrintJob& job, LocalHeap& heap);
+int AllocWorkBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap);
 void FreeWorkBuffers(PrintJob& job);
 
 }  // namespace lw

@@ -24,7 +24,7 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   context.files.lock_wait = lock_wait;
   const SettingsFiles& paths = context.files;
   TypeFilter& filter = context.browser.filter;
-  LoadTypeFilterSettings(paths, context.heap, filter);
+  LoadTypeFilterSettings(paths, context.sink, context.heap, filter);
   subsystems.ApplyTypeFilter(window);
   PrintSettings& settings = context.print_settings;
   LoadGeneralSettings(paths, settings, filter, context.general);
@@ -32,7 +32,7 @@ int InitMainWindow(Subsystems& subsystems, ui::Window& window) {
   subsystems.OpenStartDirectory(window);
   LoadCurrentPrinter(paths, settings.current_printer);
   EnableOutputFolderItem(window, settings.current_printer);
-  LoadFormattingSection(paths, context.heap, context.type_attributes);
+  LoadFormattingSection(paths, context.sink, context.heap, context.type_attributes);
   return 1;
 }
 

@@ -98,12 +98,12 @@ void Subsystems::RunPrinterSetup(ui::Window& window) {
 }
 
 void Subsystems::EditTypeAttributes(ui::Window& window) {
-  lw::EditTypeAttributes(window, context_.type_attributes, context_.files);
+  lw::EditTypeAttributes(window, context_.sink, context_.type_attributes, context_.files);
 }
 
 void Subsystems::EditSelectedFileAttributes(ui::Window& window) {
-  lw::EditSelectedFileAttributes(window, context_.browser.selection, context_.file_attributes,
-                                 context_.type_attributes, context_.heap);
+  lw::EditSelectedFileAttributes(window, context_.sink, context_.browser.selection,
+                                 context_.file_attributes, context_.type_attributes, context_.heap);
 }
 
 int Subsystems::StartProgram(const std::vector<std::string>& argv) {

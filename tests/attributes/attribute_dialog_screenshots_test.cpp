@@ -34,7 +34,7 @@ TEST_F(AttributeDialogPictures, BothDialogsAsTheyShow) {
   ListingAttributes asm_type;
   SetDefaultAttributes(asm_type);
   asm_type.tab_size = 16;
-  StoreTypeAttributes(context_.type_attributes, ".asm", asm_type);
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".asm", asm_type);
   steps.Then([](ui::Window& d) {
     Save(d, "TYPE_ATTR_DLG-text");
     Click(d, kTypeAttrHexDump);

@@ -89,8 +89,8 @@ class FileAttributesDialog : public AttributeDialogTest {
 TEST_F(FileAttributesDialog, NothingSelectedShowsNothing) {
   AddEntry("/src/main.c");
   ModalSteps steps;
-  EditSelectedFileAttributes(*main_, context_.browser.selection, context_.file_attributes,
-                             context_.type_attributes, context_.heap);
+  EditSelectedFileAttributes(*main_, context_.sink, context_.browser.selection,
+                             context_.file_attributes, context_.type_attributes, context_.heap);
   EXPECT_EQ(steps.shown(), 0);
   // The menu item is gray while nothing is selected: its key does nothing.
   MenuKey(Qt::Key_S);
@@ -187,7 +187,7 @@ TEST_F(FileAttributesDialog, ALongPathKeepsItsFileNameInSight) {
 
 TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
   // The type of MAIN.C is .c, from the lower-cased name.
-  StoreTypeAttributes(context_.type_attributes, ".c", TextType(0, 1, 1, 4));
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".c", TextType(0, 1, 1, 4));
   Shown shown;
   EditOne("/src/MAIN.C", [&](ui::Window& d) {
     shown = Read(d);
@@ -200,7 +200,7 @@ TEST_F(FileAttributesDialog, OpensWithTheTypesAttributes) {
 // A name that is not UTF-8 shows as the list shows it, and its type comes
 // from its bytes, as the print run takes it.
 TEST_F(FileAttributesDialog, ANameThatIsNotUtf8TakesItsTypeFromItsBytes) {
-  StoreTypeAttributes(context_.type_attributes, ".\xe9", TextType(1, 1, 0, 3));
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".\xe9", TextType(1, 1, 0, 3));
   AddEntry("/src/x.\xe9", "/src/x.\xef\xbf\xbd");
   SelectRows({0});
   Shown shown;
@@ -285,7 +285,7 @@ TEST_F(FileAttributesDialog, SwitchingToHexDumpClearsAndDisablesTheTextOptions) 
 TEST_F(FileAttributesDialog, HighlightSyntaxFollowsTheTypeTheClickAndTheMode) {
   ListingAttributes plain = TextType(1, 1, 0, 8);
   plain.highlight = 0;
-  StoreTypeAttributes(context_.type_attributes, ".txt", plain);
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".txt", plain);
   struct Seen {
     bool on = false, enabled = false;
   };
@@ -546,7 +546,7 @@ TEST_F(FileAttributesDialog, EscapeDoesNothing) {
 }
 
 TEST_F(FileAttributesDialog, UseDefaultKeepsTheSlotWithTheTypesValues) {
-  StoreTypeAttributes(context_.type_attributes, ".c", TextType(0, 0, 1, 4));
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".c", TextType(0, 0, 1, 4));
   AddEntry("/src/other.c");
   EditOne("/src/main.c", [&](ui::Window& d) {
     Click(d, kFileAttrHexDump);

@@ -19,19 +19,21 @@ ListingAttributes Override(std::int16_t tab_size) {
 }
 
 TEST(FileAttributesTable, FirstOverrideMakesThirtyTwoSlotsAndGrowsByThirtyTwo) {
+  RecordingSink sink;
   FileAttributesTable table;
-  EXPECT_EQ(PutFileOverride(table, -1, Override(4)), 0);
+  EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), 0);
   EXPECT_EQ(table.capacity(), 32u);
-  for (int i = 1; i < 32; ++i) EXPECT_EQ(PutFileOverride(table, -1, Override(4)), i);
+  for (int i = 1; i < 32; ++i) EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), i);
   EXPECT_EQ(table.capacity(), 32u);
-  EXPECT_EQ(PutFileOverride(table, -1, Override(4)), 32);
+  EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), 32);
   EXPECT_EQ(table.capacity(), 64u);
   EXPECT_EQ(table.used_count, 33);
 }
 
 TEST(FileAttributesTable, StoresMarkedInUseAndReadsBack) {
+  RecordingSink sink;
   FileAttributesTable table;
-  int slot = PutFileOverride(table, -1, Override(5));
+  int slot = PutFileOverride(sink, table, -1, Override(5));
   ListingAttributes a;
   GetFileOverride(table, slot, a);
   EXPECT_EQ(a.flags, ATTR_HEX_DUMP | ATTR_IN_USE);
@@ -39,35 +41,38 @@ TEST(FileAttributesTable, StoresMarkedInUseAndReadsBack) {
 }
 
 TEST(FileAttributesTable, ReleasingTheLastOverrideReleasesTheTable) {
+  RecordingSink sink;
   FileAttributesTable table;
-  PutFileOverride(table, -1, Override(4));
+  PutFileOverride(sink, table, -1, Override(4));
   ReleaseFileOverride(table, 0);
   EXPECT_EQ(table.capacity(), 0u);
   EXPECT_EQ(table.used_count, 0);
-  EXPECT_EQ(PutFileOverride(table, -1, Override(4)), 0);
+  EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), 0);
   EXPECT_EQ(table.capacity(), 32u);
 }
 
 TEST(FileAttributesTable, ReusesTheLowestReleasedSlot) {
+  RecordingSink sink;
   FileAttributesTable table;
-  for (int i = 0; i < 6; ++i) PutFileOverride(table, -1, Override(4));
+  for (int i = 0; i < 6; ++i) PutFileOverride(sink, table, -1, Override(4));
   ReleaseFileOverride(table, 3);
   ReleaseFileOverride(table, 3);  // twice: the second finds it free already
   EXPECT_EQ(table.used_count, 5);
-  EXPECT_EQ(PutFileOverride(table, -1, Override(4)), 3);
+  EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), 3);
   EXPECT_EQ(table.used_count, 6);
 }
 
 TEST(FileAttributesTable, RewritingAnOverrideKeepsTheCount) {
+  RecordingSink sink;
   FileAttributesTable table;
-  PutFileOverride(table, -1, Override(4));
-  PutFileOverride(table, -1, Override(4));
-  EXPECT_EQ(PutFileOverride(table, 1, Override(9)), 1);
+  PutFileOverride(sink, table, -1, Override(4));
+  PutFileOverride(sink, table, -1, Override(4));
+  EXPECT_EQ(PutFileOverride(sink, table, 1, Override(9)), 1);
   EXPECT_EQ(table.used_count, 2);
   ListingAttributes a;
   GetFileOverride(table, 1, a);
   EXPECT_EQ(a.tab_size, 9);
-  EXPECT_EQ(PutFileOverride(table, 40, Override(9)), -1);
+  EXPECT_EQ(PutFileOverride(sink, table, 40, Override(9)), -1);
 }
 
 TEST(FileAttributesTable, NoMemoryShowsMessageThirtyOne) {
@@ -75,14 +80,14 @@ TEST(FileAttributesTable, NoMemoryShowsMessageThirtyOne) {
   FileAttributesTable table;
   {
     ScopedTableGrowthFailure failure(table.growth, 1);
-    EXPECT_EQ(PutFileOverride(table, -1, Override(4)), -1);
+    EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), -1);
   }
   EXPECT_EQ(table.capacity(), 0u);
   EXPECT_EQ(table.used_count, 0);
-  for (int i = 0; i < 32; ++i) PutFileOverride(table, -1, Override(4));
+  for (int i = 0; i < 32; ++i) PutFileOverride(sink, table, -1, Override(4));
   {
     ScopedTableGrowthFailure failure(table.growth, 1);
-    EXPECT_EQ(PutFileOverride(table, -1, Override(4)), -1);
+    EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), -1);
   }
   EXPECT_EQ(table.capacity(), 32u);
   EXPECT_EQ(table.used_count, 32);
@@ -98,10 +103,10 @@ TEST(FileAttributesTable, NoMemoryShowsMessageThirtyOne) {
 TEST(FileAttributesTable, AFullTableAtTheTagLimitShowsMessageThirty) {
   RecordingSink sink;
   FileAttributesTable table;
-  for (std::size_t i = 0; i < kMaxFileSlots; ++i) PutFileOverride(table, -1, Override(4));
+  for (std::size_t i = 0; i < kMaxFileSlots; ++i) PutFileOverride(sink, table, -1, Override(4));
   ASSERT_EQ(table.capacity(), kMaxFileSlots);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(PutFileOverride(table, -1, Override(4)), -1);
+  EXPECT_EQ(PutFileOverride(sink, table, -1, Override(4)), -1);
   EXPECT_EQ(table.used_count, 65536);
   EXPECT_EQ(sink.events,
             (std::vector<std::string>{

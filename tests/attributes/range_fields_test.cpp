@@ -56,7 +56,7 @@ TEST(ReadAddressText, Cases) {
   };
   for (const auto& c : cases) {
     RecordingSink sink;
-    EXPECT_EQ(ReadAddressText(c.text, c.start), c.expected) << c.text;
+    EXPECT_EQ(ReadAddressText(sink, c.text, c.start), c.expected) << c.text;
     if (c.expected == -2) {
       EXPECT_EQ(sink.events,
                 (std::vector<std::string>{"beep", "message:Invalid address specified"}))
@@ -95,7 +95,7 @@ TEST(ReadLineText, Cases) {
   };
   for (const auto& c : cases) {
     RecordingSink sink;
-    EXPECT_EQ(ReadLineText(c.text, c.start), c.expected) << c.text;
+    EXPECT_EQ(ReadLineText(sink, c.text, c.start), c.expected) << c.text;
     if (c.expected == -2) {
       EXPECT_EQ(sink.events,
                 (std::vector<std::string>{"beep", "message:Invalid line number specified"}))
@@ -147,8 +147,8 @@ TEST(StoreRanges, TellWhichCheckFailedWithItsMessage) {
     ListingAttributes record{};
     SetDefaultAttributes(record);
     const ListingAttributes before = record;
-    RangeCheck result =
-        c.hex ? StoreAddressRange(c.start, c.end, record) : StoreLineRange(c.start, c.end, record);
+    RangeCheck result = c.hex ? StoreAddressRange(sink, c.start, c.end, record)
+                              : StoreLineRange(sink, c.start, c.end, record);
     EXPECT_EQ(result, c.result) << c.start << " " << c.end;
     if (c.message) {
       EXPECT_EQ(sink.texts(), std::vector<std::string>{c.message}) << c.start << " " << c.end;
@@ -168,16 +168,16 @@ TEST(StoreRanges, StoresTheValues) {
   RecordingSink sink;
   ListingAttributes record{};
   SetDefaultAttributes(record);
-  ASSERT_EQ(StoreAddressRange("0x100", "end", record), RangeCheck::kStored);
+  ASSERT_EQ(StoreAddressRange(sink, "0x100", "end", record), RangeCheck::kStored);
   EXPECT_EQ(record.start_address, 256);
   EXPECT_EQ(record.end_address, -1);
-  ASSERT_EQ(StoreAddressRange("x1000000f0", "x1000000ff", record), RangeCheck::kStored);
+  ASSERT_EQ(StoreAddressRange(sink, "x1000000f0", "x1000000ff", record), RangeCheck::kStored);
   EXPECT_EQ(record.start_address, 0x1000000F0);
   EXPECT_EQ(record.end_address, 0x1000000FF);
-  ASSERT_EQ(StoreLineRange("100", "150", record), RangeCheck::kStored);
+  ASSERT_EQ(StoreLineRange(sink, "100", "150", record), RangeCheck::kStored);
   EXPECT_EQ(record.start_line, 100);
   EXPECT_EQ(record.end_line, 150);
-  ASSERT_EQ(StoreLineRange("65537", "2147483647", record), RangeCheck::kStored);
+  ASSERT_EQ(StoreLineRange(sink, "65537", "2147483647", record), RangeCheck::kStored);
   EXPECT_EQ(record.start_line, 65537);
   EXPECT_EQ(record.end_line, kMaxLine);
   EXPECT_TRUE(sink.messages.empty());
@@ -189,7 +189,7 @@ TEST(ReadTabSizeText, AcceptsTwoToSixteen) {
     RecordingSink sink;
     ListingAttributes record{};
     SetDefaultAttributes(record);
-    EXPECT_EQ(ReadTabSizeText(bad, record), 0) << bad;
+    EXPECT_EQ(ReadTabSizeText(sink, bad, record), 0) << bad;
     EXPECT_EQ(record.tab_size, 8);
     EXPECT_EQ(sink.texts(),
               std::vector<std::string>{"Tab size must be numeric,\nin the range 4 to 16"});
@@ -197,7 +197,7 @@ TEST(ReadTabSizeText, AcceptsTwoToSixteen) {
   for (const char* good : {"2", "16", "0000000000000004"}) {
     RecordingSink sink;
     ListingAttributes record{};
-    EXPECT_EQ(ReadTabSizeText(good, record), 1) << good;
+    EXPECT_EQ(ReadTabSizeText(sink, good, record), 1) << good;
     EXPECT_EQ(record.tab_size, std::stoi(good));
     EXPECT_TRUE(sink.messages.empty());
   }
@@ -220,13 +220,13 @@ TEST(ShowFields, ReadBackAsTheSameValue) {
   RecordingSink sink;
   for (std::int64_t address : {std::int64_t{0}, std::int64_t{0x7FFFFFFF}, std::int64_t{0xFFFFFFFF},
                                std::int64_t{0x1000000F0}, kMaxAddress}) {
-    EXPECT_EQ(ReadAddressText(ShowAddressText(address), true), address) << address;
+    EXPECT_EQ(ReadAddressText(sink, ShowAddressText(address), true), address) << address;
   }
-  EXPECT_EQ(ReadAddressText(ShowAddressText(-1), false), -1);
+  EXPECT_EQ(ReadAddressText(sink, ShowAddressText(-1), false), -1);
   for (std::int32_t line : {1, 32768, 65536, kMaxLine}) {
-    EXPECT_EQ(ReadLineText(ShowLineText(line), true), line) << line;
+    EXPECT_EQ(ReadLineText(sink, ShowLineText(line), true), line) << line;
   }
-  EXPECT_EQ(ReadLineText(ShowLineText(-1), false), -1);
+  EXPECT_EQ(ReadLineText(sink, ShowLineText(-1), false), -1);
   EXPECT_TRUE(sink.messages.empty());
 }
 

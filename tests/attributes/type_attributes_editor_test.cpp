@@ -61,7 +61,7 @@ class TypeAttributesEditor : public AttributeDialogTest {
  protected:
   TypeAttributesTable& table() { return context_.type_attributes; }
   void Store(const std::string& key, const ListingAttributes& a) {
-    StoreTypeAttributes(table(), key, a);
+    StoreTypeAttributes(context_.sink, table(), key, a);
   }
   // Ctrl+T with `step` acting in the editor.
   void Edit(ModalSteps::Step step) {
@@ -271,7 +271,7 @@ TEST_F(TypeAttributesEditor, EscapeDoesNothingAndTheWindowManagersCloseAsksNothi
 
   // The procedure ends the dialog with 0 on the close, with 1 on Close.
   for (bool by_close_button : {false, true}) {
-    TypeAttributesProcedure procedure(table(), files_);
+    TypeAttributesProcedure procedure(sink_, table(), files_);
     ModalSteps run;
     run.Then([&](ui::Window& d) {
       if (by_close_button) {
@@ -566,7 +566,7 @@ TEST_F(TypeAttributesEditor, SaveWritesTheSectionAsSaveTypeAttributesDoes) {
 
 TEST_F(TypeAttributesEditor, SaveAfterEveryTypeIsDeletedDropsTheSection) {
   WriteSettings("[formatting]\n.c=y,y,n,8,n\n[fonts]\nx=1\n");
-  LoadFormattingSection(files_, context_.heap, table());
+  LoadFormattingSection(files_, context_.sink, context_.heap, table());
   Edit([&](ui::Window& d) {
     Click(d, kTypeAttrDelete);
     Click(d, kIdSave);

@@ -26,6 +26,7 @@ std::string Key(int i) {
 }
 
 TEST(TypeAttributesTable, LookupWithoutAnEntryGivesTheDefaults) {
+  RecordingSink sink;
   TypeAttributesTable table;
   ListingAttributes a = WithTabSize(3), defaults;
   SetDefaultAttributes(defaults);
@@ -34,17 +35,18 @@ TEST(TypeAttributesTable, LookupWithoutAnEntryGivesTheDefaults) {
   EXPECT_EQ(a.flags, defaults.flags);
   EXPECT_EQ(table.capacity(), 0u);
 
-  StoreTypeAttributes(table, ".h", WithTabSize(4));
+  StoreTypeAttributes(sink, table, ".h", WithTabSize(4));
   a = WithTabSize(3);
   EXPECT_EQ(LookupTypeAttributes(table, ".c", a), 0);
   EXPECT_EQ(a.tab_size, 8);
 }
 
 TEST(TypeAttributesTable, StoresReplacesAndComparesExactly) {
+  RecordingSink sink;
   TypeAttributesTable table;
-  EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(4)), 0);
-  EXPECT_EQ(StoreTypeAttributes(table, ".C", WithTabSize(2)), 0);
-  EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(6)), 1);
+  EXPECT_EQ(StoreTypeAttributes(sink, table, ".c", WithTabSize(4)), 0);
+  EXPECT_EQ(StoreTypeAttributes(sink, table, ".C", WithTabSize(2)), 0);
+  EXPECT_EQ(StoreTypeAttributes(sink, table, ".c", WithTabSize(6)), 1);
   EXPECT_EQ(table.entries[0].key, ".c");
   EXPECT_EQ(table.entries[0].attributes.tab_size, 6);
   EXPECT_EQ(table.entries[1].key, ".C");
@@ -57,23 +59,25 @@ TEST(TypeAttributesTable, StoresReplacesAndComparesExactly) {
 }
 
 TEST(TypeAttributesTable, GrowsByThirtyTwo) {
+  RecordingSink sink;
   TypeAttributesTable table;
-  for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));
+  for (int i = 0; i < 32; ++i) StoreTypeAttributes(sink, table, Key(i), WithTabSize(4));
   EXPECT_EQ(table.capacity(), 32u);
-  StoreTypeAttributes(table, ".new", WithTabSize(5));
+  StoreTypeAttributes(sink, table, ".new", WithTabSize(5));
   EXPECT_EQ(table.capacity(), 64u);
   EXPECT_EQ(table.entries[32].key, ".new");
 }
 
 TEST(TypeAttributesTable, ADeletedSlotIsTakenByTheNextNewKey) {
+  RecordingSink sink;
   TypeAttributesTable table;
-  for (const char* key : {".a", ".b", ".c"}) StoreTypeAttributes(table, key, WithTabSize(4));
+  for (const char* key : {".a", ".b", ".c"}) StoreTypeAttributes(sink, table, key, WithTabSize(4));
   EXPECT_EQ(DeleteTypeAttributes(table, ".b"), 1);
   EXPECT_EQ(DeleteTypeAttributes(table, ".b"), 0);
   EXPECT_EQ(DeleteTypeAttributes(table, ".zz"), 0);
   ListingAttributes a;
   EXPECT_EQ(LookupTypeAttributes(table, ".b", a), 0);
-  StoreTypeAttributes(table, ".d", WithTabSize(7));
+  StoreTypeAttributes(sink, table, ".d", WithTabSize(7));
   EXPECT_EQ(table.entries[1].key, ".d");
   EXPECT_EQ(table.entries[1].attributes.tab_size, 7);
 }
@@ -83,7 +87,7 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   TypeAttributesTable table;
   {
     ScopedTableGrowthFailure failure(table.growth, 1);
-    EXPECT_EQ(StoreTypeAttributes(table, ".c", WithTabSize(4)), 0);
+    EXPECT_EQ(StoreTypeAttributes(sink, table, ".c", WithTabSize(4)), 0);
   }
   EXPECT_EQ(table.capacity(), 0u);
   ASSERT_EQ(sink.messages.size(), 1u);
@@ -92,9 +96,9 @@ TEST(TypeAttributesTable, NoMemoryShowsMessageFiveAndStoresNothing) {
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));
   EXPECT_TRUE(sink.beeps.empty());
 
-  for (int i = 0; i < 32; ++i) StoreTypeAttributes(table, Key(i), WithTabSize(4));
+  for (int i = 0; i < 32; ++i) StoreTypeAttributes(sink, table, Key(i), WithTabSize(4));
   ScopedTableGrowthFailure failure(table.growth, 1);
-  EXPECT_EQ(StoreTypeAttributes(table, ".new", WithTabSize(4)), 0);
+  EXPECT_EQ(StoreTypeAttributes(sink, table, ".new", WithTabSize(4)), 0);
   EXPECT_EQ(table.capacity(), 32u);
   EXPECT_EQ(sink.messages.size(), 2u);
   ListingAttributes a;
@@ -112,9 +116,10 @@ TEST(TypeAttributesTable, StoringInOrderEqualsStoringOneByOne) {
   for (long failing_growth : {0L, 2L}) {
     SCOPED_TRACE(failing_growth);
     auto start = [] {
+      RecordingSink quiet;
       TypeAttributesTable table;
       for (const char* key : {".a", ".b", ".c", ".d"})
-        StoreTypeAttributes(table, key, WithTabSize(4));
+        StoreTypeAttributes(quiet, table, key, WithTabSize(4));
       DeleteTypeAttributes(table, ".b");
       DeleteTypeAttributes(table, ".d");
       return table;
@@ -126,14 +131,14 @@ TEST(TypeAttributesTable, StoringInOrderEqualsStoringOneByOne) {
       std::optional<ScopedTableGrowthFailure> failure;
       if (failing_growth) failure.emplace(one_by_one.growth, failing_growth);
       for (const TypeRecord& record : records) {
-        StoreTypeAttributes(one_by_one, record.key, record.attributes);
+        StoreTypeAttributes(sink, one_by_one, record.key, record.attributes);
       }
     }
     const std::size_t messages = sink.messages.size();
     {
       std::optional<ScopedTableGrowthFailure> failure;
       if (failing_growth) failure.emplace(in_order.growth, failing_growth);
-      StoreTypeAttributesInOrder(in_order, records);
+      StoreTypeAttributesInOrder(sink, in_order, records);
     }
     EXPECT_EQ(sink.messages.size(), 2 * messages);
     ASSERT_EQ(in_order.capacity(), one_by_one.capacity());

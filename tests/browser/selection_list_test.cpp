@@ -39,7 +39,7 @@ class SelectionList : public BrowserTest {
   int GiveOverride(int index) {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
-    const int slot = PutFileOverride(context_.file_attributes, -1, attributes);
+    const int slot = PutFileOverride(context_.sink, context_.file_attributes, -1, attributes);
     context_.browser.selection.at(static_cast<std::size_t>(index)).tag = MakeOverrideTag(slot);
     return slot;
   }

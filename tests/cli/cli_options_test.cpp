@@ -139,7 +139,7 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
   SetDefaultAttributes(record);
   Parsed p = Parse({"--addresses", "x100-end", "--no-headers", "f"});
   ASSERT_EQ(p.ok, 1);
-  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  ASSERT_EQ(ApplyListingOptions(sink, p.options, record), 1);
   EXPECT_EQ(record.flags, ATTR_IN_USE | ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE);
   EXPECT_EQ(record.start_address, 256);
   EXPECT_EQ(record.end_address, -1);
@@ -148,7 +148,7 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
 
   SetDefaultAttributes(record);
   p = Parse({"--wrap", "--tab-size", "4", "--lines", "start-40", "f"});
-  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  ASSERT_EQ(ApplyListingOptions(sink, p.options, record), 1);
   EXPECT_EQ(record.flags, ATTR_IN_USE | ATTR_LINE_RANGE);
   EXPECT_EQ(record.line_wrap, 1);
   EXPECT_EQ(record.tab_size, 4);
@@ -158,12 +158,12 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
   // Lines beyond 16 bits and addresses beyond 32 bits are kept whole.
   SetDefaultAttributes(record);
   p = Parse({"--lines", "65537-end", "f"});
-  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  ASSERT_EQ(ApplyListingOptions(sink, p.options, record), 1);
   EXPECT_EQ(record.start_line, 65537);
   EXPECT_EQ(record.end_line, -1);
   SetDefaultAttributes(record);
   p = Parse({"--addresses", "x1000000f0-x1000000ff", "f"});
-  ASSERT_EQ(ApplyListingOptions(p.options, record), 1);
+  ASSERT_EQ(ApplyListingOptions(sink, p.options, record), 1);
   EXPECT_EQ(record.start_address, 0x1000000F0);
   EXPECT_EQ(record.end_address, 0x1000000FF);
   EXPECT_TRUE(sink.messages.empty());
@@ -173,6 +173,7 @@ TEST(ApplyListingOptions, OverridesTheTypeRecord) {
 // its type says, the last of them winning; a switch to hex dump clears it
 // with the other text options; other options leave it as the type has it.
 TEST(ApplyListingOptions, HighlightOverridesTheTypesValue) {
+  testing::RecordingSink sink;
   struct Case {
     std::vector<std::string> args;
     std::int16_t type_value, highlight;
@@ -193,7 +194,7 @@ TEST(ApplyListingOptions, HighlightOverridesTheTypesValue) {
     Parsed p = Parse(c.args);
     ASSERT_EQ(p.ok, 1) << p.error;
     EXPECT_TRUE(p.options.HasListingOptions()) << args;
-    ASSERT_EQ(ApplyListingOptions(p.options, record), 1) << args;
+    ASSERT_EQ(ApplyListingOptions(sink, p.options, record), 1) << args;
     EXPECT_EQ(record.highlight, c.highlight) << args;
   }
 }
@@ -221,7 +222,7 @@ TEST(ApplyListingOptions, BadValuesGiveTheDialogsMessages) {
     SetDefaultAttributes(record);
     Parsed p = Parse(c.args);
     ASSERT_EQ(p.ok, 1) << p.error;
-    EXPECT_EQ(ApplyListingOptions(p.options, record), 0);
+    EXPECT_EQ(ApplyListingOptions(sink, p.options, record), 0);
     EXPECT_EQ(sink.texts(), std::vector<std::string>{c.message});
   }
 }

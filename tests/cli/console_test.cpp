@@ -9,6 +9,7 @@
 #include "console_sink.h"
 #include "console_stream.h"
 #include "file_selection.h"
+#include "support/recording_sink.h"
 
 namespace lw::cli {
 namespace {
@@ -139,10 +140,11 @@ TEST(AbsolutePath, MadeAbsoluteWithoutResolvingAnything) {
 }
 
 TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
+  testing::RecordingSink sink;
   FileAttributesTable overrides;
   ListingAttributes record;
   SetDefaultAttributes(record);
-  const int slot = PutFileOverride(overrides, -1, record);
+  const int slot = PutFileOverride(sink, overrides, -1, record);
   ASSERT_GE(slot, 0);
   FileSelection selection({{"/a.c", MakeOverrideTag(slot), {}}, {"/b.c", 0, {}}}, overrides);
   std::string text;
@@ -159,18 +161,18 @@ TEST(FileSelection, RemovingAnEntryReleasesItsOverride) {
 // Entries leave from the front (a run in list order), the back (reverse
 // order) or between, and the others keep their order and overrides.
 TEST(FileSelection, RemovedEntriesLeaveTheOthersInOrder) {
+  testing::RecordingSink sink;
   FileAttributesTable overrides;
   ListingAttributes record;
   SetDefaultAttributes(record);
-  const int slot = PutFileOverride(overrides, -1, record);
+  const int slot = PutFileOverride(sink, overrides, -1, record);
   ASSERT_GE(slot, 0);
-  FileSelection selection(
-      {{"/a.c", 0, {}},
-       {"/b.c", 0, {}},
-       {"/c.c", MakeOverrideTag(slot), {}},
-       {"/d.c", 0, {}},
-       {"/e.c", 0, {}}},
-      overrides);
+  FileSelection selection({{"/a.c", 0, {}},
+                           {"/b.c", 0, {}},
+                           {"/c.c", MakeOverrideTag(slot), {}},
+                           {"/d.c", 0, {}},
+                           {"/e.c", 0, {}}},
+                          overrides);
   const auto texts = [&] {
     std::vector<std::string> out;
     std::string text;

@@ -102,14 +102,14 @@ TEST(ReportMessage, LongMessagesAreNotCut) {
 TEST(AllocLocal, GivesZeroFilledBlocks) {
   RecordingSink sink;
   LocalHeap heap;
-  auto block = AllocLocal(heap, 64);
+  auto block = AllocLocal(sink, heap, 64);
   ASSERT_TRUE(block);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(block[i], std::byte{0});
   struct Record {
     int a;
     long b;
   };
-  auto record = AllocLocalObject<Record>(heap);
+  auto record = AllocLocalObject<Record>(sink, heap);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->a, 0);
   EXPECT_TRUE(sink.messages.empty());
@@ -120,11 +120,11 @@ TEST(AllocLocal, InjectedFailureBeepsAndReportsMessage26) {
   LocalHeap heap;
   {
     ScopedAllocFailure failure(heap, 2);
-    EXPECT_TRUE(AllocLocal(heap, 10));
-    EXPECT_FALSE(AllocLocal(heap, 1234));
-    EXPECT_FALSE(AllocLocalObject<int>(heap));
+    EXPECT_TRUE(AllocLocal(sink, heap, 10));
+    EXPECT_FALSE(AllocLocal(sink, heap, 1234));
+    EXPECT_FALSE(AllocLocalObject<int>(sink, heap));
   }
-  EXPECT_TRUE(AllocLocal(heap, 10));
+  EXPECT_TRUE(AllocLocal(sink, heap, 10));
   EXPECT_EQ(sink.events, (std::vector<std::string>{
                              "beep", "message:Cannot allocate 1234 bytes of\nlocal heap memory",
                              "beep", "message:Cannot allocate 4 bytes of\nlocal heap memory"}));

@@ -103,7 +103,7 @@ TEST_P(CancelledPrint, ACancelDuringALongHexDumpLeavesNothingAndGivesTheWindowBa
   ListingAttributes hex;
   SetDefaultAttributes(hex);
   hex.flags |= ATTR_HEX_DUMP;
-  StoreTypeAttributes(context_.type_attributes, ".bin", hex);
+  StoreTypeAttributes(context_.sink, context_.type_attributes, ".bin", hex);
   std::vector<std::string> attribute_calls;
   subsystems_.edit_type_attributes = [&](ui::Window&) {
     attribute_calls.push_back("type attributes");

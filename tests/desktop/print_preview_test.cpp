@@ -299,7 +299,7 @@ TEST_P(PreviewIsPrint, FirstAndLastPagesAreThePdfs) {
     hex.flags |= ATTR_HEX_DUMP | ATTR_ADDRESS_RANGE;
     hex.start_address = 0x123;
     hex.end_address = 0x2F00;
-    StoreTypeAttributes(context_.type_attributes, ".bin", hex);
+    StoreTypeAttributes(context_.sink, context_.type_attributes, ".bin", hex);
     name = "data.bin";
     std::string bytes;
     for (int i = 0; i < 0x4000; ++i) bytes += static_cast<char>('A' + i % 26);

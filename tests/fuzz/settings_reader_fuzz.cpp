@@ -20,6 +20,7 @@
 #include "browser/type_filter_settings.h"
 #include "common/settings_fields.h"
 #include "platform/ascii_case.h"
+#include "platform/messages/standard_error_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/profile/profile_document.h"
 #include "printer/printer_settings_readers.h"
@@ -88,6 +89,7 @@ void CheckDocument(std::string_view bytes) {
 }
 
 void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t size) {
+  lw::StandardErrorSink sink;
   if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
@@ -98,9 +100,9 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
   lw::GeneralSettings general;
   lw::TypeAttributesTable table;
   lw::LocalHeap heap;
-  lw::LoadTypeFilterSettings(files, heap, filter);
+  lw::LoadTypeFilterSettings(files, sink, heap, filter);
   lw::LoadGeneralSettings(files, settings, filter, general);
-  lw::LoadFormattingSection(files, heap, table);
+  lw::LoadFormattingSection(files, sink, heap, table);
   lw::ReadPrinterChoice(files, settings.current_printer);
   lw::ReadPrinterFont(files, settings.current_printer.device_name, settings.font);
   lw::ReadPrintableArea(files, settings.current_printer.device_name, settings.area);

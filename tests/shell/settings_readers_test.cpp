@@ -23,9 +23,9 @@ using testing::SettingsTest;
 class SettingsReaders : public SettingsTest {
  protected:
   void LoadAll() {
-    LoadTypeFilterSettings(files_, heap_, filter_);
+    LoadTypeFilterSettings(files_, sink, heap_, filter_);
     LoadGeneralSettings(files_, settings_, filter_, general_);
-    LoadFormattingSection(files_, heap_, table_);
+    LoadFormattingSection(files_, sink, heap_, table_);
   }
   std::vector<std::string> FilterKeys() const {
     std::vector<std::string> keys;
@@ -39,6 +39,7 @@ class SettingsReaders : public SettingsTest {
   TypeFilter filter_;
   GeneralSettings general_;
   TypeAttributesTable table_;
+  RecordingSink sink;
 };
 
 TEST_F(SettingsReaders, WithoutAFileEverythingTakesItsDefault) {
@@ -103,7 +104,7 @@ TEST_F(SettingsReaders, SelectTakesEightTypeKeysAndStarAnywhere) {
   WriteSettings(
       "[select]\n.c=y\n.H=n\n.html=y\nc=y\n.asm=y,n\n.a=y\n.b=Y\n.d=y\n.e=n\n.f=y\n.g=y\n.x=y\n"
       "*=y\n");
-  LoadTypeFilterSettings(files_, heap_, filter_);
+  LoadTypeFilterSettings(files_, sink, heap_, filter_);
   EXPECT_EQ(FilterKeys(),
             (std::vector<std::string>{".c", ".h", ".a", ".b", ".d", ".e", ".f", ".g"}));
   EXPECT_EQ(filter_.entries[0].default_active, 1);
@@ -117,11 +118,11 @@ TEST_F(SettingsReaders, SelectWithKeysButNoUsableStarShowsOnlyTheTypes) {
   for (const char* section : {"[select]\n.c=y\n", "[select]\n.c=y\n*=y,y\n", "[select]\n*=?\n"}) {
     WriteSettings(section);
     filter_ = {};
-    LoadTypeFilterSettings(files_, heap_, filter_);
+    LoadTypeFilterSettings(files_, sink, heap_, filter_);
     EXPECT_EQ(filter_.show_all, 0) << section;
   }
   WriteSettings("[select]\n; none\n[general]\n");
-  LoadTypeFilterSettings(files_, heap_, filter_);
+  LoadTypeFilterSettings(files_, sink, heap_, filter_);
   EXPECT_EQ(filter_.show_all, 1);
   EXPECT_TRUE(FilterKeys().empty());
 }
@@ -147,7 +148,7 @@ TEST_F(SettingsReaders, SelectKeysTakeTheBoxesSavedForThem) {
     WriteSettings("[select]\n.c=y\n.txt=n\n.h=y\n[general]\ntype_boxes=" + std::string(c.boxes) +
                   "\n");
     filter_ = {};
-    LoadTypeFilterSettings(files_, heap_, filter_);
+    LoadTypeFilterSettings(files_, sink, heap_, filter_);
     std::vector<std::string> keys;
     for (const auto& entry : filter_.entries) keys.push_back(entry.key);
     EXPECT_EQ(keys, c.keys);
@@ -161,7 +162,7 @@ TEST_F(SettingsReaders, FormattingValuesGiveTheirAttributes) {
   WriteSettings(
       "[formatting]\n.a=y,y,y,20,n\n.b=y,y,y,1\n.c=\n.d=?y,y\n.e=n,y,n,4,y\n.f=y,n,y,16\n"
       ".G=y,y,y,2,n\n.html=y,y,y,4,n\nc=y\n");
-  LoadFormattingSection(files_, heap_, table_);
+  LoadFormattingSection(files_, sink, heap_, table_);
   struct Case {
     const char* key;
     std::int16_t line_numbers, page_headers, line_wrap, tab_size;
@@ -198,7 +199,7 @@ TEST_F(SettingsReaders, FormattingHighlightIsTheSixthFieldAndOnWithoutIt) {
   WriteSettings(
       "[formatting]\n.a=n,y,n,4,y\n.b=y,y,y,8,n,n\n.c=n,n,n,2,n,y\n.d=n,y,n,4,y,Y\n"
       ".e=y,n,y,16,n,x\n.f=\n.g=y,y\n.h=y,y,y,8,n,y,n\n.i=y,y,y,8,n,\n");
-  LoadFormattingSection(files_, heap_, table_);
+  LoadFormattingSection(files_, sink, heap_, table_);
   struct Case {
     const char* key;
     std::int16_t highlight, line_numbers, tab_size;
@@ -222,7 +223,7 @@ TEST_F(SettingsReaders, ReadsEveryKeyOfALongSection) {
   std::string section = "[formatting]\n";
   for (int i = 0; i < 300; ++i) section += "." + std::to_string(i) + "=y,n,n,4,n\n";
   WriteSettings(section);
-  LoadFormattingSection(files_, heap_, table_);
+  LoadFormattingSection(files_, sink, heap_, table_);
   ListingAttributes a;
   EXPECT_EQ(LookupTypeAttributes(table_, ".0", a), 1);
   EXPECT_EQ(LookupTypeAttributes(table_, ".299", a), 1);
@@ -263,8 +264,8 @@ TEST_F(SettingsReaders, NoMemoryForAKeyListSkipsThatSection) {
   WriteSettings("[select]\n.c=y\n*=y\n[formatting]\n.c=y,y,y,4,n\n");
   {
     ScopedAllocFailure failure(heap_, 1);
-    LoadTypeFilterSettings(files_, heap_, filter_);
-    LoadFormattingSection(files_, heap_, table_);
+    LoadTypeFilterSettings(files_, sink, heap_, filter_);
+    LoadFormattingSection(files_, sink, heap_, table_);
   }
   EXPECT_TRUE(FilterKeys().empty());
   EXPECT_EQ(filter_.show_all, 0);

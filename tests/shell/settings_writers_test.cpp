@@ -11,6 +11,7 @@
 #include "printer/printer_settings_writers.h"
 #include "settings_fixture.h"
 #include "shell/general_settings.h"
+#include "support/recording_sink.h"
 
 namespace lw {
 namespace {
@@ -45,7 +46,10 @@ ListingAttributes Attributes(std::int16_t numbers, std::int16_t headers, std::in
   return a;
 }
 
-class SettingsWriters : public SettingsTest {};
+class SettingsWriters : public SettingsTest {
+ protected:
+  testing::RecordingSink sink;
+};
 
 // Every type key that IsTypeKey accepts, made of the characters that the
 // settings file treats specially, is saved and read back as itself.
@@ -64,13 +68,13 @@ TEST_F(SettingsWriters, EveryAcceptedTypeKeyReadsBackAsItself) {
   for (const std::string& key : keys) {
     if (!IsTypeKey(key)) continue;
     const auto tab_size = static_cast<std::int16_t>(2 + accepted.size() % 15);
-    StoreTypeAttributes(saved, key, Attributes(1, 0, 1, tab_size, false));
+    StoreTypeAttributes(sink, saved, key, Attributes(1, 0, 1, tab_size, false));
     accepted.push_back(key);
   }
   ASSERT_GT(accepted.size(), 5000u);
   ASSERT_EQ(SaveTypeAttributes(files_, saved), 1);
   TypeAttributesTable read;
-  LoadFormattingSection(files_, heap_, read);
+  LoadFormattingSection(files_, sink, heap_, read);
   std::size_t entries = 0;
   for (const auto& entry : read.entries) entries += entry.key.empty() ? 0 : 1;
   EXPECT_EQ(entries, accepted.size());
@@ -85,11 +89,11 @@ TEST_F(SettingsWriters, EveryAcceptedTypeKeyReadsBackAsItself) {
 TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   WriteSettings("; mine\n[formatting]\n.old=y,y,y,8,n\n.c=n,n,n,2,n\n[general]\nreset_dir=y\n");
   TypeAttributesTable table;
-  StoreTypeAttributes(table, ".c", Attributes(1, 0, 1, 4, false));
-  StoreTypeAttributes(table, ".BIN", Attributes(0, 1, 0, 8, true));
-  StoreTypeAttributes(table, ".h", Attributes(1, 1, 0, 16, false));
+  StoreTypeAttributes(sink, table, ".c", Attributes(1, 0, 1, 4, false));
+  StoreTypeAttributes(sink, table, ".BIN", Attributes(0, 1, 0, 8, true));
+  StoreTypeAttributes(sink, table, ".h", Attributes(1, 1, 0, 16, false));
   DeleteTypeAttributes(table, ".BIN");
-  StoreTypeAttributes(table, ".asm", Attributes(0, 0, 0, 2, true));
+  StoreTypeAttributes(sink, table, ".asm", Attributes(0, 0, 0, 2, true));
   table.formatting_changed = 1;
 
   RecordingCursor cursor(ini());
@@ -104,7 +108,7 @@ TEST_F(SettingsWriters, TypeAttributesReplaceTheWholeSectionUnderTheHourglass) {
   EXPECT_EQ(cursor.events[1], "end:" + saved);
 
   TypeAttributesTable loaded;
-  LoadFormattingSection(files_, heap_, loaded);
+  LoadFormattingSection(files_, sink, heap_, loaded);
   ListingAttributes a;
   ASSERT_EQ(LookupTypeAttributes(loaded, ".asm", a), 1);
   EXPECT_EQ(a.flags, ATTR_IN_USE | ATTR_HEX_DUMP);
@@ -120,14 +124,14 @@ TEST_F(SettingsWriters, HighlightIsSavedAsTheSixthFieldAndReadBack) {
   plain.highlight = 0;
   ListingAttributes dump = Attributes(0, 1, 0, 4, true);
   dump.highlight = 0;
-  StoreTypeAttributes(table, ".c", Attributes(1, 0, 1, 4, false));
-  StoreTypeAttributes(table, ".txt", plain);
-  StoreTypeAttributes(table, ".bin", dump);
+  StoreTypeAttributes(sink, table, ".c", Attributes(1, 0, 1, 4, false));
+  StoreTypeAttributes(sink, table, ".txt", plain);
+  StoreTypeAttributes(sink, table, ".bin", dump);
   ASSERT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n,y\n.txt=y,y,n,8,n,n\n.bin=n,y,n,4,y,n\n");
 
   TypeAttributesTable loaded;
-  LoadFormattingSection(files_, heap_, loaded);
+  LoadFormattingSection(files_, sink, heap_, loaded);
   for (const char* key : {".c", ".txt", ".bin"}) {
     ListingAttributes saved, read;
     LookupTypeAttributes(table, key, saved);
@@ -146,7 +150,7 @@ TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
     WriteSettings("[formatting]\n.c=y,y,y,8,n\n[general]\nreset_dir=y\n");
     TypeAttributesTable table;
     if (made) {
-      StoreTypeAttributes(table, ".c", Attributes(1, 1, 1, 8, false));
+      StoreTypeAttributes(sink, table, ".c", Attributes(1, 1, 1, 8, false));
       DeleteTypeAttributes(table, ".c");
     }
     EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
@@ -156,9 +160,9 @@ TEST_F(SettingsWriters, SavingNoTypesLeavesNoFormattingSection) {
 
 TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
   TypeAttributesTable table;
-  StoreTypeAttributes(table, ".a", Attributes(1, 1, 1, 8, false));
-  StoreTypeAttributes(table, ".b", Attributes(1, 1, 1, 8, false));
-  StoreTypeAttributes(table, ".a", Attributes(0, 0, 0, 4, true));
+  StoreTypeAttributes(sink, table, ".a", Attributes(1, 1, 1, 8, false));
+  StoreTypeAttributes(sink, table, ".b", Attributes(1, 1, 1, 8, false));
+  StoreTypeAttributes(sink, table, ".a", Attributes(0, 0, 0, 4, true));
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.a=n,n,n,4,y,y\n.b=y,y,y,8,n,y\n");
 }
@@ -168,7 +172,7 @@ TEST_F(SettingsWriters, ReplacingATypeKeepsItsPlaceInTheSection) {
 TEST_F(SettingsWriters, SavingAfterLoadingWritesOnlyValidLowerCaseKeys) {
   WriteSettings("[formatting]\n.C=y,n,y,4,n\nc=y\n.html=y,y,y,8,n\n.h=n,y,n,2,y\n");
   TypeAttributesTable table;
-  LoadFormattingSection(files_, heap_, table);
+  LoadFormattingSection(files_, sink, heap_, table);
   EXPECT_EQ(SaveTypeAttributes(files_, table), 1);
   EXPECT_EQ(Settings(), "[formatting]\n.c=y,n,y,4,n,y\n.h=n,y,n,2,y,y\n");
 }
@@ -190,7 +194,7 @@ TEST_F(SettingsWriters, TypeFilterWritesItsEntriesThenStarThenAutoRefresh) {
 
   // Each type comes back in its own box.
   TypeFilter loaded;
-  LoadTypeFilterSettings(files_, heap_, loaded);
+  LoadTypeFilterSettings(files_, sink, heap_, loaded);
   EXPECT_EQ(loaded.entries[0].key, ".c");
   EXPECT_EQ(loaded.entries[1].key, "");
   EXPECT_EQ(loaded.entries[2].key, ".h");

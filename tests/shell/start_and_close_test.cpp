@@ -19,7 +19,7 @@ class StartAndClose : public DesktopTest {
     ListingAttributes attributes;
     SetDefaultAttributes(attributes);
     attributes.tab_size = 4;
-    StoreTypeAttributes(context_.type_attributes, ".pas", attributes);
+    StoreTypeAttributes(context_.sink, context_.type_attributes, ".pas", attributes);
     context_.type_attributes.formatting_changed = 1;
   }
 };
