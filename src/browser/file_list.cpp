@@ -30,13 +30,14 @@ void RescanDirectory(ui::Window& window, const BrowserState& state) {
   ShowFileList(window, state, listing.files);
 }
 
-bool OnFileListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event) {
+bool OnFileListNotify(ui::Window& window, MessageSink& sink, BrowserState& state,
+                      ui::ControlEvent event) {
   switch (event) {
     case ui::ControlEvent::kSelectionChanged:
       window.item(kSelectButton).enable(window.list(kFileList).GetSelCount() > 0);
       return true;
     case ui::ControlEvent::kDoubleClicked:
-      AddSelectedFiles(window, state);
+      AddSelectedFiles(window, sink, state);
       return true;
     default:
       return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/browser_state.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/list_control.h"
 #include "platform/ui/window.h"
 
@@ -29,6 +30,7 @@ void RescanDirectory(ui::Window& window, const BrowserState& state);
 // Events of the file list: a change of selection enables "&Select" while
 // entries are selected; a double click adds the selected files to the
 // selection list. True when the event was handled.
-bool OnFileListNotify(ui::Window& window, BrowserState& state, ui::ControlEvent event);
+bool OnFileListNotify(ui::Window& window, MessageSink& sink, BrowserState& state,
+                      ui::ControlEvent event);
 
 }  // namespace lw

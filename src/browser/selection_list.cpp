@@ -25,7 +25,7 @@ void EnablePrint(ui::Window& window, bool enable) {
 
 }  // namespace
 
-void AddSelectedFiles(ui::Window& window, BrowserState& state) {
+void AddSelectedFiles(ui::Window& window, MessageSink& sink, BrowserState& state) {
   ui::ListControl& files = window.list(kFileList);
   ui::ListControl& selection = window.list(kSelectionList);
   const int count = files.GetCount();
@@ -34,7 +34,7 @@ void AddSelectedFiles(ui::Window& window, BrowserState& state) {
   for (int i = 0; i < count && added_all; ++i) {
     if (!files.IsSelected(i)) continue;
     if (const std::optional<std::string> name = files.GetRaw(i)) {
-      added_all = AddSelectionEntry(window, state, *name) == 1;
+      added_all = AddSelectionEntry(window, sink, state, *name) == 1;
     }
   }
   selection.SetRedraw(true);
@@ -44,11 +44,12 @@ void AddSelectedFiles(ui::Window& window, BrowserState& state) {
   EnablePrint(window, true);
 }
 
-int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view name) {
+int AddSelectionEntry(ui::Window& window, MessageSink& sink, BrowserState& state,
+                      std::string_view name) {
   std::string path = files::JoinPath(state.current_directory, name);
   std::string text = files::DisplayName(path);
   if (!window.list(kSelectionList).AddItem(ui::ListItem{text, path, 0})) {
-    ReportMessage(nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
+    ReportMessage(sink, nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
                   text);
     return 0;
   }
@@ -56,18 +57,20 @@ int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view 
   return 1;
 }
 
-int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std::string>& paths) {
+int AddNamedFiles(ui::Window& window, MessageSink& sink, BrowserState& state,
+                  const std::vector<std::string>& paths) {
   int added = 0;
   for (const std::string& path : paths) {
     std::error_code error;
     const std::string text = files::DisplayName(path);
     if (!std::filesystem::is_regular_file(path, error)) {
-      ReportMessage(nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kInformation), text);
+      ReportMessage(sink, nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kInformation),
+                    text);
       continue;
     }
     if (!window.list(kSelectionList).AddItem(ui::ListItem{text, path, 0})) {
-      ReportMessage(nullptr, kMsgCannotAddToList, nullptr, TaskModal(MessageIcon::kInformation),
-                    text);
+      ReportMessage(sink, nullptr, kMsgCannotAddToList, nullptr,
+                    TaskModal(MessageIcon::kInformation), text);
       break;
     }
     state.selection.push_back(SelectionEntry{path, text, 0});
@@ -77,26 +80,28 @@ int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std
   return added;
 }
 
-void RemoveSelectedFiles(ui::Window& window, std::vector<SelectionEntry>& entries,
-                         FileAttributesTable& overrides) {
+void RemoveSelectedFiles(ui::Window& window, MessageSink& sink,
+                         std::vector<SelectionEntry>& entries, FileAttributesTable& overrides) {
   ui::ListControl& selection = window.list(kSelectionList);
   selection.SetRedraw(false);
   // Downwards, so the entries still to be visited keep their indices.
   for (int index = selection.GetCount() - 1; index >= 0; --index) {
-    if (selection.IsSelected(index)) RemoveSelectionEntry(window, entries, overrides, index);
+    if (selection.IsSelected(index)) RemoveSelectionEntry(window, sink, entries, overrides, index);
   }
   selection.SetRedraw(true);
   EnableUnselect(window, false);
   if (entries.empty()) EnablePrint(window, false);
 }
 
-void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entries,
-                          FileAttributesTable& overrides, int index) {
+void RemoveSelectionEntry(ui::Window& window, MessageSink& sink,
+                          std::vector<SelectionEntry>& entries, FileAttributesTable& overrides,
+                          int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
   ui::ListControl& selection = window.list(kSelectionList);
   const std::uint32_t tag = entries[static_cast<std::size_t>(index)].tag;
   if (!selection.DeleteItem(index)) {
-    ReportMessage(nullptr, kMsgCannotDeleteFromList, nullptr, TaskModal(MessageIcon::kInformation));
+    ReportMessage(sink, nullptr, kMsgCannotDeleteFromList, nullptr,
+                  TaskModal(MessageIcon::kInformation));
     return;
   }
   entries.erase(entries.begin() + index);

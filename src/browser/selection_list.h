@@ -14,6 +14,7 @@
 
 #include "attributes/file_attributes_table.h"
 #include "browser/browser_state.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/window.h"
 
 namespace lw {
@@ -21,28 +22,31 @@ namespace lw {
 // "&Select" and a double click in the file list: appends the selected
 // names of the file list in its order. When every one was added, the file
 // list's selection is cleared, "&Select" disabled and "&Print" enabled.
-void AddSelectedFiles(ui::Window& window, BrowserState& state);
+void AddSelectedFiles(ui::Window& window, MessageSink& sink, BrowserState& state);
 
 // Appends the full path of the file named `name` (raw bytes) in the
 // current directory. 1, or 0 after message 17 when the list cannot take it.
-int AddSelectionEntry(ui::Window& window, BrowserState& state, std::string_view name);
+int AddSelectionEntry(ui::Window& window, MessageSink& sink, BrowserState& state,
+                      std::string_view name);
 
 // Files named outside the lists (the command line): each regular file of
 // `paths` (absolute) is appended by its full path, as "&Select" appends it,
 // and "&Print" is enabled once one is there; a path that is no regular
 // file is reported (message 1) and left out. Gives how many were added.
-int AddNamedFiles(ui::Window& window, BrowserState& state, const std::vector<std::string>& paths);
+int AddNamedFiles(ui::Window& window, MessageSink& sink, BrowserState& state,
+                  const std::vector<std::string>& paths);
 
 // "&Unselect": removes every selected entry; grays "&Unselect" and the menu
 // item, and "&Print" when the list is empty.
-void RemoveSelectedFiles(ui::Window& window, std::vector<SelectionEntry>& entries,
-                         FileAttributesTable& overrides);
+void RemoveSelectedFiles(ui::Window& window, MessageSink& sink,
+                         std::vector<SelectionEntry>& entries, FileAttributesTable& overrides);
 
 // Removes entry `index` and then releases its slot in `overrides`; a
 // deletion that fails is reported (message 18) and keeps the entry and
 // its slot. An empty list grays "&Unselect", "&Print" and the menu item.
-void RemoveSelectionEntry(ui::Window& window, std::vector<SelectionEntry>& entries,
-                          FileAttributesTable& overrides, int index);
+void RemoveSelectionEntry(ui::Window& window, MessageSink& sink,
+                          std::vector<SelectionEntry>& entries, FileAttributesTable& overrides,
+                          int index);
 
 // Events of the selection list: a change of selection enables
 // "&Unselect" and the menu item while entries are selected; a double click

@@ -34,7 +34,7 @@ std::uint32_t SelectionListSource::GetOverrideTag(int index) const {
 }
 
 void SelectionListSource::RemoveEntry(int index) {
-  RemoveSelectionEntry(window_, entries_, overrides_, index);
+  RemoveSelectionEntry(window_, sink_, entries_, overrides_, index);
 }
 
 }  // namespace lw

@@ -10,15 +10,16 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/selection_entry.h"
 #include "listing/selection_source.h"
+#include "platform/messages/message_sink.h"
 #include "platform/ui/window.h"
 
 namespace lw {
 
 class SelectionListSource final : public SelectionSource {
  public:
-  SelectionListSource(ui::Window& window, std::vector<SelectionEntry>& entries,
+  SelectionListSource(ui::Window& window, MessageSink& sink, std::vector<SelectionEntry>& entries,
                       FileAttributesTable& overrides)
-      : window_(window), entries_(entries), overrides_(overrides) {}
+      : window_(window), sink_(sink), entries_(entries), overrides_(overrides) {}
 
   // Also grays the menu item that edits the selected entries' attributes,
   // which has nothing left to work on.
@@ -30,6 +31,7 @@ class SelectionListSource final : public SelectionSource {
 
  private:
   ui::Window& window_;
+  MessageSink& sink_;
   std::vector<SelectionEntry>& entries_;
   FileAttributesTable& overrides_;
 };

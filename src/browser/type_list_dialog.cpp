@@ -25,7 +25,7 @@ bool IsStorableTypeKey(std::string_view key) {
 
 }  // namespace
 
-int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working) {
+int ReadTypeListDialog(ui::Window& dialog, MessageSink& sink, TypeFilter& working) {
   for (int i = 0; i < kTypeFilterEntries; ++i) {
     TypeFilterEntry& entry = working.entries[static_cast<std::size_t>(i)];
     const int field = kTypeListFirstKey + i;
@@ -33,7 +33,7 @@ int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working) {
     entry.key = AsciiLowerCase(dialog.item(field).text());
     if (entry.key.empty()) continue;
     if (!IsStorableTypeKey(entry.key)) {
-      ReportMessage(nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kWarning),
+      ReportMessage(sink, nullptr, kMsgInvalidFileType, nullptr, TaskModal(MessageIcon::kWarning),
                     entry.key);
       dialog.item(field).focus();
       return 0;
@@ -54,9 +54,10 @@ void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter) {
   filter.auto_refresh = working.auto_refresh;
 }
 
-int SaveTypeFilter(ui::Window&, const TypeFilter& working, const SettingsFiles& paths) {
+int SaveTypeFilter(ui::Window&, MessageSink& sink, const TypeFilter& working,
+                   const SettingsFiles& paths) {
   if (SaveTypeFilterSettings(paths, working)) return 1;
-  ReportSettingsNotSaved(paths.settings_path);
+  ReportSettingsNotSaved(sink, paths.settings_path);
   return 0;
 }
 
@@ -82,7 +83,7 @@ bool TypeListProcedure::command(ui::Window& dialog, int id, ui::ControlEvent eve
   if (event != ui::ControlEvent::kClicked) return false;
   switch (id) {
     case kIdOk:
-      if (ReadTypeListDialog(dialog, working_)) {
+      if (ReadTypeListDialog(dialog, sink_, working_)) {
         CommitTypeListDialog(working_, filter_);
         dialog.EndDialog(1);
       }
@@ -91,15 +92,17 @@ bool TypeListProcedure::command(ui::Window& dialog, int id, ui::ControlEvent eve
       dialog.EndDialog(0);
       return true;
     case kIdSave:
-      if (ReadTypeListDialog(dialog, working_)) SaveTypeFilter(dialog, working_, paths_);
+      if (ReadTypeListDialog(dialog, sink_, working_))
+        SaveTypeFilter(dialog, sink_, working_, paths_);
       return true;
     default:
       return false;
   }
 }
 
-void RunTypeListDialog(ui::Window& window, BrowserState& state, const SettingsFiles& paths) {
-  TypeListProcedure procedure(state.filter, paths);
+void RunTypeListDialog(ui::Window& window, MessageSink& sink, BrowserState& state,
+                       const SettingsFiles& paths) {
+  TypeListProcedure procedure(sink, state.filter, paths);
   if (ui::RunDialog(kStrTypeListDlg, &window, procedure) > 0) {
     ApplyTypeFilter(window, state.filter);
     RescanDirectory(window, state);

@@ -5,6 +5,7 @@
 
 #include "browser/browser_state.h"
 #include "browser/type_filter.h"
+#include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 
@@ -14,7 +15,7 @@ namespace lw {
 // state. A key that is no type key, or that the settings file cannot hold
 // as a key ('=' in it), gives message 8 with the focus on its field, and 0;
 // later fields are not read. Then show-all and auto-refresh; 1.
-int ReadTypeListDialog(ui::Window& dialog, TypeFilter& working);
+int ReadTypeListDialog(ui::Window& dialog, MessageSink& sink, TypeFilter& working);
 
 // Takes `working` over into `filter`: keys, and each box's default and live
 // state; show-all and auto-refresh.
@@ -23,19 +24,21 @@ void CommitTypeListDialog(const TypeFilter& working, TypeFilter& filter);
 // Writes `working` to section select and general auto_refresh of the
 // settings file `paths`. 1, or 0
 // after a message naming the settings file.
-int SaveTypeFilter(ui::Window& dialog, const TypeFilter& working, const SettingsFiles& paths);
+int SaveTypeFilter(ui::Window& dialog, MessageSink& sink, const TypeFilter& working,
+                   const SettingsFiles& paths);
 
 // TYPEDLGPROC: starts from the main window's boxes as they stand; OK reads
 // and takes over, Cancel drops everything, Save reads and writes and stays.
 class TypeListProcedure final : public ui::DialogProcedure {
  public:
-  TypeListProcedure(TypeFilter& filter, const SettingsFiles& paths)
-      : filter_(filter), paths_(paths) {}
+  TypeListProcedure(MessageSink& sink, TypeFilter& filter, const SettingsFiles& paths)
+      : sink_(sink), filter_(filter), paths_(paths) {}
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
 
  private:
+  MessageSink& sink_;
   TypeFilter& filter_;
   const SettingsFiles& paths_;
   TypeFilter working_;
@@ -43,6 +46,7 @@ class TypeListProcedure final : public ui::DialogProcedure {
 
 // Command 10301: the dialog over `window`; after OK the boxes show their
 // new defaults and the directory is read again.
-void RunTypeListDialog(ui::Window& window, BrowserState& state, const SettingsFiles& paths);
+void RunTypeListDialog(ui::Window& window, MessageSink& sink, BrowserState& state,
+                       const SettingsFiles& paths);
 
 }  // namespace lw

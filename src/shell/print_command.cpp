@@ -53,7 +53,7 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   if (PrinterGone(context.print_settings.current_printer, context.sink)) return;
   PrintWait wait;
   DesktopPrintHost host(main, wait, context.browser.filter);
-  SelectionListSource list(main, context.browser.selection, context.file_attributes);
+  SelectionListSource list(main, context.sink, context.browser.selection, context.file_attributes);
   OneEntry one(list, entry.value_or(0));
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
   DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);

@@ -186,7 +186,8 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
   auto open = [&main, &context](int entry) {
     PrintWait wait;
     QuietPrintHost host;
-    SelectionListSource selection(main, context.browser.selection, context.file_attributes);
+    SelectionListSource selection(main, context.sink, context.browser.selection,
+                                  context.file_attributes);
     DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
     return PreviewDocument::Open(

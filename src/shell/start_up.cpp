@@ -48,7 +48,7 @@ void OpenStartFiles(Subsystems& subsystems, ui::Window& window,
       ChangeDirectory(window, context.browser, slash == 0 ? "/" : file.substr(0, slash));
     }
   }
-  AddNamedFiles(window, context.browser, files);
+  AddNamedFiles(window, context.sink, context.browser, files);
 }
 
 }  // namespace lw

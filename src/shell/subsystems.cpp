@@ -48,7 +48,7 @@ bool Subsystems::OnDirectoryListNotify(ui::Window& window, ui::ControlEvent even
 }
 
 bool Subsystems::OnFileListNotify(ui::Window& window, ui::ControlEvent event) {
-  return lw::OnFileListNotify(window, context_.browser, event);
+  return lw::OnFileListNotify(window, context_.sink, context_.browser, event);
 }
 
 bool Subsystems::OnSelectionListNotify(ui::Window& window, ui::ControlEvent event) {
@@ -57,15 +57,16 @@ bool Subsystems::OnSelectionListNotify(ui::Window& window, ui::ControlEvent even
 }
 
 void Subsystems::AddSelectedFiles(ui::Window& window) {
-  lw::AddSelectedFiles(window, context_.browser);
+  lw::AddSelectedFiles(window, context_.sink, context_.browser);
 }
 
 void Subsystems::RemoveSelectedFiles(ui::Window& window) {
-  lw::RemoveSelectedFiles(window, context_.browser.selection, context_.file_attributes);
+  lw::RemoveSelectedFiles(window, context_.sink, context_.browser.selection,
+                          context_.file_attributes);
 }
 
 void Subsystems::RunTypeListDialog(ui::Window& window) {
-  lw::RunTypeListDialog(window, context_.browser, context_.files);
+  lw::RunTypeListDialog(window, context_.sink, context_.browser, context_.files);
 }
 
 std::string Subsystems::BrowsedDirectory() {

@@ -47,7 +47,8 @@ class PrintFromTheBrowser : public BrowserTest {
     PrintSettings& settings = context_.print_settings;
     LoadCurrentPrinter(files_, settings.current_printer);
     QuietPrintHost host;
-    SelectionListSource selection(window(), context_.browser.selection, context_.file_attributes);
+    SelectionListSource selection(window(), context_.sink, context_.browser.selection,
+                                  context_.file_attributes);
     DefaultAttributes attributes;
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(context_.sink, faces, files_);

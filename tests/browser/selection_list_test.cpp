@@ -171,14 +171,15 @@ TEST_F(SelectionList, FailedDeletionKeepsTheEntryItsSlotAndTheCount) {
   const int slot = GiveOverride(2);
   Highlight(1, 2);
   FaultyListWindow faulty(window());
-  RemoveSelectedFiles(faulty, context_.browser.selection, context_.file_attributes);
+  RemoveSelectedFiles(faulty, context_.sink, context_.browser.selection, context_.file_attributes);
   EXPECT_EQ(sink.texts(),
             (Texts{"Failed to delete item\nfrom list", "Failed to delete item\nfrom list"}));
   EXPECT_EQ(ListTexts(kSelectionList), (Texts{Path("a.c"), Path("b.c"), Path("c.c")}));
   EXPECT_TRUE(SlotInUse(slot));
   EXPECT_TRUE(Enabled(kPrintButton));
 
-  SelectionListSource source(window(), context_.browser.selection, context_.file_attributes);
+  SelectionListSource source(window(), context_.sink, context_.browser.selection,
+                             context_.file_attributes);
   EXPECT_EQ(source.Count(), 3);
   std::string text;
   ASSERT_EQ(source.GetText(2, text), 1);
@@ -213,7 +214,8 @@ TEST_F(SelectionList, ClearingTheHighlightGraysTheMenuItemWithUnselect) {
   Start();
   AddThree();
   Highlight(0, 1);
-  SelectionListSource source(window(), context_.browser.selection, context_.file_attributes);
+  SelectionListSource source(window(), context_.sink, context_.browser.selection,
+                             context_.file_attributes);
   source.ClearHighlight();
   EXPECT_EQ(window().list(kSelectionList).GetSelCount(), 0);
   EXPECT_FALSE(Enabled(kUnselectButton));

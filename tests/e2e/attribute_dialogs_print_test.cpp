@@ -44,7 +44,8 @@ class AttributeDialogsPrint : public AttributeDialogTest {
     PrintSettings settings;
     LoadCurrentPrinter(files_, settings.current_printer);
     QuietPrintHost host;
-    SelectionListSource selection(*main_, context_.browser.selection, context_.file_attributes);
+    SelectionListSource selection(*main_, context_.sink, context_.browser.selection,
+                                  context_.file_attributes);
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
     ConfiguredPrinterServices printer(context_.sink, faces, files_);
