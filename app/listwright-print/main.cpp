@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
   using namespace lw::cli;
   ConsoleStream stream(stderr, isatty(fileno(stderr)) == 1);
   ConsoleMessageSink sink(stream);
-  lw::ScopedMessageSink scoped_sink(sink);
 
   CliOptions options;
   std::string error;

@@ -59,7 +59,6 @@ int main(int argc, char** argv) {
   // A file-size limit makes a write fail (reported as any failed print)
   // instead of killing the program.
   lw::files::IgnoreFileSizeSignal();
-  lw::ScopedMessageSink message_box(sink);
   lw::ui::qt::QtWindowSystem window_system;
   lw::ui::InstallWindowSystem(&window_system);
   lw::ui::qt::QtWaitCursor wait_cursor;

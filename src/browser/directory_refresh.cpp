@@ -16,21 +16,21 @@ namespace {
 
 // Changes to the nearest folder above `gone` that can be entered and says
 // why. The root, at worst, is tried last.
-void LeaveGoneDirectory(ui::Window& window, BrowserState& state) {
+void LeaveGoneDirectory(ui::Window& window, MessageSink& sink, BrowserState& state) {
   const std::string gone = state.current_directory;
   std::string folder = gone;
   do {
     folder = files::ParentPath(folder);
   } while (!ChangeDirectory(window, state, folder) && folder != "/");
-  ReportMessage(nullptr, kMsgFolderGone, nullptr, TaskModal(MessageIcon::kInformation),
+  ReportMessage(sink, nullptr, kMsgFolderGone, nullptr, TaskModal(MessageIcon::kInformation),
                 NameArg{gone}, NameArg{state.current_directory});
 }
 
 }  // namespace
 
-void RefreshDirectory(ui::Window& window, BrowserState& state) {
+void RefreshDirectory(ui::Window& window, MessageSink& sink, BrowserState& state) {
   if (!state.current_directory.empty() && !files::FolderExists(state.current_directory)) {
-    LeaveGoneDirectory(window, state);
+    LeaveGoneDirectory(window, sink, state);
     return;
   }
   ui::ListControl& list = window.list(kFileList);

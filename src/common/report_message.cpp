@@ -13,12 +13,6 @@ std::string MessageText(const char* text, MessageId id, std::span<const FormatAr
   return FormatMessageText("Message %d", static_cast<int>(id));
 }
 
-MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
-                                MessageStyle style, std::span<const FormatArg> args,
-                                const std::string& reason) {
-  return ReportMessageArgs(CurrentMessageSink(), text, id, caption, style, args, reason);
-}
-
 MessageAnswer ReportMessageArgs(MessageSink& sink, const char* text, MessageId id,
                                 const char* caption, MessageStyle style,
                                 std::span<const FormatArg> args, const std::string& reason) {

@@ -22,24 +22,11 @@ MessageAnswer ReportMessageArgs(MessageSink& sink, const char* text, MessageId i
                                 const char* caption, MessageStyle style,
                                 std::span<const FormatArg> args, const std::string& reason = {});
 
-// The same through the sink in force, for callers not yet given a sink.
-MessageAnswer ReportMessageArgs(const char* text, MessageId id, const char* caption,
-                                MessageStyle style, std::span<const FormatArg> args,
-                                const std::string& reason = {});
-
 template <class... Args>
 MessageAnswer ReportMessage(MessageSink& sink, const char* text, MessageId id, const char* caption,
                             MessageStyle style, const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(sink, text, id, caption, style,
-                           std::span<const FormatArg>(list, sizeof...(Args)));
-}
-
-template <class... Args>
-MessageAnswer ReportMessage(const char* text, MessageId id, const char* caption, MessageStyle style,
-                            const Args&... args) {
-  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
-  return ReportMessageArgs(text, id, caption, style,
                            std::span<const FormatArg>(list, sizeof...(Args)));
 }
 
@@ -51,15 +38,6 @@ MessageAnswer ReportMessageWithReason(MessageSink& sink, const std::string& reas
                                       MessageStyle style, const Args&... args) {
   const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
   return ReportMessageArgs(sink, text, id, caption, style,
-                           std::span<const FormatArg>(list, sizeof...(Args)), reason);
-}
-
-template <class... Args>
-MessageAnswer ReportMessageWithReason(const std::string& reason, const char* text, MessageId id,
-                                      const char* caption, MessageStyle style,
-                                      const Args&... args) {
-  const FormatArg list[] = {FormatArg(args)..., FormatArg(0)};
-  return ReportMessageArgs(text, id, caption, style,
                            std::span<const FormatArg>(list, sizeof...(Args)), reason);
 }
 

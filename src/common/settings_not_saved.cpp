@@ -10,8 +10,4 @@ void ReportSettingsNotSaved(MessageSink& sink, const std::string& file) {
                 NameArg{file});
 }
 
-void ReportSettingsNotSaved(const std::string& file) {
-  ReportSettingsNotSaved(CurrentMessageSink(), file);
-}
-
 }  // namespace lw

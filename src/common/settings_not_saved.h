@@ -11,7 +11,5 @@ namespace lw {
 // Beeps and reports "Cannot save the settings to\n<file>" as an error
 // through `sink`.
 void ReportSettingsNotSaved(MessageSink& sink, const std::string& file);
-// The same through the sink in force, for callers not yet given a sink.
-void ReportSettingsNotSaved(const std::string& file);
 
 }  // namespace lw

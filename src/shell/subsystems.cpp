@@ -40,7 +40,7 @@ void Subsystems::RescanDirectory(ui::Window& window) {
 }
 
 void Subsystems::RefreshDirectory(ui::Window& window) {
-  lw::RefreshDirectory(window, context_.browser);
+  lw::RefreshDirectory(window, context_.sink, context_.browser);
 }
 
 bool Subsystems::OnDirectoryListNotify(ui::Window& window, ui::ControlEvent event) {

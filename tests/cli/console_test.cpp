@@ -50,11 +50,10 @@ TEST(ConsoleSink, MessagesAreLinesAndQuestionsAreAnsweredNo) {
   MemoryStream memory;
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
-  ScopedMessageSink scoped(sink);
-  EXPECT_EQ(ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation),
-                          "/tmp/x.c"),
+  EXPECT_EQ(ReportMessage(sink, nullptr, kMsgFileEmpty, nullptr,
+                          TaskModal(MessageIcon::kInformation), "/tmp/x.c"),
             MessageAnswer::kOk);
-  EXPECT_EQ(ReportMessage("Save?", kNoMessageId, "Listwright",
+  EXPECT_EQ(ReportMessage(sink, "Save?", kNoMessageId, "Listwright",
                           MessageStyle{MessageIcon::kQuestion, MessageButtons::kYesNo}),
             MessageAnswer::kNo);
   EXPECT_EQ(memory.text(), "listwright-print: File /tmp/x.c is empty\nlistwright-print: Save?\n");
@@ -64,10 +63,10 @@ TEST(ConsoleSink, AReasonFollowsTheMessage) {
   MemoryStream memory;
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
-  ScopedMessageSink scoped(sink);
-  ReportMessageWithReason("file too large", nullptr, kMsgPrintFailed, nullptr,
+  ReportMessageWithReason(sink, "file too large", nullptr, kMsgPrintFailed, nullptr,
                           TaskModal(MessageIcon::kWarning));
-  ReportMessageWithReason("", nullptr, kMsgPrintFailed, nullptr, TaskModal(MessageIcon::kWarning));
+  ReportMessageWithReason(sink, "", nullptr, kMsgPrintFailed, nullptr,
+                          TaskModal(MessageIcon::kWarning));
   EXPECT_EQ(memory.text(),
             "listwright-print: Print failed: file too large\nlistwright-print: Print failed\n");
 }
@@ -93,10 +92,9 @@ TEST(ConsoleSink, CannotOpenNamesThePathThenTheReason) {
   MemoryStream memory;
   ConsoleStream stream(memory.file(), false);
   ConsoleMessageSink sink(stream);
-  ScopedMessageSink scoped(sink);
-  ReportMessageWithReason("is a directory", nullptr, kMsgCannotOpen, nullptr,
+  ReportMessageWithReason(sink, "is a directory", nullptr, kMsgCannotOpen, nullptr,
                           TaskModal(MessageIcon::kInformation), "/tmp");
-  ReportMessageWithReason("", nullptr, kMsgCannotOpen, nullptr,
+  ReportMessageWithReason(sink, "", nullptr, kMsgCannotOpen, nullptr,
                           TaskModal(MessageIcon::kInformation), "/x\ny");
   EXPECT_EQ(memory.text(),
             "listwright-print: Cannot open /tmp: is a directory\n"

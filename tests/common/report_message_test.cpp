@@ -63,7 +63,8 @@ TEST(FormatMessage, Placeholders) {
 
 TEST(ReportMessage, StringFromTableFilledInWithCaptionAndStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, kMsgCannotOpen, "Warning", TaskModal(MessageIcon::kWarning), "/tmp/a b.c");
+  ReportMessage(sink, nullptr, kMsgCannotOpen, "Warning", TaskModal(MessageIcon::kWarning),
+                "/tmp/a b.c");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot open /tmp/a b.c");
   EXPECT_EQ(sink.messages[0].caption, "Warning");
@@ -73,7 +74,8 @@ TEST(ReportMessage, StringFromTableFilledInWithCaptionAndStyle) {
 
 TEST(ReportMessage, MissingStringGivesMessageNumberWithDefaultStyle) {
   RecordingSink sink;
-  ReportMessage(nullptr, static_cast<MessageId>(99), nullptr, TaskModal(MessageIcon::kInformation));
+  ReportMessage(sink, nullptr, static_cast<MessageId>(99), nullptr,
+                TaskModal(MessageIcon::kInformation));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Message 99");
   EXPECT_FALSE(sink.messages[0].caption.has_value());
@@ -83,10 +85,10 @@ TEST(ReportMessage, MissingStringGivesMessageNumberWithDefaultStyle) {
 TEST(ReportMessage, GivenTextIsTheFormatAndAnswerIsReturned) {
   RecordingSink sink;
   sink.answers.push_back(MessageAnswer::kYes);
-  EXPECT_EQ(ReportMessage("Save %s?", kNoMessageId, "Listwright",
+  EXPECT_EQ(ReportMessage(sink, "Save %s?", kNoMessageId, "Listwright",
                           TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo), "x"),
             MessageAnswer::kYes);
-  EXPECT_EQ(ReportMessage("Again?", kNoMessageId, nullptr,
+  EXPECT_EQ(ReportMessage(sink, "Again?", kNoMessageId, nullptr,
                           TaskModal(MessageIcon::kQuestion, MessageButtons::kYesNo)),
             MessageAnswer::kNo);
   EXPECT_EQ(sink.texts(), (std::vector<std::string>{"Save x?", "Again?"}));
@@ -95,7 +97,7 @@ TEST(ReportMessage, GivenTextIsTheFormatAndAnswerIsReturned) {
 TEST(ReportMessage, LongMessagesAreNotCut) {
   RecordingSink sink;
   std::string path = "/" + std::string(300, 'd') + "/main.c";
-  ReportMessage(nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation), path);
+  ReportMessage(sink, nullptr, kMsgFileEmpty, nullptr, TaskModal(MessageIcon::kInformation), path);
   EXPECT_EQ(sink.messages.at(0).text, "File " + path + "\nis empty");
 }
 

@@ -258,7 +258,6 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   };
   lw::device::ScopedDriver scoped_driver(std::move(driver));
   KeptMessages messages;
-  lw::ScopedMessageSink scoped_sink(messages);
 
   lw::PrintSettings settings;
   settings.current_printer = {"Fuzz", "TEXT", "-", reverse};

@@ -27,8 +27,9 @@ class MessageBoxOwner : public DesktopTest {
       QTest::keyClick(modal, Qt::Key_Return);
     });
   }
-  static void Report() {
-    ReportMessage(nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kError), "a.c");
+  void Report() {
+    ReportMessage(qt_sink_, nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kError),
+                  "a.c");
   }
   static int Distance(QPoint a, QPoint b) { return (a - b).manhattanLength(); }
 
@@ -46,7 +47,6 @@ TEST_F(MessageBoxOwner, NoWindowActiveCentresOnTheMainWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   }
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
-  ScopedMessageSink scoped(qt_sink_);
   Placement placement;
   WatchNextBox(placement);
   Report();
@@ -58,7 +58,6 @@ TEST_F(MessageBoxOwner, NoWindowActiveCentresOnTheMainWindow) {
 TEST_F(MessageBoxOwner, AnOpenDialogOwnsTheBox) {
   Start();
   Top(*window_)->move(340, 260);
-  ScopedMessageSink scoped(qt_sink_);
   Placement placement;
   QRect dialog_frame;
   WhenModalShows([&](QWidget* dialog) {

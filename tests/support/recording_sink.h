@@ -22,8 +22,7 @@ struct RecordedMessage {
 
 class RecordingSink final : public MessageSink {
  public:
-  RecordingSink() : previous_(SetMessageSink(this)) {}
-  ~RecordingSink() override { SetMessageSink(previous_); }
+  RecordingSink() = default;
   RecordingSink(const RecordingSink&) = delete;
   RecordingSink& operator=(const RecordingSink&) = delete;
 
@@ -74,8 +73,6 @@ class RecordingSink final : public MessageSink {
     }
     return DefaultAnswer(style);
   }
-
-  MessageSink* previous_;
 };
 
 }  // namespace lw::testing

@@ -1,6 +1,7 @@
-// Where message boxes and beeps go. The desktop program installs a sink that
+// Where message boxes and beeps go. The desktop program makes a sink that
 // shows real message boxes, the command-line front end one that writes to
-// standard error, and tests one that records and answers them.
+// standard error, and tests one that records and answers them; each is
+// passed down to the code that reports.
 #pragma once
 
 #include <optional>
@@ -35,27 +36,6 @@ class MessageSink {
   virtual void Beep() = 0;
 };
 
-// The sink in force. Until one is installed, messages go to standard error
-// and questions are answered with their negative button.
-MessageSink& CurrentMessageSink();
-
-// Installs `sink` (none: the standard-error sink again); gives the previous.
-MessageSink* SetMessageSink(MessageSink* sink);
-
-// Installs a sink for the life of a scope.
-class ScopedMessageSink {
- public:
-  explicit ScopedMessageSink(MessageSink& sink) : previous_(SetMessageSink(&sink)) {}
-  ~ScopedMessageSink() { SetMessageSink(previous_); }
-  ScopedMessageSink(const ScopedMessageSink&) = delete;
-  ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
-
- private:
-  MessageSink* previous_;
-};
-
-// MessageBeep through the sink in force.
-void MessageBeep();
 // MessageBeep through `sink`.
 inline void MessageBeep(MessageSink& sink) {
   sink.Beep();
