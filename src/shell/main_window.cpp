@@ -26,6 +26,17 @@ void WindowProcedure::activate(ui::Window& window) {
   subsystems_.RefreshDirectory(window);
 }
 
+bool WindowProcedure::accepts_drop(ui::Window&) {
+  const MainWindowState& state = subsystems_.context().main_window;
+  return !state.printing && state.browser_busy == 0;
+}
+
+void WindowProcedure::drop_files(ui::Window& window, const std::vector<std::string>& paths) {
+  if (!accepts_drop(window)) return;
+  BrowserBusy busy(subsystems_.context().main_window);
+  subsystems_.AddDroppedFiles(window, paths);
+}
+
 void WindowProcedure::query_end_session(ui::Window& window) {
   ProgramContext& context = subsystems_.context();
   OfferSaveFormatting(window, context.sink, context.type_attributes, context.files);

@@ -1,7 +1,8 @@
 // WNDPROC: the main window's procedure. Activation rescans the directory,
 // the close goes through CloseMainWindow, the session's end offers to save
 // the type attributes, font and driver set-up changes make the printer font
-// be checked again, and commands go to DispatchCommand.
+// be checked again, dropped files join the selection list, and commands go
+// to DispatchCommand.
 #pragma once
 
 #include "platform/ui/dialog_procedure.h"
@@ -24,6 +25,9 @@ class WindowProcedure final : public ui::MainWindowProcedure {
   void query_end_session(ui::Window& window) override;
   void devmode_change(ui::Window& window) override;
   void font_change(ui::Window& window) override;
+  // Drops are taken while no print run or browser command is under way.
+  bool accepts_drop(ui::Window& window) override;
+  void drop_files(ui::Window& window, const std::vector<std::string>& paths) override;
 
  private:
   Subsystems& subsystems_;

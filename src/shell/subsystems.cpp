@@ -6,6 +6,7 @@
 #include "attributes/type_attributes_editor.h"
 #include "browser/directory_list.h"
 #include "browser/directory_refresh.h"
+#include "browser/dropped_files.h"
 #include "browser/file_list.h"
 #include "browser/selection_list.h"
 #include "browser/type_filter_boxes.h"
@@ -58,6 +59,10 @@ bool Subsystems::OnSelectionListNotify(ui::Window& window, ui::ControlEvent even
 
 void Subsystems::AddSelectedFiles(ui::Window& window) {
   lw::AddSelectedFiles(window, context_.sink, context_.browser);
+}
+
+void Subsystems::AddDroppedFiles(ui::Window& window, const std::vector<std::string>& paths) {
+  lw::AddDroppedFiles(window, context_.sink, context_.browser, paths);
 }
 
 void Subsystems::RemoveSelectedFiles(ui::Window& window) {

@@ -33,7 +33,9 @@ class Subsystems {
   virtual bool OnSelectionListNotify(ui::Window& window, ui::ControlEvent event);
   virtual void AddSelectedFiles(ui::Window& window);     // "&Select"
   virtual void RemoveSelectedFiles(ui::Window& window);  // "&Unselect"
-  virtual void RunTypeListDialog(ui::Window& window);    // TYPE_LIST_DLG
+  // Files and folders dropped on the main window.
+  virtual void AddDroppedFiles(ui::Window& window, const std::vector<std::string>& paths);
+  virtual void RunTypeListDialog(ui::Window& window);  // TYPE_LIST_DLG
   // The browser's directory; empty before the start directory is opened.
   virtual std::string BrowsedDirectory();
   virtual bool OnRemovableVolume();  // the browsed directory's volume

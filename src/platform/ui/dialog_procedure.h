@@ -2,6 +2,9 @@
 // window system calls them; `window` is the dialog they belong to.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/window.h"
 
 namespace lw::ui {
@@ -40,6 +43,16 @@ class MainWindowProcedure : public DialogProcedure {
   virtual void devmode_change(Window& window) = 0;
   // WM_FONTCHANGE: the installed fonts changed.
   virtual void font_change(Window& window) = 0;
+  // Files dragged over the window: whether a drop would be taken now.
+  virtual bool accepts_drop(Window& window) {
+    (void)window;
+    return false;
+  }
+  // Local files and folders dropped on the window (absolute paths, raw
+  // bytes), as a file manager drops them.
+  virtual void drop_files(Window& window, const std::vector<std::string>& paths) {
+    (void)window, (void)paths;
+  }
 };
 
 }  // namespace lw::ui

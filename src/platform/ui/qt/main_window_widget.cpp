@@ -1,9 +1,14 @@
 #include "platform/ui/qt/main_window_widget.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QResizeEvent>
+#include <QUrl>
 
 #include "platform/ui/qt/app_icon.h"
 #include "platform/ui/qt/dialog_units.h"
@@ -17,6 +22,16 @@ Qt::WindowFlags FlagsFor(const DialogTemplate& client) {
                           Qt::WindowCloseButtonHint;
   if (!client.stretch.empty()) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+// The local files of a drag's data, as raw paths; other URLs are left out.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  }
+  return paths;
 }
 
 // The client area: at every resize its controls follow the stretch rules.
@@ -63,6 +78,7 @@ MainWindowWidget::MainWindowWidget(const MainWindowTemplate& main, MainWindowPro
     setFixedSize(sizeHint());
   }
   move(units.X(main.client.x), units.Y(main.client.y));
+  setAcceptDrops(true);
 }
 
 MainWindowWidget::~MainWindowWidget() = default;
@@ -72,6 +88,20 @@ bool MainWindowWidget::event(QEvent* event) {
     procedure_.activate(*window_);
   }
   return QMainWindow::event(event);
+}
+
+void MainWindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!window_->destroyed() && !LocalFiles(event->mimeData()).empty() &&
+      procedure_.accepts_drop(*window_)) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindowWidget::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = LocalFiles(event->mimeData());
+  if (window_->destroyed() || paths.empty() || !procedure_.accepts_drop(*window_)) return;
+  event->acceptProposedAction();
+  procedure_.drop_files(*window_, paths);
 }
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {

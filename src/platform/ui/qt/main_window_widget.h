@@ -2,7 +2,8 @@
 // maximize button and a size of its own when its client template has
 // stretch rules (the template's size is then its minimum), its menu bar from the menu template with
 // the accelerators as the items' shortcuts, and the client area from its dialog template.
-// Activation, the window manager's close and the session's end reach the main window's procedure.
+// Activation, the window manager's close, the session's end and dropped files reach the main
+// window's procedure.
 #pragma once
 
 #include <QMainWindow>
@@ -24,6 +25,10 @@ class MainWindowWidget final : public QMainWindow {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Local files from a file manager (text/uri-list), while the procedure
+  // takes them.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   MainWindowProcedure& procedure_;
