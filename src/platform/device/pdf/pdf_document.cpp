@@ -157,16 +157,20 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
   }
   // Character spacing makes each glyph advance exactly `advance`, whatever
   // the rounding of the font's own widths. Both are kept as written, so
-  // that the pen goes where a reader puts it.
-  const double char_space =
-      RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
+  // that the pen goes where a reader puts it. Worked out again only for a
+  // new width, advance or size: a highlighted line changes font often.
+  if (width != spacing_for_.width || advance != spacing_for_.advance || size != spacing_for_.size) {
+    spacing_for_ = {width, advance, size};
+    spacing_ = RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
+  }
+  const double char_space = spacing_;
   if (char_space != char_space_) {
     CloseString();
     AppendReal(content_, char_space);
     content_ += " Tc\n";
     char_space_ = char_space;
   }
-  scale = RoundedReal(scale);
+  if (scale != 100) scale = RoundedReal(scale);
   if (scale != scale_) {
     CloseString();
     AppendReal(content_, scale);

@@ -254,8 +254,15 @@ class PdfDocument {
   double scale_ = 100;
   std::int32_t leading_ = 0;
   bool page_has_line_ = false;
-  Synthesis synthesis_;           // in force on the page
-  bool matrix_slanted_ = false;   // the text matrix in force is slanted
+  Synthesis synthesis_;          // in force on the page
+  bool matrix_slanted_ = false;  // the text matrix in force is slanted
+  // The character spacing worked out last, and for what.
+  struct SpacingFor {
+    std::int32_t width = -1;
+    double advance = -1;
+    std::int32_t size = -1;
+  } spacing_for_;
+  double spacing_ = 0;
   std::int32_t stroke_size_ = 0;  // the font size the stroke width was set for
   std::int32_t line_x_ = 0;       // where the current text line starts
   std::int32_t line_y_ = 0;
