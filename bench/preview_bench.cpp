@@ -1,11 +1,13 @@
 // The print preview of a 20 MB file through the PDF printer's metrics:
-// opening the document (its page table) and drawing one page, the first,
-// one in the middle and the last, as a user pages about. A hex dump's page
-// table is arithmetic, so neither grows with the file; a text listing's
-// opening lays the whole file out without drawing.
+// opening the document up to its first page drawn, and drawing one page,
+// the first, one in the middle and the last, as a user pages about. A hex
+// dump's page table is arithmetic, so neither grows with the file; a text
+// listing is laid out in the background, so its first page does not wait
+// for the rest (the whole layout is timed on its own).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -115,7 +117,24 @@ void Open(benchmark::State& state, bool text) {
       state.SkipWithError("the preview could not be opened");
       return;
     }
+    document->WaitForPage(1, std::chrono::seconds(10));
     benchmark::DoNotOptimize(document->Page(1).runs.data());
+    if (document->Page(1).runs.empty()) state.SkipWithError("no first page");
+    // For a text listing: the pages laid out by the time the first shows.
+    state.counters["pages"] = document->page_count();
+  }
+}
+
+// Opening a text listing and laying all of it out.
+void BM_LayOutText20MB(benchmark::State& state) {
+  Preview preview(true);
+  for (auto _ : state) {
+    std::unique_ptr<lw::PreviewDocument> document = preview.Open();
+    if (!document) {
+      state.SkipWithError("the preview could not be opened");
+      return;
+    }
+    document->FinishLayout();
     state.counters["pages"] = document->page_count();
   }
 }
@@ -127,6 +146,7 @@ void Page(benchmark::State& state, bool text) {
     state.SkipWithError("the preview could not be opened");
     return;
   }
+  document->FinishLayout();
   const int count = document->page_count();
   const int pages[] = {1, count / 2, count};
   int turn = 0;
@@ -152,6 +172,7 @@ void BM_PageOfText20MB(benchmark::State& state) {
 BENCHMARK(BM_OpenHexDump20MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOfHexDump20MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenText20MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutText20MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOfText20MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

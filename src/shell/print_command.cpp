@@ -58,8 +58,9 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
   DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
-  const PrintOutcome outcome = PrintSelection(
-      {host, selection, printer, attributes, context.print_settings, context.heap, context.sink});
+  const PrintOutcome outcome =
+      PrintSelection({host, selection, printer, attributes, context.print_settings, context.heap,
+                      context.sink, SystemTime, context.open_source});
   // The run may have chosen the printer (Printer Setup when there was none).
   const PrinterRecord& used = context.print_settings.current_printer;
   EnableOutputFolderItem(main, used);

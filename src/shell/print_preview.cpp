@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "browser/selection_list_source.h"
@@ -25,6 +26,15 @@ namespace {
 constexpr std::array<int, 8> kPercents = {50, 75, 100, 125, 150, 200, 300, 400};
 constexpr int kFitEntries = 2;
 constexpr int kZoomEntries = kFitEntries + static_cast<int>(kPercents.size());
+
+// How long the window waits for a page being laid out before it lets the
+// user go on (and shows the page once it is there), and how often it looks
+// at the layout's progress.
+constexpr std::chrono::milliseconds kPageWait{250};
+constexpr std::chrono::milliseconds kEndWait{100};
+constexpr std::chrono::milliseconds kLayoutTick{50};
+// The last page, whatever its number.
+constexpr int kLastPage = INT32_MAX;
 
 ui::PageZoom ZoomOf(int index) {
   if (index == 0) return {ui::PageZoom::Fit::kPage, 100};
@@ -63,26 +73,67 @@ bool PreviewProcedure::init(ui::Window& window) {
   zoom.SetCurSel(zoom_);
   window.edit(kPreviewPageNumber).limit_text(9);
   window.SetPageZoom(kPreviewPage, ZoomOf(zoom_));
-  ShowDocument(window);
+  UseDocument(window, std::move(document_));
   window.item(kPreviewPage).focus();
   return true;
 }
 
+void PreviewProcedure::UseDocument(ui::Window& window, std::unique_ptr<PreviewDocument> document) {
+  document_ = std::move(document);
+  // The first page of a long file is there at once; a file laid out in
+  // reverse order shows its first page once all of it is.
+  document_->WaitForPage(page_, kPageWait);
+  pending_ = 0;
+  ShowDocument(window);
+  if (document_->laid_out()) {
+    window.KillTimer(kPreviewPage);
+  } else {
+    window.SetTimer(kPreviewPage, kLayoutTick);
+  }
+}
+
 void PreviewProcedure::ShowDocument(ui::Window& window) {
   window.SetTitle(FormatMessageText("%s - %s", caption_, document_->file_name()));
+  ShowCount(window);
+  ShowPage(window, page_);
+}
+
+void PreviewProcedure::ShowCount(ui::Window& window) {
+  const bool final = document_->laid_out();
+  const char* fallback = final ? "of %d" : "of %d+";
   window.item(kPreviewPageCount)
       .set_text(
-          FormatMessageText(LoadString(kStrPageOf).value_or("of %d"), document_->page_count()));
-  ShowPage(window, std::min(page_, std::max(1, document_->page_count())));
+          FormatMessageText(LoadString(final ? kStrPageOf : kStrPageOfSoFar).value_or(fallback),
+                            document_->page_count()));
 }
 
 void PreviewProcedure::ShowPage(ui::Window& window, int page) {
-  page_ = std::clamp(page, 1, std::max(1, document_->page_count()));
-  window.ShowPage(kPreviewPage, document_->Page(page_), document_->page_width(),
-                  document_->page_height());
+  // As far as the layout has come now.
+  if (document_->Update()) ShowCount(window);
+  page = std::max(page, 1);
+  if (!document_->laid_out() && !document_->HasPage(page)) {
+    // Shown once it is laid out; the page that shows now stays.
+    pending_ = page;
+    if (!document_->HasPage(page_)) page_ = 1;
+  } else {
+    pending_ = 0;
+    page_ = std::min(page, std::max(1, document_->page_count()));
+  }
+  window.ShowPage(kPreviewPage, document_->Page(page_), document_->sheet());
   window.edit(kPreviewPageNumber).set_number(static_cast<unsigned>(page_));
   window.item(kPreviewPrevious).enable(page_ > 1);
-  window.item(kPreviewNext).enable(page_ < document_->page_count());
+  window.item(kPreviewNext).enable(page_ < document_->page_count() || !document_->laid_out());
+}
+
+void PreviewProcedure::FollowLayout(ui::Window& window) {
+  if (!document_->Update()) return;
+  ShowCount(window);
+  if (document_->laid_out()) window.KillTimer(kPreviewPage);
+  if (pending_ != 0 && (document_->laid_out() || document_->HasPage(pending_))) {
+    ShowPage(window, pending_);
+  } else {
+    window.item(kPreviewNext).enable(page_ < document_->page_count() || !document_->laid_out());
+  }
 }
 
 void PreviewProcedure::StepEntry(ui::Window& window, int step) {
@@ -94,9 +145,8 @@ void PreviewProcedure::StepEntry(ui::Window& window, int step) {
   std::unique_ptr<PreviewDocument> document = open_(entry);
   if (!document) return;
   entry_ = entry;
-  document_ = std::move(document);
   page_ = 1;
-  ShowDocument(window);
+  UseDocument(window, std::move(document));
 }
 
 void PreviewProcedure::Zoom(ui::Window& window, int index) {
@@ -119,7 +169,14 @@ bool PreviewProcedure::command(ui::Window& window, int id, ui::ControlEvent even
           ShowPage(window, 1);
           return true;
         case ui::ControlEvent::kPageLast:
-          ShowPage(window, document_->page_count());
+          // The last page once the whole file is laid out; "of M+" counts
+          // up until then.
+          document_->WaitForPage(kLastPage, kEndWait);
+          ShowCount(window);
+          ShowPage(window, document_->laid_out() ? document_->page_count() : kLastPage);
+          return true;
+        case ui::ControlEvent::kTimer:
+          FollowLayout(window);
           return true;
         // From a fit, the steps start at 100%.
         case ui::ControlEvent::kZoomIn:
@@ -136,8 +193,7 @@ bool PreviewProcedure::command(ui::Window& window, int id, ui::ControlEvent even
           return true;
         case ui::ControlEvent::kRefresh:
           if (std::unique_ptr<PreviewDocument> document = open_(entry_)) {
-            document_ = std::move(document);
-            ShowDocument(window);
+            UseDocument(window, std::move(document));
           }
           return true;
         default:
@@ -190,17 +246,21 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
                                   context.file_attributes);
     DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
-    return PreviewDocument::Open(
-        {host, selection, printer, attributes, context.print_settings, context.heap, context.sink},
-        entry);
+    return PreviewDocument::Open({host, selection, printer, attributes, context.print_settings,
+                                  context.heap, context.sink, SystemTime, context.open_source},
+                                 entry);
   };
-  const int entry = StartEntry(list);
+  int entry = StartEntry(list);
   std::unique_ptr<PreviewDocument> document = open(entry);
   if (!document) return;
-  PreviewProcedure procedure(context.sink, open, entries, entry, std::move(document));
-  if (ui::RunDialog(kStrPreviewDlg, &main, procedure) != PreviewProcedure::kPrint) return;
+  {
+    // The document, and a layout still under way, end with the window.
+    PreviewProcedure procedure(context.sink, open, entries, entry, std::move(document));
+    if (ui::RunDialog(kStrPreviewDlg, &main, procedure) != PreviewProcedure::kPrint) return;
+    entry = procedure.entry();
+  }
   PrintingScope printing(context.main_window);
-  PrintEntryFromMainWindow(main, context, procedure.entry());
+  PrintEntryFromMainWindow(main, context, entry);
 }
 
 }  // namespace lw

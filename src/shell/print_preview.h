@@ -1,7 +1,9 @@
 // File > Print Preview: the preview window on one entry of the selection
 // list (the first selected, else the first), laid out as the current
 // printer prints it. Page Up/Down, Home/End, the page number field and the
-// wheel turn the pages; the zoom box, Ctrl++/Ctrl+- and Ctrl+wheel scale
+// wheel turn the pages; while a long file is still being laid out, "of M+"
+// counts its pages up, and a page not laid out yet (End: the last) shows as
+// soon as it is. The zoom box, Ctrl++/Ctrl+- and Ctrl+wheel scale
 // them; Alt+Left/Alt+Right step to the neighbouring entries; F5 lays the
 // entry out again with the settings as they are now; Print prints the
 // entry alone.
@@ -36,8 +38,13 @@ class PreviewProcedure final : public ui::DialogProcedure {
   int page() const { return page_; }
 
  private:
+  // Shows `page`, or once it is laid out when it is not yet.
   void ShowPage(ui::Window& window, int page);
   void ShowDocument(ui::Window& window);
+  void ShowCount(ui::Window& window);
+  // A step of the layout's progress.
+  void FollowLayout(ui::Window& window);
+  void UseDocument(ui::Window& window, std::unique_ptr<PreviewDocument> document);
   void StepEntry(ui::Window& window, int step);
   void Zoom(ui::Window& window, int index);
 
@@ -47,7 +54,8 @@ class PreviewProcedure final : public ui::DialogProcedure {
   int entry_;
   std::unique_ptr<PreviewDocument> document_;
   int page_ = 1;
-  int zoom_ = 0;  // entry of the zoom box
+  int pending_ = 0;  // the page to show once it is laid out, 0 for none
+  int zoom_ = 0;     // entry of the zoom box
   std::string caption_;
 };
 

@@ -6,6 +6,7 @@
 #include "attributes/type_attributes_table.h"
 #include "browser/browser_state.h"
 #include "common/local_heap.h"
+#include "platform/files/source_file.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
@@ -28,6 +29,7 @@ struct ProgramContext {
   GeneralSettings general;
   BrowserState browser;
   MainWindowState main_window;
+  files::SourceOpener open_source = files::OpenRegularFile;  // how listed files are opened
 };
 
 }  // namespace lw

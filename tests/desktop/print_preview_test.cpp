@@ -7,8 +7,10 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <regex>
 #include <sstream>
 
@@ -16,6 +18,7 @@
 #include "common/control_ids.h"
 #include "desktop_print_fixture.h"
 #include "platform/device/pdf/pdf_device_settings.h"
+#include "platform/files/source_file.h"
 #include "platform/ui/qt/page_view.h"
 #include "support/run_tool.h"
 
@@ -73,6 +76,15 @@ std::vector<Word> PdfWords(const std::string& pdf, int page) {
     words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), text});
   }
   return words;
+}
+
+// The size of the PDF's first page, in points.
+std::pair<double, double> PdfPageSize(const std::string& pdf) {
+  const std::string info = RunTool("pdfinfo " + Quote(pdf));
+  static const std::regex size(R"re(Page size:\s+([0-9.]+) x ([0-9.]+) pts)re");
+  std::smatch match;
+  if (!std::regex_search(info, match, size)) return {0, 0};
+  return {std::stod(match[1]), std::stod(match[2])};
 }
 
 int PdfPages(const std::string& pdf) {
@@ -160,14 +172,132 @@ class PrintPreview : public DesktopPrintTest {
     return std::stoi(preview.item(kPreviewPageNumber).text());
   }
 
-  // Opens the preview with Ctrl+V and runs `actions` in it.
-  void Preview(std::function<void(ui::Window&)> actions) {
+  static std::string Count(ui::Window& preview) { return preview.item(kPreviewPageCount).text(); }
+  // Lets the window follow the layout until all of the file is laid out
+  // ("of M" without its "+").
+  static void WaitUntilLaidOut(ui::Window& preview) {
+    for (int i = 0; i < 2000 && Count(preview).ends_with('+'); ++i) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      QTest::qWait(5);
+    }
+    EXPECT_FALSE(Count(preview).ends_with('+'));
+  }
+
+  // Opens the preview with Ctrl+V and runs `actions` in it, once the entry
+  // is laid out (or as it opens).
+  void Preview(std::function<void(ui::Window&)> actions, bool laid_out = true) {
     // As the browser grays and restores it with Print.
     window_->EnableMenuItem(kCmdPrintPreview, true);
-    InDialog(std::move(actions));
+    InDialog([actions = std::move(actions), laid_out](ui::Window& preview) {
+      if (laid_out) WaitUntilLaidOut(preview);
+      actions(preview);
+    });
     QTest::keyClick(Top(*window_), Qt::Key_V, Qt::ControlModifier);
   }
 };
+
+// A file whose reads beyond its first `from` bytes wait until the test lets
+// them go on (for a while at most): laying it out stops there, as in a file
+// too long to lay out at once, while its first page is read and drawn.
+class HeldReads {
+ public:
+  explicit HeldReads(std::int64_t from) : from_(from) {}
+  // The program's opener for such files.
+  files::SourceOpener opener() {
+    return [this](const std::string& path, files::OpenFailure& failure) {
+      std::unique_ptr<files::SourceFile> file = files::OpenRegularFile(path, failure);
+      if (!file) return file;
+      return std::unique_ptr<files::SourceFile>(std::make_unique<File>(std::move(file), *this));
+    };
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  // Until a read waits.
+  void WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return held_; });
+  }
+
+ private:
+  class File final : public files::SourceFile {
+   public:
+    File(std::unique_ptr<files::SourceFile> file, HeldReads& held)
+        : file_(std::move(file)), held_(held) {}
+    std::int64_t Read(std::span<unsigned char> buffer) override {
+      if (at_ + static_cast<std::int64_t>(buffer.size()) > held_.from_) held_.Wait();
+      const std::int64_t n = file_->Read(buffer);
+      if (n > 0) at_ += n;
+      return n;
+    }
+    std::int64_t Seek(std::int64_t offset) override { return at_ = file_->Seek(offset); }
+    int Status(std::int64_t& size, std::time_t& modified) override {
+      return file_->Status(size, modified);
+    }
+
+   private:
+    std::unique_ptr<files::SourceFile> file_;
+    HeldReads& held_;
+    std::int64_t at_ = 0;
+  };
+
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    held_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+  }
+
+  std::int64_t from_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool released_ = false;
+};
+
+// A long file opens at its first page while the rest is laid out: the count
+// is provisional ("of M+") and counts up; End waits for the last page, which
+// shows once it is laid out; then the count, and the last page word for word,
+// are the PDF's.
+TEST_F(PrintPreview, ALongFileShowsItsFirstPageWhileTheRestIsLaidOut) {
+  StartOnPdf();
+  HeldReads held(100000);
+  context_.open_source = held.opener();
+  Select(File("long.c", Source(40000)));
+  int count = 0;
+  device::PreviewPage last;
+  Preview(
+      [&](ui::Window& preview) {
+        EXPECT_EQ(PageNumber(preview), 1);
+        EXPECT_THAT(Header(preview), ::testing::EndsWith("Page    1"));
+        EXPECT_THAT(Count(preview), ::testing::MatchesRegex("of [0-9]+\\+"));
+        // Once the layout has come as far as it can, the count follows it.
+        held.WaitUntilHeld();
+        for (int i = 0; i < 2000 && Count(preview) == "of 1+"; ++i) QTest::qWait(5);
+        EXPECT_THAT(Count(preview), ::testing::Not(::testing::StartsWith("of 1+")));
+        Key(preview, Qt::Key_PageDown);
+        EXPECT_THAT(Header(preview), ::testing::EndsWith("Page    2"));
+        // End waits for the last page; the one shown stays until then.
+        Key(preview, Qt::Key_End);
+        EXPECT_EQ(PageNumber(preview), 2);
+        EXPECT_THAT(Count(preview), ::testing::EndsWith("+"));
+        held.Release();
+        WaitUntilLaidOut(preview);
+        count = PageNumber(preview);
+        EXPECT_EQ(Count(preview), "of " + std::to_string(count));
+        last = Shown(preview);
+        EXPECT_THAT(last.runs.back().text, ::testing::HasSubstr("int line_40000 = 280000;"));
+        Click(preview, kPreviewPrint);
+      },
+      false);
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  const std::string pdf = pdf_folder_ + "/long.c.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(PdfPages(pdf), count);
+  ExpectSameWords(PreviewWords(last), PdfWords(pdf, count), "last");
+}
 
 TEST_F(PrintPreview, CtrlVShowsTheSelectedEntryPageByPage) {
   StartOnPdf();
@@ -245,25 +375,34 @@ TEST_F(PrintPreview, ZoomStepsThroughTheBox) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-// Pictures of the preview at fit page and at 100%, written to
-// LW_SCREENSHOT_DIR when it is set (scripts/screenshots, under Xvfb).
+// Pictures of the preview while a long file is laid out, and at fit page and
+// at 100%, written to LW_SCREENSHOT_DIR when it is set (scripts/screenshots,
+// under Xvfb).
 TEST_F(PrintPreview, Pictures) {
   const char* folder = std::getenv("LW_SCREENSHOT_DIR");
   StartOnPdf();
-  Select(File("main.c", Source(120)));
-  Preview([&](ui::Window& preview) {
-    auto save = [&](const char* name) {
-      if (!folder) return;
-      QDir().mkpath(QString::fromUtf8(folder));
-      QApplication::processEvents();
-      Top(preview)->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
-    };
-    save("PREVIEW_DLG-fit");
-    Key(preview, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(preview.item(kPreviewZoom).text(), "100%");
-    save("PREVIEW_DLG-100");
-    Click(preview, kIdCancel);
-  });
+  // A long file, first while it is being laid out ("of M+").
+  HeldReads held(200000);
+  context_.open_source = held.opener();
+  Select(File("main.c", Source(40000)));
+  Preview(
+      [&](ui::Window& preview) {
+        auto save = [&](const char* name) {
+          if (!folder) return;
+          QDir().mkpath(QString::fromUtf8(folder));
+          QApplication::processEvents();
+          Top(preview)->grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+        };
+        save("PREVIEW_DLG-laying-out");
+        held.Release();
+        WaitUntilLaidOut(preview);
+        save("PREVIEW_DLG-fit");
+        Key(preview, Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(preview.item(kPreviewZoom).text(), "100%");
+        save("PREVIEW_DLG-100");
+        Click(preview, kIdCancel);
+      },
+      false);
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -308,8 +447,10 @@ TEST_P(PreviewIsPrint, FirstAndLastPagesAreThePdfs) {
     Select(File(name, Source(150)));
   }
   std::vector<device::PreviewPage> pages;
+  device::PreviewSheet sheet;
   int count = 0;
   Preview([&](ui::Window& preview) {
+    sheet = View(preview)->sheet();
     pages.push_back(Shown(preview));
     Key(preview, Qt::Key_End);
     count = PageNumber(preview);
@@ -322,6 +463,17 @@ TEST_P(PreviewIsPrint, FirstAndLastPagesAreThePdfs) {
   ASSERT_EQ(PdfPages(pdf), count);
   ASSERT_GT(count, 1);
   ExpectSameWords(PreviewWords(pages[0]), PdfWords(pdf, 1), std::string(c.name) + " first");
+  // The sheet is the PDF's paper, and the printable area sits on it where the
+  // PDF's page has it: the preview's words plus its offset are the PDF's.
+  const auto [paper_width, paper_height] = PdfPageSize(pdf);
+  EXPECT_NEAR(sheet.width / 20.0, paper_width, 0.5) << c.name;
+  EXPECT_NEAR(sheet.height / 20.0, paper_height, 0.5) << c.name;
+  const std::vector<Word> preview = Sorted(PreviewWords(pages[0]));
+  const std::vector<Word> printed = Sorted(PdfWords(pdf, 1));
+  ASSERT_FALSE(preview.empty());
+  ASSERT_FALSE(printed.empty());
+  EXPECT_NEAR(preview[0].x + sheet.printable_x / 20.0, printed[0].x, 0.6) << c.name;
+  EXPECT_NEAR(preview[0].y + sheet.printable_y / 20.0, printed[0].y, 0.6) << c.name;
   ExpectSameWords(PreviewWords(pages[1]), PdfWords(pdf, count), std::string(c.name) + " last");
   // The print took the entry alone and left the list as printing leaves it.
   EXPECT_EQ(SelectionEntries().size(), context_.print_settings.options.clear_after ? 0u : 1u);

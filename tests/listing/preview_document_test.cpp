@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <random>
 #include <set>
 
@@ -57,10 +59,18 @@ class PreviewDocumentTest : public ListingTest {
     return printed_;
   }
 
+  // The document with its whole file laid out.
   std::unique_ptr<PreviewDocument> Open() {
+    std::unique_ptr<PreviewDocument> document = OpenLaying({});
+    if (document) document->FinishLayout();
+    return document;
+  }
+  // The document as it opens, its layout still under way; `laid_out` hears
+  // of each page on the layout's thread.
+  std::unique_ptr<PreviewDocument> OpenLaying(std::function<void(std::int32_t)> laid_out) {
     return PreviewDocument::Open(PrintServices{host, selection, printer, attributes, settings, heap,
                                                sink, SystemTime, opener, syntax},
-                                 0);
+                                 0, std::move(laid_out));
   }
 
   // Every page of the preview equals the printed page in the same place.
@@ -197,6 +207,96 @@ TEST_F(PreviewDocumentTest, HighlightedPagesShowThePrintedStyles) {
   }
   EXPECT_EQ(seen, (std::set<device::TextStyle>{device::TextStyle::regular, device::TextStyle::bold,
                                                device::TextStyle::italic}));
+}
+
+// The layout held after page 3 until the test lets it go on.
+class HeldLayout {
+ public:
+  std::function<void(std::int32_t)> hook() {
+    return [this](std::int32_t page) {
+      if (page != 3) return;
+      std::unique_lock lock(mutex_);
+      held_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return go_on_; });
+    };
+  }
+  void WaitUntilHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return held_; });
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    go_on_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool go_on_ = false;
+};
+
+// A long file shows its first page while the rest is still being laid out:
+// the count says only how far the layout has come, a page beyond it is not
+// drawn yet, and once the layout ends the count is the printed one. With
+// reverse order the first page is the file's last, so none shows before the
+// whole file is laid out.
+TEST_F(PreviewDocumentTest, PagesShowWhileTheRestIsLaidOut) {
+  AddFile("/src/long.c", Lines(1, 400));
+  for (const bool reverse : {false, true}) {
+    SCOPED_TRACE(reverse ? "reverse" : "forward");
+    settings.current_printer.reverse_order = reverse;
+    selection.entries = {{"/src/long.c"}};
+    const int printed = static_cast<int>(PrintedPages().size());
+    ASSERT_GT(printed, 10);
+    selection.entries = {{"/src/long.c"}};
+    HeldLayout held;
+    std::unique_ptr<PreviewDocument> document = OpenLaying(held.hook());
+    ASSERT_NE(document, nullptr);
+    held.WaitUntilHeld();
+    EXPECT_TRUE(document->Update());
+    EXPECT_FALSE(document->laid_out());
+    EXPECT_EQ(document->page_count(), 3);
+    EXPECT_FALSE(document->HasPage(4));
+    EXPECT_TRUE(document->Page(4).runs.empty());
+    EXPECT_EQ(document->HasPage(1), !reverse);
+    const device::PreviewPage& first = document->Page(1);
+    if (reverse) {
+      EXPECT_TRUE(first.runs.empty());
+    } else {
+      ASSERT_FALSE(first.runs.empty());
+      EXPECT_THAT(first.runs.front().text, ::testing::EndsWith("Page    1"));
+      EXPECT_EQ(first.runs.back().text, "   9 line 9");
+    }
+    EXPECT_FALSE(document->Update());
+    held.Release();
+    document->FinishLayout();
+    EXPECT_TRUE(document->laid_out());
+    EXPECT_EQ(document->page_count(), printed);
+    const device::PreviewPage& last = document->Page(reverse ? 1 : printed);
+    ASSERT_FALSE(last.runs.empty());
+    EXPECT_EQ(last.runs.back().text, " 400 line 400");
+  }
+  EXPECT_EQ(sink.texts(), std::vector<std::string>{});
+}
+
+// A read that fails while the file is laid out in the background ends the
+// layout where it failed, and is said once, as printing says it.
+TEST_F(PreviewDocumentTest, AReadFailingInTheLayoutIsReportedOnce) {
+  AddFile("/src/long.c", Lines(1, 2000));
+  Select("/src/long.c");
+  seam.fail_read_after = 9000;
+  std::unique_ptr<PreviewDocument> document = Open();
+  ASSERT_NE(document, nullptr);
+  EXPECT_THAT(sink.texts(), ::testing::ElementsAre("Error reading file /src/long.c"));
+  EXPECT_FALSE(document->Update());
+  // 9000 bytes hold lines 1 to 911, the last without its line end.
+  const device::PreviewPage& last = document->Page(document->page_count());
+  ASSERT_FALSE(last.runs.empty());
+  EXPECT_EQ(last.runs.back().text, " 911 line 911");
+  EXPECT_EQ(sink.texts().size(), 1u);
 }
 
 // An entry that cannot be printed cannot be previewed, with the message

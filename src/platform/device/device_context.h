@@ -24,6 +24,12 @@ inline constexpr int HORZRES = 8;      // printable width in pixels
 inline constexpr int VERTRES = 10;     // printable height in pixels
 inline constexpr int LOGPIXELSX = 88;  // pixels per inch across
 inline constexpr int LOGPIXELSY = 90;  // pixels per inch down
+// The paper, and where the printable area begins on it, in pixels; 0 from a
+// driver that knows no paper beyond its printable area.
+inline constexpr int PHYSICALWIDTH = 110;
+inline constexpr int PHYSICALHEIGHT = 111;
+inline constexpr int PHYSICALOFFSETX = 112;
+inline constexpr int PHYSICALOFFSETY = 113;
 
 // Font types reported by EnumFonts.
 inline constexpr int RASTER_FONTTYPE = 1;

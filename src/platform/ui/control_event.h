@@ -41,6 +41,8 @@ enum class ControlEvent {
   kEntryPrevious,
   kEntryNext,
   kRefresh,
+  // A timer of the window came due (SetTimer).
+  kTimer,
 };
 
 }  // namespace lw::ui

@@ -109,14 +109,19 @@ class Window {
   virtual int GetFocusItem() const = 0;
   // At most `limit` characters can be typed in an edit field or combo box.
   virtual void LimitText(int id, int limit) = 0;
-  // The page a page view shows: its drawing calls on a printable area of
-  // `width` x `height` twips (an empty page for none), and its scale.
-  // Windows without page views ignore them.
-  virtual void ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
-                        std::int32_t height) {
-    (void)id, (void)page, (void)width, (void)height;
+  // The page a page view shows: its drawing calls on the printable area of
+  // `sheet` (an empty page for none), and its scale. Windows without page
+  // views ignore them.
+  virtual void ShowPage(int id, const device::PreviewPage& page,
+                        const device::PreviewSheet& sheet) {
+    (void)id, (void)page, (void)sheet;
   }
   virtual void SetPageZoom(int id, PageZoom zoom) { (void)id, (void)zoom; }
+  // WM_TIMER: sends command `id` with kTimer to the procedure every
+  // `interval` (a new interval replaces the old) until KillTimer(id).
+  // Windows without timers ignore them.
+  virtual void SetTimer(int id, std::chrono::milliseconds interval) { (void)id, (void)interval; }
+  virtual void KillTimer(int id) { (void)id; }
 
   // The window's menu (the main window's; others have none).
   virtual void EnableMenuItem(int id, bool enable) = 0;

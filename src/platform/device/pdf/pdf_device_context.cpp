@@ -219,6 +219,14 @@ int PdfDeviceContext::GetDeviceCaps(int index) const {
     case LOGPIXELSX:
     case LOGPIXELSY:
       return kPdfDevicePixelsPerInch;
+    case PHYSICALWIDTH:
+      return ToTwips(page_size_.width);
+    case PHYSICALHEIGHT:
+      return ToTwips(page_size_.height);
+    case PHYSICALOFFSETX:
+      return borders_.left;
+    case PHYSICALOFFSETY:
+      return borders_.top;
     default:
       return 0;
   }

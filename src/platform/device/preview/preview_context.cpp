@@ -11,6 +11,30 @@ int PreviewContext::GetDeviceCaps(int index) const {
   return printer_->GetDeviceCaps(index);
 }
 
+PreviewSheet PreviewContext::sheet() const {
+  const int across = GetDeviceCaps(LOGPIXELSX);
+  const int down = GetDeviceCaps(LOGPIXELSY);
+  auto twips = [](int pixels, int per_inch) {
+    return per_inch > 0 ? static_cast<std::int32_t>(std::int64_t{pixels} * 1440 / per_inch)
+                        : pixels;
+  };
+  PreviewSheet sheet;
+  sheet.printable_width = twips(GetDeviceCaps(HORZRES), across);
+  sheet.printable_height = twips(GetDeviceCaps(VERTRES), down);
+  sheet.printable_x = twips(GetDeviceCaps(PHYSICALOFFSETX), across);
+  sheet.printable_y = twips(GetDeviceCaps(PHYSICALOFFSETY), down);
+  sheet.width = twips(GetDeviceCaps(PHYSICALWIDTH), across);
+  sheet.height = twips(GetDeviceCaps(PHYSICALHEIGHT), down);
+  // The printable area lies on the paper; else the paper is not known.
+  if (sheet.width < sheet.printable_x + sheet.printable_width ||
+      sheet.height < sheet.printable_y + sheet.printable_height) {
+    sheet.width = sheet.printable_width;
+    sheet.height = sheet.printable_height;
+    sheet.printable_x = sheet.printable_y = 0;
+  }
+  return sheet;
+}
+
 int PreviewContext::SelectFont(const LogFont& font) {
   printer_->SetMapMode(GetMapMode());
   const int selected = printer_->SelectFont(font);

@@ -40,6 +40,17 @@ struct PreviewPage {
   std::vector<PreviewRun> runs;
 };
 
+// The sheet of paper a page is printed on, in twips: its size, and the
+// printable area's place and size on it (runs are placed from its top left).
+struct PreviewSheet {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::int32_t printable_x = 0;
+  std::int32_t printable_y = 0;
+  std::int32_t printable_width = 0;
+  std::int32_t printable_height = 0;
+};
+
 class PreviewContext : public DeviceContext {
  public:
   // `printer` is the information context whose answers the preview gives.
@@ -65,6 +76,9 @@ class PreviewContext : public DeviceContext {
   const PreviewPage& page() const { return page_; }
   // Drops every page kept, the open one too.
   void ClearPages();
+  // The printer's paper and printable area. A printer that gives no paper
+  // prints on a sheet the size of its printable area.
+  PreviewSheet sheet() const;
 
  private:
   PreviewRun& AddRun(std::int32_t x, std::int32_t y, std::string_view text);

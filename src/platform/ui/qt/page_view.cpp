@@ -20,24 +20,37 @@ class PageView::Sheet final : public QWidget {
   explicit Sheet(QWidget* parent) : QWidget(parent) {}
 
   device::PreviewPage page;
-  std::int32_t width = 0;  // twips
-  std::int32_t height = 0;
-  double scale = 0;  // pixels per twip
+  device::PreviewSheet sheet;  // twips
+  double scale = 0;            // pixels per twip
 
  protected:
+  // The whole sheet of paper, white, with the printable area where the
+  // printer puts it, its edge marked in light gray; the text is kept to it.
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
-    const QRectF sheet(kBorder, kBorder, width * scale, height * scale);
-    painter.fillRect(sheet, Qt::white);
+    const QRectF paper(kBorder, kBorder, sheet.width * scale, sheet.height * scale);
+    painter.fillRect(paper, Qt::white);
     painter.setPen(Qt::black);
-    painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
-    painter.setClipRect(sheet);
+    painter.drawRect(paper.adjusted(-1, -1, 0, 0));
+    const QRectF printable(Origin(),
+                           QSizeF(sheet.printable_width * scale, sheet.printable_height * scale));
+    if (printable != paper) {
+      painter.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 0, Qt::DotLine));
+      painter.drawRect(printable);
+    }
+    painter.setPen(Qt::black);
+    painter.setClipRect(printable);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const device::PreviewRun& run : page.runs) DrawRun(painter, run);
   }
 
  private:
+  // The printable area's top left corner, in pixels.
+  QPointF Origin() const {
+    return {kBorder + sheet.printable_x * scale, kBorder + sheet.printable_y * scale};
+  }
+
   // Each character in its own cell, as the printer places it.
   void DrawRun(QPainter& painter, const device::PreviewRun& run) {
     QFont font(QString::fromStdString(run.font.lfFaceName));
@@ -50,11 +63,12 @@ class PageView::Sheet final : public QWidget {
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(std::abs(run.font.lfHeight) * scale))));
     painter.setFont(font);
-    const double baseline = kBorder + (run.y + run.ascent) * scale;
+    const QPointF origin = Origin();
+    const double baseline = origin.y() + (run.y + run.ascent) * scale;
     auto draw = [&](double cell, char32_t code) {
       if (code == U' ') return;
       const QString text = QString::fromUcs4(&code, 1);
-      painter.drawText(QPointF(kBorder + (run.x + cell * run.advance) * scale, baseline), text);
+      painter.drawText(QPointF(origin.x() + (run.x + cell * run.advance) * scale, baseline), text);
     };
     if (!run.has_cells) {
       for (std::size_t i = 0; i < run.text.size(); ++i) {
@@ -147,10 +161,9 @@ void PageView::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(event)) QScrollArea::keyPressEvent(event);
 }
 
-void PageView::ShowPage(const device::PreviewPage& page, std::int32_t width, std::int32_t height) {
+void PageView::ShowPage(const device::PreviewPage& page, const device::PreviewSheet& sheet) {
   sheet_->page = page;
-  sheet_->width = width;
-  sheet_->height = height;
+  sheet_->sheet = sheet;
   Layout();
   sheet_->update();
 }
@@ -159,14 +172,18 @@ const device::PreviewPage& PageView::page() const {
   return sheet_->page;
 }
 
+const device::PreviewSheet& PageView::sheet() const {
+  return sheet_->sheet;
+}
+
 void PageView::SetZoom(PageZoom zoom) {
   zoom_ = zoom;
   Layout();
 }
 
 void PageView::Layout() {
-  const double width = std::max(1, sheet_->width);
-  const double height = std::max(1, sheet_->height);
+  const double width = std::max(1, sheet_->sheet.width);
+  const double height = std::max(1, sheet_->sheet.height);
   const QSize room = viewport()->size() - QSize(2 * kBorder, 2 * kBorder);
   switch (zoom_.fit) {
     case PageZoom::Fit::kPage:

@@ -1,6 +1,7 @@
 // The page view control: a printed page as the print preview keeps it, its
-// text runs drawn on the cell grid the printer's metrics give, on a white
-// sheet the size of the printable area, scaled to fit or by a percentage.
+// text runs drawn on the cell grid the printer's metrics give, in the
+// printable area of a white sheet of the printer's paper, scaled to fit or by
+// a percentage.
 // Its keys and wheel are reported, not acted on: the window's procedure
 // decides which page shows.
 #pragma once
@@ -21,11 +22,12 @@ class PageView final : public QScrollArea {
   // Where the keys (the view's, and those its window's other controls
   // leave) and the wheel go.
   void SetNotify(std::function<void(ControlEvent)> notify);
-  void ShowPage(const device::PreviewPage& page, std::int32_t width, std::int32_t height);
+  void ShowPage(const device::PreviewPage& page, const device::PreviewSheet& sheet);
   void SetZoom(PageZoom zoom);
-  // Pixels per twip as shown now, and the page shown.
+  // Pixels per twip as shown now, and the page and sheet shown.
   double scale() const { return scale_; }
   const device::PreviewPage& page() const;
+  const device::PreviewSheet& sheet() const;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;

@@ -428,12 +428,27 @@ void QtWindow::LimitText(int id, int limit) {
   }
 }
 
-void QtWindow::ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
-                        std::int32_t height) {
+void QtWindow::ShowPage(int id, const device::PreviewPage& page,
+                        const device::PreviewSheet& sheet) {
   Control* control = Find(id);
   if (auto* view = control ? dynamic_cast<PageView*>(control->widget) : nullptr) {
-    view->ShowPage(page, width, height);
+    view->ShowPage(page, sheet);
   }
+}
+
+void QtWindow::SetTimer(int id, std::chrono::milliseconds interval) {
+  QPointer<QTimer>& timer = timers_[id];
+  if (!timer) {
+    timer = new QTimer(top_);
+    QObject::connect(timer, &QTimer::timeout, top_,
+                     [this, id] { Deliver(id, ControlEvent::kTimer); });
+  }
+  timer->start(interval);
+}
+
+void QtWindow::KillTimer(int id) {
+  const auto found = timers_.find(id);
+  if (found != timers_.end() && found->second) found->second->stop();
 }
 
 void QtWindow::SetPageZoom(int id, PageZoom zoom) {

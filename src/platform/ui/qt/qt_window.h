@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -62,9 +64,11 @@ class QtWindow final : public Window {
   void SetFocusItem(int id) override;
   int GetFocusItem() const override;
   void LimitText(int id, int limit) override;
-  void ShowPage(int id, const device::PreviewPage& page, std::int32_t width,
-                std::int32_t height) override;
+  void ShowPage(int id, const device::PreviewPage& page,
+                const device::PreviewSheet& sheet) override;
   void SetPageZoom(int id, PageZoom zoom) override;
+  void SetTimer(int id, std::chrono::milliseconds interval) override;
+  void KillTimer(int id) override;
   ListControl& list(int id) override;
 
   void EnableMenuItem(int id, bool enable) override;
@@ -135,6 +139,7 @@ class QtWindow final : public Window {
   std::vector<QButtonGroup*> radio_groups_;
   QObject* key_filter_ = nullptr;
   std::map<int, QAction*> menu_actions_;
+  std::map<int, QPointer<QTimer>> timers_;  // by SetTimer's id, owned by top_
   std::vector<QMenu*> menus_;
   NullList null_list_;
   bool menu_bar_enabled_ = true;

@@ -5,6 +5,7 @@
 #include "pdf_test_support.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/device/pdf/folder_destination.h"
+#include "platform/device/preview/preview_context.h"
 
 namespace lw::device::testing {
 namespace {
@@ -55,6 +56,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 CustomPage{12240, 15840, {100, 200, 300, 400}}},
                                11840,
                                15240}));
+
+struct SheetCase {
+  PdfPageSettings settings;
+  PreviewSheet sheet;
+};
+
+class PaperSheetTest : public ::testing::TestWithParam<SheetCase> {};
+
+// The preview's sheet is the whole paper, with the printable area where the
+// page's border (or a printer's own margins) puts it.
+TEST_P(PaperSheetTest, IsThePaperWithThePrintableAreaOnIt) {
+  const SheetCase& c = GetParam();
+  PreviewContext preview(CreatePdfDeviceContext("/nonexistent", true, c.settings));
+  const PreviewSheet sheet = preview.sheet();
+  EXPECT_EQ(sheet.width, c.sheet.width);
+  EXPECT_EQ(sheet.height, c.sheet.height);
+  EXPECT_EQ(sheet.printable_x, c.sheet.printable_x);
+  EXPECT_EQ(sheet.printable_y, c.sheet.printable_y);
+  EXPECT_EQ(sheet.printable_width, c.sheet.printable_width);
+  EXPECT_EQ(sheet.printable_height, c.sheet.printable_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PaperSheetTest,
+    ::testing::Values(SheetCase{Paper(PaperSize::kA4, Orientation::kPortrait, 360),
+                                {11906, 16838, 360, 360, 11186, 16118}},
+                      SheetCase{Paper(PaperSize::kLetter, Orientation::kLandscape, 720),
+                                {15840, 12240, 720, 720, 14400, 10800}},
+                      SheetCase{Paper(PaperSize::kA5, Orientation::kPortrait, 0),
+                                {8391, 11906, 0, 0, 8391, 11906}},
+                      SheetCase{{PaperSize::kA3, Orientation::kLandscape, 360,
+                                 CustomPage{12240, 15840, {100, 200, 300, 400}}},
+                                {12240, 15840, 100, 200, 11840, 15240}}));
 
 TEST(PdfPageSettingsTest, DefaultsToAQuarterInchBorderOnA4OrLetter) {
   PdfPageSettings settings = DefaultPdfPageSettings();
