@@ -143,15 +143,23 @@ PdfCidFont& PdfDocument::CidFontFor(const PdfFace& face) {
   return *cid_fonts_.back().second;
 }
 
+const std::string& PdfDocument::FontOperatorFor(const PdfFontResource& font, std::int32_t size) {
+  for (const FontOperator& known : font_operators_) {
+    if (known.font == &font && known.size == size) return known.text;
+  }
+  std::string text = "/";
+  text += font.resource_name();
+  text += ' ';
+  AppendTwipsAsPoints(text, size);
+  text += " Tf\n";
+  return font_operators_.emplace_back(FontOperator{&font, size, std::move(text)}).text;
+}
+
 void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
                                double advance, double scale) {
   if (&font != page_font_ || size != page_font_size_) {
     CloseString();
-    content_ += '/';
-    content_ += font.resource_name();
-    content_ += ' ';
-    AppendTwipsAsPoints(content_, size);
-    content_ += " Tf\n";
+    content_ += FontOperatorFor(font, size);
     page_font_ = &font;
     page_font_size_ = size;
   }

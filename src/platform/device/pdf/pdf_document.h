@@ -139,6 +139,8 @@ class PdfDocument {
   // glyphs' own advance in thousandths of an em.
   void SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width, double advance,
                     double scale);
+  // The operator that selects `font` at `size` (twips).
+  const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
   // Strokes or slants what is drawn next, writing the operators of what
   // changes.
   void SetSynthesis(const Synthesis& synthesis, std::int32_t size);
@@ -250,6 +252,14 @@ class PdfDocument {
   std::string content_;
   PdfFontResource* page_font_ = nullptr;
   std::int32_t page_font_size_ = 0;
+  // Each font and size's font operator, written out once: a highlighted
+  // line changes font at every style.
+  struct FontOperator {
+    const PdfFontResource* font;
+    std::int32_t size;
+    std::string text;
+  };
+  std::vector<FontOperator> font_operators_;
   double char_space_ = 0;
   double scale_ = 100;
   std::int32_t leading_ = 0;
