@@ -71,18 +71,45 @@ std::optional<std::vector<std::uint8_t>> SubsetFontProgram(const PdfFace& face,
   return bytes;
 }
 
-std::optional<GlyphSubset> SubsetGlyphs(const PdfFace& face,
-                                        std::span<const std::uint32_t> glyphs) {
-  if (!face.embedded() || !face.hb_face()) return std::nullopt;
-  InputPtr input = NewInput();
-  if (!input) return std::nullopt;
-  hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());
-  for (std::uint32_t glyph : glyphs) hb_set_add(glyph_set, glyph);
+namespace {
+
+// The plan of a subset of `face` that keeps `glyphs`, found from the
+// characters they were drawn for where each of those leads to its glyph.
+PlanPtr GlyphPlan(const PdfFace& face, std::span<const std::uint32_t> glyphs,
+                  std::span<const char32_t> characters) {
   // The character codes of a CFF CID font are its glyph numbers, which the
   // pages were written with: they must stay.
   const bool cff = face.font().format == fonts::FontFormat::kCff;
-  if (cff) hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
-  PlanPtr plan(hb_subset_plan_create_or_fail(face.hb_face(), input.get()));
+  for (const bool by_characters : {true, false}) {
+    if (by_characters && characters.size() != glyphs.size()) continue;
+    InputPtr input = NewInput();
+    if (!input) return nullptr;
+    if (cff) hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
+    if (by_characters) {
+      hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
+      for (char32_t c : characters) hb_set_add(unicodes, c);
+    } else {
+      hb_set_t* glyph_set = hb_subset_input_glyph_set(input.get());
+      for (std::uint32_t glyph : glyphs) hb_set_add(glyph_set, glyph);
+    }
+    PlanPtr plan(hb_subset_plan_create_or_fail(face.hb_face(), input.get()));
+    if (!plan) return nullptr;
+    if (!by_characters) return plan;
+    const hb_map_t* old_to_new = hb_subset_plan_old_to_new_glyph_mapping(plan.get());
+    bool kept = true;
+    for (std::uint32_t glyph : glyphs)
+      kept = kept && hb_map_get(old_to_new, glyph) != HB_MAP_VALUE_INVALID;
+    if (kept) return plan;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<GlyphSubset> SubsetGlyphs(const PdfFace& face, std::span<const std::uint32_t> glyphs,
+                                        std::span<const char32_t> characters) {
+  if (!face.embedded() || !face.hb_face()) return std::nullopt;
+  PlanPtr plan = GlyphPlan(face, glyphs, characters);
   if (!plan) return std::nullopt;
   FacePtr subset(hb_subset_plan_execute_or_fail(plan.get()));
   if (!subset) return std::nullopt;

@@ -23,10 +23,16 @@ std::optional<std::vector<std::uint8_t>> SubsetFontProgram(const PdfFace& face,
 // A program with the glyphs a CID-keyed font drew, and where each went: a
 // TrueType subset numbers its glyphs anew (`new_glyphs` gives the new
 // number of each glyph asked for, in order), a CFF one keeps their numbers.
+// `characters` holds the character each glyph was drawn for, in the same
+// order: the subset is planned from those, which costs a few look-ups in
+// the face's character map instead of a pass over the whole of it, and
+// from the glyphs themselves only when a character does not lead to its
+// glyph.
 struct GlyphSubset {
   std::vector<std::uint8_t> program;
   std::vector<std::uint32_t> new_glyphs;
 };
-std::optional<GlyphSubset> SubsetGlyphs(const PdfFace& face, std::span<const std::uint32_t> glyphs);
+std::optional<GlyphSubset> SubsetGlyphs(const PdfFace& face, std::span<const std::uint32_t> glyphs,
+                                        std::span<const char32_t> characters);
 
 }  // namespace lw::device

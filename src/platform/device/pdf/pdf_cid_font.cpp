@@ -91,7 +91,10 @@ bool PdfCidFont::Write(PdfWriter& writer, PageCompressor& compressor, int) const
   std::sort(glyphs.begin(), glyphs.end());
   std::optional<fonts::FontDescription> description =
       fonts::ReadFontDescription(face().bytes(), face().index(), {});
-  std::optional<GlyphSubset> subset = SubsetGlyphs(face(), glyphs);
+  std::vector<char32_t> characters;
+  characters.reserve(glyphs.size());
+  for (std::uint32_t glyph : glyphs) characters.push_back(text_[glyph]);
+  std::optional<GlyphSubset> subset = SubsetGlyphs(face(), glyphs, characters);
   if (!description || !subset) return false;
 
   const fonts::FixedPitchFont& font = face().font();
