@@ -1,6 +1,8 @@
 #include "platform/unicode_width.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "platform/unicode_tables.h"
 #include "platform/utf8.h"
@@ -17,9 +19,21 @@ std::uint8_t LookUpWidth(char32_t code) {
 }
 
 const std::uint8_t* PlaneWidths() {
+  // Filled range by range, marks last since a mark inside a wide block
+  // stays a mark: one pass over the plane instead of a search per entry.
   static const std::array<std::uint8_t, 0x10000> widths = [] {
-    std::array<std::uint8_t, 0x10000> table{};
-    for (char32_t code = 0; code < table.size(); ++code) table[code] = LookUpWidth(code);
+    std::array<std::uint8_t, 0x10000> table;
+    table.fill(1);
+    const auto set = [&table](std::span<const unicode::CodePointRange> ranges, std::uint8_t width) {
+      for (const unicode::CodePointRange& range : ranges) {
+        if (range.first >= table.size()) break;
+        const char32_t last = std::min<char32_t>(range.last, table.size() - 1);
+        std::fill(table.begin() + range.first, table.begin() + last + 1, width);
+      }
+    };
+    set(unicode::WideRanges(), 2);
+    set(unicode::MarkRanges(), 0);
+    std::fill(table.begin() + 0x200B, table.begin() + 0x200D + 1, 0);
     return table;
   }();
   return widths.data();

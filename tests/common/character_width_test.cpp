@@ -26,6 +26,16 @@ TEST(CharacterWidth, FollowsEastAsianWidthAndGeneralCategory) {
   }
 }
 
+// The table of the Basic Multilingual Plane is built apart from the look-up
+// in the Unicode ranges that the other planes use: they must agree.
+TEST(CharacterWidth, PlaneTableAgreesWithTheRanges) {
+  const std::uint8_t* plane = width_detail::PlaneWidths();
+  for (char32_t code = 0; code < 0x10000; ++code) {
+    ASSERT_EQ(plane[code], width_detail::LookUpWidth(code))
+        << std::hex << static_cast<unsigned>(code);
+  }
+}
+
 TEST(CharacterWidth, TextIsMeasuredAndCutBetweenCharacters) {
   const std::string text =
       "a\xe6\xbc\xa2"
