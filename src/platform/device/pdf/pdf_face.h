@@ -1,8 +1,9 @@
 // A face as the PDF documents of one device context draw it. A font file's
-// bytes are read once, when the face is first selected or needed, and
+// bytes are mapped once, when the face is first selected or needed, and
 // everything after comes from those bytes: the metrics the listing is laid
 // out with, the glyphs looked up, the subset embedded at the end of each
-// document. A font file replaced or removed meanwhile changes nothing.
+// document. A font file replaced by a new one or removed meanwhile changes
+// nothing.
 #pragma once
 
 #include <array>
@@ -42,7 +43,7 @@ class PdfFace {
 
   const fonts::FixedPitchFont& font() const { return font_; }
   bool embedded() const { return font_.format != fonts::FontFormat::kBaseFont; }
-  std::span<const std::uint8_t> bytes() const { return bytes_; }
+  std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
   unsigned index() const { return index_; }
   hb_face_t* hb_face() const { return hb_face_; }
 
@@ -63,7 +64,8 @@ class PdfFace {
   bool Load(std::string& reason);
 
   fonts::FixedPitchFont font_;
-  std::vector<std::uint8_t> bytes_;
+  const std::uint8_t* data_ = nullptr;  // the file's bytes, mapped
+  std::size_t size_ = 0;
   unsigned index_ = 0;
   hb_blob_t* hb_blob_ = nullptr;
   hb_face_t* hb_face_ = nullptr;
