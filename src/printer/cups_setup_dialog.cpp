@@ -20,6 +20,20 @@ using device::cups::kReverseLandscape;
 
 constexpr const char* kOneSided = "one-sided";
 
+// The choices of "Pages per sheet", in the order the box lists them.
+constexpr int kPagesPerSheet[] = {1, 2, 4};
+
+// Copies typed as a whole number from 1 to kMaxCupsCopies; none else.
+std::optional<int> CopiesFrom(const std::string& text) {
+  if (text.empty() || text.size() > 4 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  const int copies = std::stoi(text);
+  if (copies < 1 || copies > device::cups::kMaxCupsCopies) return std::nullopt;
+  return copies;
+}
+
 // The words for an IPP sides value; the value itself for one we have none
 // for.
 std::string SidesName(const std::string& sides) {
@@ -41,8 +55,8 @@ bool Takes(const CupsSetup& setup, int orientation) {
 
 }  // namespace
 
-CupsSetupProcedure::CupsSetupProcedure(std::string queue, CupsSetup& setup)
-    : queue_(std::move(queue)), setup_(setup) {}
+CupsSetupProcedure::CupsSetupProcedure(MessageSink& sink, std::string queue, CupsSetup& setup)
+    : sink_(sink), queue_(std::move(queue)), setup_(setup) {}
 
 bool CupsSetupProcedure::init(ui::Window& dialog) {
   dialog.item(kCupsQueue).set_text(queue_);
@@ -68,6 +82,14 @@ bool CupsSetupProcedure::init(ui::Window& dialog) {
   }
   dialog.item(kCupsSides).enable(two_sided);
 
+  dialog.item(kCupsCopies).set_text(std::to_string(setup_.copies));
+  ui::ListControl& sheets = dialog.list(kCupsPagesPerSheet);
+  for (int pages : kPagesPerSheet) {
+    sheets.AddItem({std::to_string(pages), {}, static_cast<std::uint32_t>(pages)});
+    if (pages == setup_.number_up) sheets.SetCurSel(sheets.GetCount() - 1);
+  }
+  if (!sheets.GetCurSel()) sheets.SetCurSel(0);
+
   landscape_at_open_ = setup_.orientation == kLandscape || setup_.orientation == kReverseLandscape;
   dialog.CheckRadioButton(kCupsPortrait, kCupsLandscape,
                           landscape_at_open_ ? kCupsLandscape : kCupsPortrait);
@@ -79,8 +101,7 @@ bool CupsSetupProcedure::init(ui::Window& dialog) {
 bool CupsSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   switch (id) {
     case kIdOk:
-      Ok(dialog);
-      dialog.EndDialog(1);
+      if (Ok(dialog)) dialog.EndDialog(1);
       return true;
     case kIdCancel:
       dialog.EndDialog(0);
@@ -90,7 +111,18 @@ bool CupsSetupProcedure::command(ui::Window& dialog, int id, ui::ControlEvent) {
   }
 }
 
-void CupsSetupProcedure::Ok(ui::Window& dialog) {
+bool CupsSetupProcedure::Ok(ui::Window& dialog) {
+  const std::optional<int> copies = CopiesFrom(dialog.item(kCupsCopies).text());
+  if (!copies) {
+    MessageBeep(sink_);
+    ReportMessage(sink_, nullptr, kMsgCopiesInvalid, nullptr, TaskModal(MessageIcon::kWarning));
+    dialog.item(kCupsCopies).focus();
+    return false;
+  }
+  setup_.copies = *copies;
+  if (std::optional<std::uint32_t> pages = dialog.list(kCupsPagesPerSheet).GetCurSelData()) {
+    setup_.number_up = static_cast<int>(*pages);
+  }
   ui::ListControl& papers = dialog.list(kCupsPaper);
   if (std::optional<std::uint32_t> media = papers.GetCurSelData()) {
     setup_.media = setup_.media_supported[*media];
@@ -102,10 +134,12 @@ void CupsSetupProcedure::Ok(ui::Window& dialog) {
   // An orientation left as it was keeps its exact value (a reversed one).
   const bool landscape = dialog.check(kCupsLandscape).checked();
   if (landscape != landscape_at_open_) setup_.orientation = landscape ? kLandscape : kPortrait;
+  return true;
 }
 
-int EditCupsSetup(ui::Window* owner, const std::string& queue, CupsSetup& setup) {
-  CupsSetupProcedure procedure(queue, setup);
+int EditCupsSetup(ui::Window* owner, MessageSink& sink, const std::string& queue,
+                  CupsSetup& setup) {
+  CupsSetupProcedure procedure(sink, queue, setup);
   return ui::RunDialog(kStrCupsSetupDlg, owner, procedure) == 1 ? 1 : 0;
 }
 

@@ -13,8 +13,8 @@ void InstallDriverSetups(MessageSink& sink) {
     return RunPdfSetup(static_cast<ui::Window*>(owner), sink, device, port);
   });
   device::cups::SetCupsSetupEditor(
-      [](void* owner, const std::string& queue, device::cups::CupsSetup& setup) {
-        return EditCupsSetup(static_cast<ui::Window*>(owner), queue, setup);
+      [&sink](void* owner, const std::string& queue, device::cups::CupsSetup& setup) {
+        return EditCupsSetup(static_cast<ui::Window*>(owner), sink, queue, setup);
       });
   device::cups::SetCupsSetupReporter(
       [&sink](device::cups::CupsSetupFailure failure, const std::string& queue) {

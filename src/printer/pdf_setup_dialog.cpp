@@ -23,6 +23,9 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// The choices of "Pages per sheet", in the order the box lists them.
+constexpr int kPagesPerSheet[] = {1, 2, 4};
+
 // Twips as inches, with no more decimals than it needs ("0.25", "1", "0").
 std::string InchesText(std::int32_t twips) {
   char text[32];
@@ -84,6 +87,11 @@ bool PdfSetupProcedure::init(ui::Window& dialog) {
       kPdfPortrait, kPdfLandscape,
       settings_.orientation == device::Orientation::kLandscape ? kPdfLandscape : kPdfPortrait);
   dialog.item(kPdfBorder).set_text(InchesText(settings_.border));
+  ui::ListControl& sheets = dialog.list(kPdfPagesPerSheet);
+  for (int pages : kPagesPerSheet) {
+    sheets.AddItem({std::to_string(pages), {}, static_cast<std::uint32_t>(pages)});
+    if (pages == settings_.pages_per_sheet) sheets.SetCurSel(sheets.GetCount() - 1);
+  }
   dialog.item(kPdfFolder).set_text(folder_);
   return true;
 }
@@ -130,6 +138,9 @@ bool PdfSetupProcedure::Ok(ui::Window& dialog) {
   chosen.orientation = dialog.check(kPdfLandscape).checked() ? device::Orientation::kLandscape
                                                              : device::Orientation::kPortrait;
   chosen.border = *border;
+  if (std::optional<std::uint32_t> pages = dialog.list(kPdfPagesPerSheet).GetCurSelData()) {
+    chosen.pages_per_sheet = static_cast<int>(*pages);
+  }
   if (!device::SavePdfDeviceSettings(device_, chosen, *folder)) {
     ReportSettingsNotSaved(sink_, device::DeviceSettingsPath());
     return true;

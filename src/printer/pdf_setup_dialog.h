@@ -1,5 +1,6 @@
 // The PDF printer's set-up (PDF_SETUP_DLG): paper, orientation, the
-// unprintable border and the output folder, kept in devices.ini.
+// unprintable border, pages per sheet (1, 2 or 4) and the output folder,
+// kept in devices.ini.
 #pragma once
 
 #include <string>

@@ -78,7 +78,11 @@ TEST_F(CupsSetupTest, ValueTheQueueDoesNotTakeIsNotSaved) {
   bad_media.media = "iso_a3_297x420mm";
   CupsSetup bad_sides = setup;
   bad_sides.sides = "sideways";
-  for (const CupsSetup& bad : {bad_media, bad_sides}) {
+  CupsSetup no_copies = setup;
+  no_copies.copies = 0;
+  CupsSetup three_up = setup;
+  three_up.number_up = 3;
+  for (const CupsSetup& bad : {bad_media, bad_sides, no_copies, three_up}) {
     EXPECT_EQ(SaveCupsSetup(kA4Queue, bad), 0);
   }
   EXPECT_FALSE(std::filesystem::exists(LpoptionsFile()));

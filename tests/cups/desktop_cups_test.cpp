@@ -103,6 +103,38 @@ TEST_F(DesktopCups, TheSetUpSavesLetterAndLandscapeAsTheUsersOptions) {
   EXPECT_EQ(saved.find("Default"), std::string::npos) << saved;
 }
 
+TEST_F(DesktopCups, TheSetUpSavesCopiesAndPagesPerSheetAsTheUsersOptions) {
+  Start();
+  ThroughPrinterSetup([&](ui::Window& cups) {
+    EXPECT_EQ(cups.GetItemText(kCupsCopies), "1");
+    EXPECT_EQ(cups.GetItemText(kCupsPagesPerSheet), "1");
+    for (const char* bad : {"0", "", "x", "10000", "-2"}) {
+      sink.clear();
+      TypeInto(cups, kCupsCopies, bad);
+      Click(cups, kIdOk);
+      EXPECT_TRUE(Visible(cups)) << bad;
+      EXPECT_EQ(sink.texts(), std::vector<std::string>{"Copies must be a number\nfrom 1 to 9999"})
+          << bad;
+      EXPECT_EQ(cups.GetFocusItem(), kCupsCopies) << bad;
+    }
+    sink.clear();
+    TypeInto(cups, kCupsCopies, "3");
+    PickComboRow(cups, kCupsPagesPerSheet, 1);
+    Click(cups, kIdOk);
+  });
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  std::string saved = ReadFile(LpoptionsFile());
+  EXPECT_NE(saved.find(" copies=3"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(" number-up=2"), std::string::npos) << saved;
+
+  // Shown again as saved, and carried by the next job.
+  ThroughPrinterSetup([&](ui::Window& cups) {
+    EXPECT_EQ(cups.GetItemText(kCupsCopies), "3");
+    EXPECT_EQ(cups.GetItemText(kCupsPagesPerSheet), "2");
+    Click(cups, kIdCancel);
+  });
+}
+
 TEST_F(DesktopCups, CancelInTheSetUpSavesNothing) {
   Start();
   ThroughPrinterSetup([&](ui::Window& cups) {

@@ -161,6 +161,23 @@ TEST_F(PrintOptions, EveryFileOfOnePdfStartsOnASheetOfItsOwn) {
   EXPECT_EQ(entered, (std::vector<int>{1, 3})) << json;
 }
 
+// The PDF printer's set-up in devices.ini puts pages on sheets for every
+// run; -U takes its place for one.
+TEST_F(PrintOptions, ThePrintersPagesPerSheetHoldUnlessTheCommandSaysOtherwise) {
+  WriteFile(fs::path(env.config_dir) / "devices.ini",
+            "[PDF,PDF Printer]\npaper=A4\npages_per_sheet=2\n");
+  using Pages = std::vector<std::vector<int>>;
+  const fs::path out = root.path() / "folder";
+  fs::create_directories(out);
+  RunResult r = RunProgram({"-q", "--pdf=" + out.string(), "three.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<Sheet> sheets = Sheets(out / "three.c.pdf");
+  EXPECT_EQ(PagesBySheet(sheets), (Pages{{1, 2}, {3}}));
+  EXPECT_EQ(sheets[0].size, kA4Across);
+  EXPECT_EQ(PagesBySheet(Print({"-U", "1", "three.c"})), (Pages{{1}, {2}, {3}}));
+  EXPECT_EQ(PagesBySheet(Print({"-U", "4", "three.c"})), (Pages{{1, 2, 3}}));
+}
+
 TEST_F(PrintOptions, PaperThePdfPrinterHasNotAndRangesBeyondTheDocument) {
   RunResult r = RunProgram({"-o", pdf.string(), "--paper=B5", "three.c"}, env, dir);
   EXPECT_EQ(r.status, 2);

@@ -55,6 +55,23 @@ TEST_F(PdfDeviceSettingsTest, SavedSettingsReadBackPerDevice) {
   EXPECT_FALSE(std::filesystem::exists(ini()));
 }
 
+TEST_F(PdfDeviceSettingsTest, PagesPerSheetAreKeptWhenNotOne) {
+  PdfPageSettings settings{PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt};
+  for (int pages : {2, 4, 1}) {
+    settings.pages_per_sheet = pages;
+    ASSERT_EQ(SavePdfDeviceSettings("PDF Printer", settings), 1);
+    EXPECT_EQ(ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, pages);
+  }
+  EXPECT_EQ(ReadFile(devices_ini()).find("pages_per_sheet"), std::string::npos);
+  settings.pages_per_sheet = 3;
+  EXPECT_EQ(SavePdfDeviceSettings("PDF Printer", settings), 0);
+
+  for (const char* bad : {"3", "0", "2x", "", "-2"}) {
+    WriteFile(devices_ini(), std::string("[PDF,PDF Printer]\npages_per_sheet=") + bad + "\n");
+    EXPECT_EQ(ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, 1) << bad;
+  }
+}
+
 TEST_F(PdfDeviceSettingsTest, BadValuesTakeTheirDefaultsOneByOne) {
   const PdfPageSettings defaults = DefaultPdfPageSettings();
   struct Case {

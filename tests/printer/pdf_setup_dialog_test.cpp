@@ -69,6 +69,29 @@ TEST_F(PdfSetupTest, OkWritesThePrintersSectionAndMakesTheFolder) {
                 chosen + "\"\n");
 }
 
+TEST_F(PdfSetupTest, PagesPerSheetAreOfferedSavedAndShownAgain) {
+  std::vector<std::string> offered;
+  InDialog([&](ui::Window& dialog) {
+    EXPECT_EQ(dialog.GetItemText(kPdfPagesPerSheet), "1");
+    ui::ListControl& list = dialog.list(kPdfPagesPerSheet);
+    for (int i = 0; i < list.GetCount(); ++i) offered.push_back(list.GetText(i).value_or(""));
+    PickComboRow(dialog, kPdfPagesPerSheet, 1);
+    Click(dialog, kIdOk);
+  });
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
+  EXPECT_EQ(offered, (std::vector<std::string>{"1", "2", "4"}));
+  EXPECT_NE(ReadFile(devices_ini()).find("\npages_per_sheet=2\n"), std::string::npos);
+  EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, 2);
+
+  InDialog([&](ui::Window& dialog) {
+    EXPECT_EQ(dialog.GetItemText(kPdfPagesPerSheet), "2");
+    PickComboRow(dialog, kPdfPagesPerSheet, 2);
+    Click(dialog, kIdOk);
+  });
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
+  EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, 4);
+}
+
 TEST_F(PdfSetupTest, ABorderThatIsNoNumberOfUpToTwoInchesIsRefused) {
   InDialog([&](ui::Window& dialog) {
     for (const char* bad : {"", "abc", "2.01", "-1", "1..2", ".", "0,5"}) {

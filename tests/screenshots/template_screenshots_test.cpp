@@ -75,7 +75,8 @@ const std::map<std::string, std::map<int, std::string>>& RuntimeTexts() {
        {{kPdfPrinter, "PDF Printer on /home/user/Listings"},
         {kPdfBorder, "0.25"},
         {kPdfFolder, "/home/user/Listings"}}},
-      {"CUPS_SETUP_DLG", {{kCupsQueue, "Office_Laser on ipp://printer.local/ipp/print"}}},
+      {"CUPS_SETUP_DLG",
+       {{kCupsQueue, "Office_Laser on ipp://printer.local/ipp/print"}, {kCupsCopies, "9999"}}},
   };
   return texts;
 }
@@ -100,11 +101,15 @@ void FillLists(const std::string& name, ui::Window& window) {
   } else if (name == "PDF_SETUP_DLG") {
     window.list(kPdfPaper).AddString("Letter");
     window.list(kPdfPaper).SetCurSel(0);
+    window.list(kPdfPagesPerSheet).AddString("4");
+    window.list(kPdfPagesPerSheet).SetCurSel(0);
   } else if (name == "CUPS_SETUP_DLG") {
     window.list(kCupsPaper).AddString("A4");
     window.list(kCupsPaper).SetCurSel(0);
     window.list(kCupsSides).AddString("Long edge");
     window.list(kCupsSides).SetCurSel(0);
+    window.list(kCupsPagesPerSheet).AddString("4");
+    window.list(kCupsPagesPerSheet).SetCurSel(0);
   }
 }
 

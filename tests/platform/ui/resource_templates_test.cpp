@@ -118,7 +118,7 @@ TEST(DialogTemplate, EveryNamedTemplateLoads) {
       {kStrTypeListDlg, 152, 91, 0x80C00080},  {kStrPrintDlg, 146, 101, 0x90C00080},
       {kStrFontDlg, 200, 74, 0x80C80080},      {kStrMarginsDlg, 152, 84, 0x80C00080},
       {kStrOptionsDlg, 176, 90, 0x80C00080},   {kStrPrtSetupDlg, 222, 120, 0x80C00080},
-      {kStrPdfSetupDlg, 212, 112, 0x80C00080}, {kStrCupsSetupDlg, 212, 94, 0x80C00080},
+      {kStrPdfSetupDlg, 212, 128, 0x80C00080}, {kStrCupsSetupDlg, 212, 120, 0x80C00080},
       {kStrPreviewDlg, 400, 300, 0x80C80080},
   };
   for (const Case& c : cases) {

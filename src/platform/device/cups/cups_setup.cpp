@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 
@@ -64,6 +65,14 @@ bool UserChoseDefault() {
   return false;
 }
 
+// A whole number the user's options hold, or `fallback`.
+int ChosenNumber(const CupsQueue& queue, const char* option, int fallback) {
+  const std::string text = queue.ChosenValue(option);
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : fallback;
+}
+
 template <typename T>
 bool Takes(const std::vector<T>& supported, const T& value) {
   return std::find(supported.begin(), supported.end(), value) != supported.end();
@@ -89,6 +98,8 @@ int ReadCupsSetup(const std::string& queue, CupsSetup& setup) {
   std::string orientation = opened.ChosenValue("orientation-requested");
   int value = Cups().ippEnumValue("orientation-requested", orientation.c_str());
   if (value >= kPortrait && value <= kReversePortrait) setup.orientation = value;
+  setup.copies = ChosenNumber(opened, "copies", 1);
+  setup.number_up = ChosenNumber(opened, "number-up", 1);
   return 1;
 }
 
@@ -96,7 +107,9 @@ int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
   CupsSetup offered;
   if (!ReadCupsSetup(queue, offered)) return 0;
   const bool with_media = !offered.media_supported.empty();
-  if ((with_media && !Takes(offered.media_supported, setup.media)) ||
+  if (setup.copies < 1 || setup.copies > kMaxCupsCopies ||
+      (setup.number_up != 1 && setup.number_up != 2 && setup.number_up != 4) ||
+      (with_media && !Takes(offered.media_supported, setup.media)) ||
       (!offered.sides_supported.empty() && !Takes(offered.sides_supported, setup.sides)) ||
       (!offered.orientations_supported.empty() &&
        !Takes(offered.orientations_supported, setup.orientation))) {
@@ -124,6 +137,10 @@ int SaveCupsSetup(const std::string& queue, const CupsSetup& setup) {
     dest->num_options =
         Cups().cupsAddOption("orientation-requested", std::to_string(setup.orientation).c_str(),
                              dest->num_options, &dest->options);
+    dest->num_options = Cups().cupsAddOption("copies", std::to_string(setup.copies).c_str(),
+                                             dest->num_options, &dest->options);
+    dest->num_options = Cups().cupsAddOption("number-up", std::to_string(setup.number_up).c_str(),
+                                             dest->num_options, &dest->options);
     saved = Cups().cupsSetDests2(connection.get(), count, dests) == 0 ? 1 : 0;
   }
   Cups().cupsFreeDests(count, dests);

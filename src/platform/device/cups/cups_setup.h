@@ -1,5 +1,6 @@
 // The data of a CUPS queue's set-up: which media, sides and orientations the
-// queue takes and which the user has chosen. A choice is saved as the user's
+// queue takes and which the user has chosen, with the copies and pages per
+// sheet (number-up) of the user's jobs. A choice is saved as the user's
 // lpoptions for the queue (for root, the lpoptions file of CUPS_SERVERROOT),
 // so that every program printing there sees it.
 #pragma once
@@ -23,14 +24,19 @@ struct CupsSetup {
   std::string sides;
   std::vector<int> orientations_supported;  // kPortrait ...
   int orientation = kPortrait;
+  int copies = 1;     // 1 to kMaxCupsCopies
+  int number_up = 1;  // pages per sheet: 1, 2 or 4
 };
+
+inline constexpr int kMaxCupsCopies = 9999;
 
 // Reads the queue's set-up; 0 when there is no server or no such queue.
 int ReadCupsSetup(const std::string& queue, CupsSetup& setup);
 
-// Saves media, sides and orientation of `setup` as the user's lpoptions for
-// the queue; a value the queue does not take, no server or no such queue
-// give 0 and save nothing. A queue that lists no media saves the rest
+// Saves media, sides, orientation, copies and number-up of `setup` as the
+// user's lpoptions for the queue; a value the queue does not take (copies
+// outside 1 to kMaxCupsCopies, pages per sheet other than 1, 2 or 4), no
+// server or no such queue give 0 and save nothing. A queue that lists no media saves the rest
 // without one. The server's default printer is written down only when the
 // user's lpoptions chose it already, so saving never pins today's default.
 int SaveCupsSetup(const std::string& queue, const CupsSetup& setup);

@@ -100,6 +100,13 @@ PdfPageSettings ReadPdfDeviceSettings(const std::string& device) {
   if (std::optional<std::int32_t> border = BorderFromText(value("border"))) {
     settings.border = *border;
   }
+  const std::string pages = value("pages_per_sheet");
+  int pages_per_sheet = 0;
+  auto [end, error] = std::from_chars(pages.data(), pages.data() + pages.size(), pages_per_sheet);
+  if (error == std::errc() && end == pages.data() + pages.size() &&
+      ValidPagesPerSheet(pages_per_sheet)) {
+    settings.pages_per_sheet = pages_per_sheet;
+  }
   return settings;
 }
 
@@ -108,7 +115,7 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
   std::string file = DeviceSettingsPath();
   std::optional<std::string_view> paper = NameOfPaper(settings.paper);
   if (file.empty() || !paper || settings.custom || settings.border < 0 ||
-      settings.border > kMaxPdfBorder) {
+      settings.border > kMaxPdfBorder || !ValidPagesPerSheet(settings.pages_per_sheet)) {
     return 0;
   }
   std::vector<ProfileEntry> entries{
@@ -116,6 +123,9 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
       {"orientation",
        std::string(settings.orientation == Orientation::kLandscape ? kLandscape : kPortrait)},
       {"border", std::to_string(settings.border)}};
+  if (settings.pages_per_sheet != 1) {
+    entries.push_back({"pages_per_sheet", std::to_string(settings.pages_per_sheet)});
+  }
   // Quoted, so that blanks at either end of the name read back.
   if (!folder.empty()) entries.push_back({"folder", '"' + folder + '"'});
   return ReplacePrivateProfileSection(SectionName(device), entries, file);

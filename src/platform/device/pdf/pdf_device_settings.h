@@ -5,6 +5,7 @@
 //   paper=A4          A4, Letter, Legal, A3 or A5
 //   orientation=portrait   or landscape
 //   border=360        twips on each side, 0 to 2880
+//   pages_per_sheet=2   1, 2 or 4; written only when it is not 1
 //   folder="/home/me/Listings"   the output folder its set-up chose
 //
 // Without a folder of its own a PDF printer writes to the folder its port
