@@ -82,6 +82,9 @@ int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream
     return chosen == 0 ? UsageError() : kExitFailed;
   }
   settings.job = options.job;
+  // --pdf=DIR is where this run's files go, whatever folder the PDF
+  // printer's set-up chose.
+  if (options.pdf_dir) settings.job.output_folder = *options.pdf_dir;
   if (!CheckPaper(settings.current_printer, settings.job, error)) {
     stream.Message(error);
     return UsageError();

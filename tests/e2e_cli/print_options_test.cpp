@@ -178,6 +178,28 @@ TEST_F(PrintOptions, ThePrintersPagesPerSheetHoldUnlessTheCommandSaysOtherwise) 
   EXPECT_EQ(PagesBySheet(Print({"-U", "4", "three.c"})), (Pages{{1, 2, 3}}));
 }
 
+// --pdf=DIR writes into DIR even when the PDF printer's set-up chose a
+// folder of its own; plain --pdf writes into that one.
+TEST_F(PrintOptions, AFolderGivenWinsOverTheSetUpsFolder) {
+  const fs::path chosen = root.path() / "chosen";
+  const fs::path given = root.path() / "given";
+  fs::create_directories(chosen);
+  fs::create_directories(given);
+  WriteFile(fs::path(env.config_dir) / "devices.ini",
+            "[PDF,PDF Printer]\nfolder=\"" + chosen.string() + "\"\n");
+  RunResult r = RunProgram({"-q", "--pdf=" + given.string(), "three.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(given / "three.c.pdf"));
+  EXPECT_FALSE(fs::exists(chosen / "three.c.pdf"));
+  r = RunProgram({"-q", "--pdf", given.string(), "three.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(given / "three.c (2).pdf"));
+
+  r = RunProgram({"-q", "--pdf", "three.c"}, env, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(chosen / "three.c.pdf"));
+}
+
 TEST_F(PrintOptions, PaperThePdfPrinterHasNotAndRangesBeyondTheDocument) {
   RunResult r = RunProgram({"-o", pdf.string(), "--paper=B5", "three.c"}, env, dir);
   EXPECT_EQ(r.status, 2);

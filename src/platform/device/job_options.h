@@ -29,6 +29,9 @@ struct JobOptions {
   std::optional<std::string> sides;  // an IPP sides keyword
   std::vector<PageRange> pages;      // none: every page
   std::optional<int> pages_per_sheet;
+  // Where a PDF printer writes its files, in place of the folder its set-up
+  // or its port names.
+  std::optional<std::string> output_folder;
   // The engine prints the pages of each document last to first.
   bool reverse_order = false;
 };

@@ -55,7 +55,8 @@ Driver PdfDriver() {
   driver.name = "PDF";
   driver.create = [](const std::string& device, const std::string& port, bool info_only,
                      const JobOptions& job) {
-    std::string folder = OutputFolder(ReadPdfOutputFolder(device).value_or(port));
+    std::string folder =
+        OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(device).value_or(port)));
     return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device), job);
   };
   driver.device_mode = [](void* owner, const std::string& device, const std::string& port) {
