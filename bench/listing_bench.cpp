@@ -165,12 +165,11 @@ struct Attributes final : lw::AttributesSource {
 };
 
 void PrintSource(benchmark::State& state, bool hex, bool reverse, bool utf8 = false) {
-  lw::device::ScopedDriver driver(
-      {"DISCARD",
-       [](const std::string&, const std::string&, bool, const lw::device::JobOptions&) {
-         return std::make_unique<DiscardDevice>();
-       },
-       {}});
+  lw::device::DriverRegistry drivers;
+  drivers.Register({"DISCARD",
+                    [](const std::string&, const std::string&, bool,
+                       const lw::device::JobOptions&) { return std::make_unique<DiscardDevice>(); },
+                    {}});
   lw::QuietPrintHost host;
   OneFile selection(utf8);
   FixedPrinter printer;
@@ -184,7 +183,7 @@ void PrintSource(benchmark::State& state, bool hex, bool reverse, bool utf8 = fa
   lw::StandardErrorSink sink;
   for (auto _ : state) {
     lw::PrintSelection(
-        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink});
+        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink, drivers});
   }
   state.SetBytesProcessed(state.iterations() * kSourceBytes);
   rusage usage{};

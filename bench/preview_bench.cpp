@@ -91,18 +91,19 @@ struct Attributes final : lw::AttributesSource {
 
 struct Preview {
   explicit Preview(bool text) : selection(text), attributes(!text) {
-    lw::device::RegisterBuiltInDrivers();
+    lw::device::RegisterBuiltInDrivers(drivers);
     settings.current_printer = {"PDF", "PDF", std::filesystem::temp_directory_path().string(), 0};
     settings.font = {"Courier", 200, 1};
     DumpPath(text);
   }
   std::unique_ptr<lw::PreviewDocument> Open() {
     return lw::PreviewDocument::Open(
-        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink}, 0);
+        lw::PrintServices{host, selection, printer, attributes, settings, heap, sink, drivers}, 0);
   }
   lw::QuietPrintHost host;
   lw::LocalHeap heap;
   lw::StandardErrorSink sink;
+  lw::device::DriverRegistry drivers;
   OneFile selection;
   PdfPrinter printer;
   Attributes attributes;

@@ -7,6 +7,7 @@
 #include "attributes/file_attributes_table.h"
 #include "attributes/type_attributes_table.h"
 #include "common/local_heap.h"
+#include "platform/device/driver_registry.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
@@ -20,6 +21,7 @@ struct CliContext {
   MessageSink& sink;    // the messages, written to the terminal
   SettingsFiles files;  // built by the commands that read the settings
   LocalHeap heap;
+  device::DriverRegistry drivers;  // filled with the built-in drivers by the commands
   PrintSettings settings;
   TypeAttributesTable types;
   FileAttributesTable overrides;

@@ -19,9 +19,9 @@ struct FontRequest {
 
 class CliPrinterServices final : public ConfiguredPrinterServices {
  public:
-  CliPrinterServices(FontRequest request, MessageSink& sink, DeviceFaceTable& faces,
-                     const SettingsFiles& paths)
-      : ConfiguredPrinterServices(sink, faces, paths), request_(std::move(request)) {}
+  CliPrinterServices(FontRequest request, MessageSink& sink, const device::DriverRegistry& drivers,
+                     DeviceFaceTable& faces, const SettingsFiles& paths)
+      : ConfiguredPrinterServices(sink, drivers, faces, paths), request_(std::move(request)) {}
 
   void CheckPrinterFont(PrintSettings& settings, device::DeviceContext& dc) override;
   // Reached only when no face could be chosen: message 19.

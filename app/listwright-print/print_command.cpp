@@ -72,7 +72,7 @@ int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream
   context.files = BuildFilePaths();
   const SettingsFiles& paths = context.files;
   PrintSettings& settings = context.settings;
-  device::RegisterBuiltInDrivers();
+  device::RegisterBuiltInDrivers(context.drivers);
   ReadMargins(paths, settings.margins);
   ReadPrintOptions(paths, settings.options);
   std::string error;
@@ -146,11 +146,12 @@ int PrintFilesCommand(CliContext& context, const CliOptions& options, ConsoleStr
   ConsolePrintHost host(stream, InterruptRequested, stream.terminal() && !options.quiet);
   FileSelection selection(std::move(entries), overrides);
   TableAttributes attributes(types, overrides);
-  CliPrinterServices printer(font_request, context.sink, context.faces, context.files);
+  CliPrinterServices printer(font_request, context.sink, context.drivers, context.faces,
+                             context.files);
   DeferInterrupts();
   if (InterruptRequested()) return kExitFailed;
-  const PrintOutcome outcome = PrintSelection(
-      PrintServices{host, selection, printer, attributes, settings, context.heap, context.sink});
+  const PrintOutcome outcome = PrintSelection(PrintServices{
+      host, selection, printer, attributes, settings, context.heap, context.sink, context.drivers});
   stream.ClearStatus();
   return ExitStatus(outcome);
 }
@@ -171,8 +172,8 @@ int ListPrintersCommand(CliContext& context) {
 int ListFontsCommand(CliContext& context, const CliOptions& options, ConsoleStream& stream) {
   if (int status = PreparePrinter(context, options, stream); status != 1) return status;
   const PrinterRecord& printer = context.settings.current_printer;
-  std::unique_ptr<device::DeviceContext> ic =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+  std::unique_ptr<device::DeviceContext> ic = device::CreateIC(
+      context.drivers, printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
     ReportMessage(context.sink, nullptr, kMsgNoPrinterIC, nullptr,
                   MessageStyle{MessageIcon::kError});

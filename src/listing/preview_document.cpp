@@ -64,6 +64,7 @@ std::unique_ptr<PrintJob> PreviewDocument::PrepareJob(const PrintServices& servi
                             .settings = settings_,
                             .heap = services.heap,
                             .sink = services.sink,
+                            .drivers = services.drivers,
                             .clock = services.clock,
                             .open_source = services.open_source,
                             .syntax = services.syntax};
@@ -85,8 +86,8 @@ std::unique_ptr<PreviewDocument> PreviewDocument::Open(
 
   std::unique_ptr<PreviewDocument> document(new PreviewDocument());
   const PrinterRecord& printer = settings.current_printer;
-  std::unique_ptr<device::DeviceContext> ic =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+  std::unique_ptr<device::DeviceContext> ic = device::CreateIC(
+      services.drivers, printer.driver_name, printer.device_name, printer.port_name);
   if (!ic) {
     ReportMessage(services.sink, nullptr, kMsgNoPrinterDC, nullptr,
                   MessageStyle{MessageIcon::kError});

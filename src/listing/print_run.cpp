@@ -212,8 +212,8 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   const PrinterRecord& printer = settings.current_printer;
   device::JobOptions job_options = settings.job;
   job_options.reverse_order = printer.reverse_order != 0;
-  std::unique_ptr<device::DeviceContext> dc =
-      device::CreateDC(printer.driver_name, printer.device_name, printer.port_name, job_options);
+  std::unique_ptr<device::DeviceContext> dc = device::CreateDC(
+      services.drivers, printer.driver_name, printer.device_name, printer.port_name, job_options);
   if (!dc) {
     ReportMessage(services.sink, nullptr, kMsgNoPrinterDC, nullptr,
                   MessageStyle{MessageIcon::kError});

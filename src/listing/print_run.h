@@ -12,6 +12,7 @@
 #include "listing/print_outcome.h"
 #include "listing/selection_source.h"
 #include "listing/syntax_lexer.h"
+#include "platform/device/driver_registry.h"
 #include "platform/files/source_file.h"
 #include "platform/messages/message_sink.h"
 #include "printer/print_settings.h"
@@ -29,6 +30,7 @@ struct PrintServices {
   PrintSettings& settings;
   LocalHeap& heap;                                           // the job and its work buffers
   MessageSink& sink;                                         // the run's messages
+  const device::DriverRegistry& drivers;                     // what opens the device
   PresentClock clock = SystemTime;                           // the time the page headers print
   files::SourceOpener open_source = files::OpenRegularFile;  // how the job opens its files
   SyntaxLexer syntax = {};  // what highlighted listings are lexed with

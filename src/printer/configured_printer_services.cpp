@@ -5,7 +5,8 @@
 namespace lw {
 
 void ConfiguredPrinterServices::GetPrintableArea(PrintSettings& settings) {
-  lw::GetPrintableArea(sink_, paths_, settings.current_printer, settings.area, settings.job);
+  lw::GetPrintableArea(sink_, drivers_, paths_, settings.current_printer, settings.area,
+                       settings.job);
 }
 
 void ConfiguredPrinterServices::CheckPrinterFont(PrintSettings& settings,

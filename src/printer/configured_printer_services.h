@@ -4,6 +4,7 @@
 // settings as they are, so a run without a printer or a font does not start.
 #pragma once
 
+#include "platform/device/driver_registry.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "printer/device_faces.h"
@@ -14,9 +15,11 @@ namespace lw {
 class ConfiguredPrinterServices : public PrinterServices {
  public:
   // The font check fills `faces`, the device face table kept for the run of
-  // the program; both read the settings file `paths`. Failures go to `sink`.
-  ConfiguredPrinterServices(MessageSink& sink, DeviceFaceTable& faces, const SettingsFiles& paths)
-      : sink_(sink), faces_(faces), paths_(paths) {}
+  // the program; both read the settings file `paths`. Devices are opened
+  // with `drivers`. Failures go to `sink`.
+  ConfiguredPrinterServices(MessageSink& sink, const device::DriverRegistry& drivers,
+                            DeviceFaceTable& faces, const SettingsFiles& paths)
+      : sink_(sink), drivers_(drivers), faces_(faces), paths_(paths) {}
 
   void RunPrinterSetup(PrintSettings&) override {}
   void GetPrintableArea(PrintSettings& settings) override;
@@ -25,6 +28,7 @@ class ConfiguredPrinterServices : public PrinterServices {
 
  protected:
   MessageSink& sink_;
+  const device::DriverRegistry& drivers_;
   DeviceFaceTable& faces_;
   const SettingsFiles& paths_;
 };

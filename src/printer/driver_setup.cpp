@@ -5,10 +5,11 @@
 
 namespace lw {
 
-int RunDriverSetup(void* owner, MessageSink& sink, const PrinterRecord& printer) {
+int RunDriverSetup(void* owner, MessageSink& sink, const device::DriverRegistry& drivers,
+                   const PrinterRecord& printer) {
   std::string library = printer.driver_name + ".DRV";
   int error_code = 0;
-  const device::Driver* driver = device::LoadDriver(printer.driver_name, error_code);
+  const device::Driver* driver = drivers.Load(printer.driver_name, error_code);
   if (!driver) {
     ReportMessage(sink, nullptr, kMsgCannotLoadDriver, nullptr, TaskModal(MessageIcon::kError),
                   library, error_code);

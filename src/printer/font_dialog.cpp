@@ -113,11 +113,11 @@ bool FontDialogProcedure::Ok(ui::Window& dialog) {
   return true;
 }
 
-void RunFontDialog(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
-                   DeviceFaceTable& faces, const SettingsFiles& paths) {
+void RunFontDialog(ui::Window* owner, MessageSink& sink, const device::DriverRegistry& drivers,
+                   PrintSettings& settings, DeviceFaceTable& faces, const SettingsFiles& paths) {
   const PrinterRecord& printer = settings.current_printer;
   std::unique_ptr<device::DeviceContext> context =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name);
+      device::CreateIC(drivers, printer.driver_name, printer.device_name, printer.port_name);
   if (!context) {
     ReportMessage(sink, nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/device/device_context.h"
+#include "platform/device/driver_registry.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
@@ -42,11 +43,12 @@ class FontDialogProcedure final : public ui::DialogProcedure {
   const SettingsFiles& paths_;  // the settings file
 };
 
-// RunFontDialog: opens an information context on the current printer
+// RunFontDialog: opens an information context on the current printer with
+// one of `drivers`
 // (message 11 and no dialog when there is none), checks the font against
 // it unless that was done, and runs FONT_DLG over `owner`. `faces` is the
 // device face table kept for the run of the program.
-void RunFontDialog(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
-                   DeviceFaceTable& faces, const SettingsFiles& paths);
+void RunFontDialog(ui::Window* owner, MessageSink& sink, const device::DriverRegistry& drivers,
+                   PrintSettings& settings, DeviceFaceTable& faces, const SettingsFiles& paths);
 
 }  // namespace lw

@@ -7,11 +7,12 @@
 
 namespace lw {
 
-void GetPrintableArea(MessageSink& sink, const SettingsFiles& paths, const PrinterRecord& printer,
-                      PrintableArea& area, const device::JobOptions& job) {
+void GetPrintableArea(MessageSink& sink, const device::DriverRegistry& drivers,
+                      const SettingsFiles& paths, const PrinterRecord& printer, PrintableArea& area,
+                      const device::JobOptions& job) {
   ScopedWait wait;
   std::unique_ptr<device::DeviceContext> context =
-      device::CreateIC(printer.driver_name, printer.device_name, printer.port_name, job);
+      device::CreateIC(drivers, printer.driver_name, printer.device_name, printer.port_name, job);
   if (!context) {
     ReportMessage(sink, nullptr, kMsgNoPrinterIC, nullptr, MessageStyle{MessageIcon::kError});
     return;

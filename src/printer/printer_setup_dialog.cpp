@@ -18,9 +18,14 @@ bool SamePrinter(const PrinterRecord& a, const PrinterRecord& b) {
 
 }  // namespace
 
-PrinterSetupProcedure::PrinterSetupProcedure(MessageSink& sink, PrintSettings& settings,
-                                             const SettingsFiles& paths)
-    : sink_(sink), settings_(settings), paths_(paths), opened_with_(settings.current_printer) {}
+PrinterSetupProcedure::PrinterSetupProcedure(MessageSink& sink,
+                                             const device::DriverRegistry& drivers,
+                                             PrintSettings& settings, const SettingsFiles& paths)
+    : sink_(sink),
+      drivers_(drivers),
+      settings_(settings),
+      paths_(paths),
+      opened_with_(settings.current_printer) {}
 
 bool PrinterSetupProcedure::init(ui::Window& dialog) {
   FillPrinterList(dialog);
@@ -107,7 +112,7 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   const PrinterRecord* printer = SelectedPrinter(dialog);
   if (!printer) return;
   const PrinterRecord chosen = *printer;
-  if (RunDriverSetup(&dialog, sink_, chosen) != 1) return;
+  if (RunDriverSetup(&dialog, sink_, drivers_, chosen) != 1) return;
   // The set-up may have moved the printer (a PDF printer's folder is its
   // port): the list and the current printer follow. The user's reverse
   // order check stays as it is.
@@ -133,9 +138,9 @@ void PrinterSetupProcedure::RunSetup(ui::Window& dialog) {
   ui::SendDevModeChange();
 }
 
-void RunPrinterSetup(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
-                     const SettingsFiles& paths) {
-  PrinterSetupProcedure procedure(sink, settings, paths);
+void RunPrinterSetup(ui::Window* owner, MessageSink& sink, const device::DriverRegistry& drivers,
+                     PrintSettings& settings, const SettingsFiles& paths) {
+  PrinterSetupProcedure procedure(sink, drivers, settings, paths);
   ui::RunDialog(kStrPrtSetupDlg, owner, procedure);
 }
 

@@ -3,6 +3,7 @@
 // print order.
 #pragma once
 
+#include "platform/device/driver_registry.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
@@ -20,8 +21,10 @@ namespace lw {
 // window hears of it (WM_DEVMODECHANGE). Escape (command 2) does nothing.
 class PrinterSetupProcedure final : public ui::DialogProcedure {
  public:
-  // The printer list and the saved choice come from the settings file `paths`.
-  PrinterSetupProcedure(MessageSink& sink, PrintSettings& settings, const SettingsFiles& paths);
+  // The printer list and the saved choice come from the settings file `paths`;
+  // the Setup button runs the set-up of the printer's driver in `drivers`.
+  PrinterSetupProcedure(MessageSink& sink, const device::DriverRegistry& drivers,
+                        PrintSettings& settings, const SettingsFiles& paths);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -38,6 +41,7 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
   bool Ok(ui::Window& dialog);
 
   MessageSink& sink_;
+  const device::DriverRegistry& drivers_;
   PrintSettings& settings_;
   const SettingsFiles& paths_;
   PrinterList printers_;
@@ -46,7 +50,7 @@ class PrinterSetupProcedure final : public ui::DialogProcedure {
 
 // RunPrinterSetup: PRT_SETUP_DLG over `owner`; its result is the current
 // printer of `settings`.
-void RunPrinterSetup(ui::Window* owner, MessageSink& sink, PrintSettings& settings,
-                     const SettingsFiles& paths);
+void RunPrinterSetup(ui::Window* owner, MessageSink& sink, const device::DriverRegistry& drivers,
+                     PrintSettings& settings, const SettingsFiles& paths);
 
 }  // namespace lw

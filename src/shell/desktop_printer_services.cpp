@@ -7,12 +7,12 @@ namespace lw {
 
 void DesktopPrinterServices::RunPrinterSetup(PrintSettings& settings) {
   PrintWait::Pause pause(wait_);
-  lw::RunPrinterSetup(&main_, sink_, settings, paths_);
+  lw::RunPrinterSetup(&main_, sink_, drivers_, settings, paths_);
 }
 
 void DesktopPrinterServices::RunFontDialog(PrintSettings& settings) {
   PrintWait::Pause pause(wait_);
-  lw::RunFontDialog(&main_, sink_, settings, faces_, paths_);
+  lw::RunFontDialog(&main_, sink_, drivers_, settings, faces_, paths_);
 }
 
 }  // namespace lw

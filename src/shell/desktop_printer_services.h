@@ -12,8 +12,9 @@ namespace lw {
 class DesktopPrinterServices final : public ConfiguredPrinterServices {
  public:
   DesktopPrinterServices(ui::Window& main, PrintWait& wait, MessageSink& sink,
-                         DeviceFaceTable& faces, const SettingsFiles& paths)
-      : ConfiguredPrinterServices(sink, faces, paths), main_(main), wait_(wait) {}
+                         const device::DriverRegistry& drivers, DeviceFaceTable& faces,
+                         const SettingsFiles& paths)
+      : ConfiguredPrinterServices(sink, drivers, faces, paths), main_(main), wait_(wait) {}
 
   // Each dialog runs with the run's hourglass lifted.
   void RunPrinterSetup(PrintSettings& settings) override;

@@ -23,7 +23,7 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) 
 
 int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files) {
   Subsystems& subsystems = procedure.subsystems();
-  device::RegisterBuiltInDrivers();
+  device::RegisterBuiltInDrivers(subsystems.context().drivers);
   InstallDriverSetups(subsystems.context().sink);
   InstallHelpWindowTexts();
   ui::Window* window = OpenMainWindow(subsystems.context(), procedure);

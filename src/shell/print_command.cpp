@@ -56,11 +56,12 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   SelectionListSource list(main, context.sink, context.browser.selection, context.file_attributes);
   OneEntry one(list, entry.value_or(0));
   SelectionSource& selection = entry ? static_cast<SelectionSource&>(one) : list;
-  DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
+  DesktopPrinterServices printer(main, wait, context.sink, context.drivers, context.device_faces,
+                                 context.files);
   TableAttributes attributes(context.type_attributes, context.file_attributes);
   const PrintOutcome outcome =
       PrintSelection({host, selection, printer, attributes, context.print_settings, context.heap,
-                      context.sink, SystemTime, context.open_source});
+                      context.sink, context.drivers, SystemTime, context.open_source});
   // The run may have chosen the printer (Printer Setup when there was none).
   const PrinterRecord& used = context.print_settings.current_printer;
   EnableOutputFolderItem(main, used);

@@ -244,11 +244,13 @@ void ShowPrintPreview(ui::Window& main, ProgramContext& context) {
     QuietPrintHost host;
     SelectionListSource selection(main, context.sink, context.browser.selection,
                                   context.file_attributes);
-    DesktopPrinterServices printer(main, wait, context.sink, context.device_faces, context.files);
+    DesktopPrinterServices printer(main, wait, context.sink, context.drivers, context.device_faces,
+                                   context.files);
     TableAttributes attributes(context.type_attributes, context.file_attributes);
-    return PreviewDocument::Open({host, selection, printer, attributes, context.print_settings,
-                                  context.heap, context.sink, SystemTime, context.open_source},
-                                 entry);
+    return PreviewDocument::Open(
+        {host, selection, printer, attributes, context.print_settings, context.heap, context.sink,
+         context.drivers, SystemTime, context.open_source},
+        entry);
   };
   int entry = StartEntry(list);
   std::unique_ptr<PreviewDocument> document = open(entry);

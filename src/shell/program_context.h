@@ -6,6 +6,7 @@
 #include "attributes/type_attributes_table.h"
 #include "browser/browser_state.h"
 #include "common/local_heap.h"
+#include "platform/device/driver_registry.h"
 #include "platform/files/source_file.h"
 #include "platform/messages/message_sink.h"
 #include "platform/profile/file_paths.h"
@@ -22,6 +23,7 @@ struct ProgramContext {
   MessageSink& sink;    // message boxes and beeps
   SettingsFiles files;  // built by the start-up before anything is read
   LocalHeap heap;
+  device::DriverRegistry drivers;  // filled with the built-in drivers at start
   PrintSettings print_settings;
   TypeAttributesTable type_attributes;
   FileAttributesTable file_attributes;  // the selection list's overrides

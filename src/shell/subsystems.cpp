@@ -91,8 +91,8 @@ void Subsystems::RunOptionsDialog(ui::Window& window) {
 }
 
 void Subsystems::RunFontDialog(ui::Window& window) {
-  lw::RunFontDialog(&window, context_.sink, context_.print_settings, context_.device_faces,
-                    context_.files);
+  lw::RunFontDialog(&window, context_.sink, context_.drivers, context_.print_settings,
+                    context_.device_faces, context_.files);
 }
 
 void Subsystems::RunMarginsDialog(ui::Window& window) {
@@ -100,7 +100,8 @@ void Subsystems::RunMarginsDialog(ui::Window& window) {
 }
 
 void Subsystems::RunPrinterSetup(ui::Window& window) {
-  lw::RunPrinterSetup(&window, context_.sink, context_.print_settings, context_.files);
+  lw::RunPrinterSetup(&window, context_.sink, context_.drivers, context_.print_settings,
+                      context_.files);
 }
 
 void Subsystems::EditTypeAttributes(ui::Window& window) {

@@ -34,7 +34,7 @@ class DefaultAttributes final : public AttributesSource {
 class PrintFromTheBrowser : public BrowserTest {
  protected:
   PrintFromTheBrowser() {
-    device::RegisterBuiltInDrivers();
+    device::RegisterBuiltInDrivers(context_.drivers);
     testing::WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                                     "\n[PrinterPorts]\nPDF Printer=PDF," + output_ +
                                                     "\n");
@@ -51,8 +51,9 @@ class PrintFromTheBrowser : public BrowserTest {
                                   context_.file_attributes);
     DefaultAttributes attributes;
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(context_.sink, faces, files_);
-    PrintSelection({host, selection, printer, attributes, settings, context_.heap, context_.sink});
+    ConfiguredPrinterServices printer(context_.sink, context_.drivers, faces, files_);
+    PrintSelection({host, selection, printer, attributes, settings, context_.heap, context_.sink,
+                    context_.drivers});
   }
 
   std::vector<fs::path> Output() const {

@@ -28,10 +28,11 @@ const std::string kDocumentName = "MOX - /.../src/main.c";
 
 class CupsDriverTest : public testing::CupsServerTest {
  protected:
+  DriverRegistry drivers_;
   void SetUp() override {
     CupsServerTest::SetUp();
     if (IsSkipped()) return;
-    RegisterBuiltInDrivers();
+    RegisterBuiltInDrivers(drivers_);
     testing::RemoveLpoptions();
     for (const char* queue : {kA4Queue, kLetterQueue}) testing::EmptyOutput(queue);
   }
@@ -73,14 +74,14 @@ TEST_P(CupsDriverQueueTest, DocumentArrivesAsPdfOnTheQueuesDefaultMedia) {
   ASSERT_EQ(media.from_queue, 1);
   PrintableArea area = CupsPrintableArea(media);
 
-  auto ic = CreateIC("CUPS", c.queue, "file:///printed");
+  auto ic = CreateIC(drivers_, "CUPS", c.queue, "file:///printed");
   ASSERT_NE(ic, nullptr);
   EXPECT_TRUE(ic->IsInformationContext());
   EXPECT_EQ(ic->GetDeviceCaps(HORZRES), area.printable_width);
   EXPECT_EQ(ic->GetDeviceCaps(VERTRES), area.printable_height);
 
   int before = testing::LatestJobId(c.queue);
-  auto dc = CreateDC("CUPS", c.queue, "file:///printed");
+  auto dc = CreateDC(drivers_, "CUPS", c.queue, "file:///printed");
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetDeviceCaps(HORZRES), area.printable_width);
   EXPECT_EQ(dc->GetDeviceCaps(VERTRES), area.printable_height);
@@ -119,7 +120,7 @@ TEST_F(CupsDriverTest, AbandonedDocumentLeavesNoJobAndPrintsNothing) {
   for (bool abort_proc : {false, true}) {
     SCOPED_TRACE(abort_proc ? "abort procedure" : "AbortDoc");
     int before = testing::LatestJobId(kA4Queue);
-    auto dc = CreateDC("CUPS", kA4Queue, "");
+    auto dc = CreateDC(drivers_, "CUPS", kA4Queue, "");
     ASSERT_NE(dc, nullptr);
     if (abort_proc) dc->SetAbortProc([](int) { return 0; });
     ASSERT_EQ(dc->StartDoc(kDocumentName), 1);
@@ -141,7 +142,7 @@ TEST_F(CupsDriverTest, QueueThatStopsTakingJobsMidDocumentFailsThePrint) {
   for (bool long_document : {true, false}) {
     SCOPED_TRACE(long_document ? "failed page end" : "failed ENDDOC");
     int before = testing::LatestJobId(kA4Queue);
-    auto dc = CreateDC("CUPS", kA4Queue, "");
+    auto dc = CreateDC(drivers_, "CUPS", kA4Queue, "");
     ASSERT_NE(dc, nullptr);
     dc->SetMapMode(MM_TWIPS);
     ASSERT_EQ(dc->StartDoc(kDocumentName), 1);
@@ -166,7 +167,7 @@ TEST_F(CupsDriverTest, QueueThatStopsTakingJobsMidDocumentFailsThePrint) {
 }
 
 TEST_F(CupsDriverTest, QueueThatRefusesJobsFailsStartDoc) {
-  auto dc = CreateDC("CUPS", testing::kRefusingQueue, "");
+  auto dc = CreateDC(drivers_, "CUPS", testing::kRefusingQueue, "");
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->StartDoc(kDocumentName), SP_ERROR);
   EXPECT_EQ(dc->NewFrame(), SP_ERROR);
@@ -174,8 +175,8 @@ TEST_F(CupsDriverTest, QueueThatRefusesJobsFailsStartDoc) {
 }
 
 TEST_F(CupsDriverTest, UnknownQueueGivesNoContext) {
-  EXPECT_EQ(CreateDC("CUPS", "No_Such_Queue", ""), nullptr);
-  EXPECT_EQ(CreateIC("CUPS", "No_Such_Queue", ""), nullptr);
+  EXPECT_EQ(CreateDC(drivers_, "CUPS", "No_Such_Queue", ""), nullptr);
+  EXPECT_EQ(CreateIC(drivers_, "CUPS", "No_Such_Queue", ""), nullptr);
 }
 
 // The set-up through the driver's DEVICEMODE entry, with a stand-in for the
@@ -183,7 +184,7 @@ TEST_F(CupsDriverTest, UnknownQueueGivesNoContext) {
 TEST_F(CupsDriverTest, SavedLandscapeSetUpTurnsThePage) {
   const Driver* driver = nullptr;
   int error_code = 0;
-  ASSERT_NE(driver = LoadDriver("CUPS", error_code), nullptr);
+  ASSERT_NE(driver = drivers_.Load("CUPS", error_code), nullptr);
   CupsMedia portrait = CupsDefaultMedia(kA4Queue);
 
   // No dialog (the command-line program): nothing changes.
@@ -204,7 +205,7 @@ TEST_F(CupsDriverTest, SavedLandscapeSetUpTurnsThePage) {
   EXPECT_EQ(shown,
             (std::vector<std::string>{"Office_A4 iso_a4_210x297mm", "Office_A4 iso_a4_210x297mm"}));
 
-  auto dc = CreateDC("CUPS", kA4Queue, "");
+  auto dc = CreateDC(drivers_, "CUPS", kA4Queue, "");
   ASSERT_NE(dc, nullptr);
   EXPECT_EQ(dc->GetDeviceCaps(HORZRES), portrait.length - portrait.top - portrait.bottom);
   EXPECT_EQ(dc->GetDeviceCaps(VERTRES), portrait.width - portrait.left - portrait.right);

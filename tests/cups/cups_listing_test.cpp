@@ -27,7 +27,7 @@ class CupsListingTest : public server::CupsServerTest {
   void SetUp() override {
     server::CupsServerTest::SetUp();
     if (IsSkipped()) return;
-    device::RegisterBuiltInDrivers();
+    device::RegisterBuiltInDrivers(drivers_);
     server::RemoveLpoptions();
     server::EmptyOutput(server::kA4Queue);
     std::filesystem::create_directories(folder_ / "src");
@@ -45,7 +45,7 @@ class CupsListingTest : public server::CupsServerTest {
     selection_.entries.push_back({path_, 0});
     int before = server::LatestJobId(server::kA4Queue);
     PrintSelection(
-        PrintServices{host_, selection_, printer_, attributes_, settings_, heap_, sink_});
+        PrintServices{host_, selection_, printer_, attributes_, settings_, heap_, sink_, drivers_});
     int id = server::LatestJobId(server::kA4Queue);
     EXPECT_GT(id, before);
     auto job = server::WaitForJobEnd(server::kA4Queue, id);
@@ -81,6 +81,7 @@ class CupsListingTest : public server::CupsServerTest {
   testing::FixedAttributes attributes_;
   PrintSettings settings_;
   LocalHeap heap_;
+  device::DriverRegistry drivers_;
   testing::TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.path();
   std::string path_;

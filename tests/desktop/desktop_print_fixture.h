@@ -66,7 +66,7 @@ class DesktopPrintTest : public PrinterTest {
  protected:
   DesktopPrintTest() {
     context_.browser.filter.show_all = 1;
-    device::RegisterBuiltInDrivers();
+    device::RegisterBuiltInDrivers(context_.drivers);
     InstallDriverSetups(sink);
     previous_cursor_ = SetWaitCursor(&cursor_);
   }

@@ -23,7 +23,7 @@ namespace {
 class AttributeDialogsPrint : public AttributeDialogTest {
  protected:
   AttributeDialogsPrint() {
-    device::RegisterBuiltInDrivers();
+    device::RegisterBuiltInDrivers(context_.drivers);
     WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                            "\n[PrinterPorts]\nPDF Printer=PDF," + output_ + "\n");
     std::filesystem::create_directories(folder_.file("src"));
@@ -48,9 +48,9 @@ class AttributeDialogsPrint : public AttributeDialogTest {
                                   context_.file_attributes);
     TableAttributes attributes(context_.type_attributes, context_.file_attributes);
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(context_.sink, faces, files_);
-    lw::PrintSelection(
-        {host, selection, printer, attributes, settings, context_.heap, context_.sink});
+    ConfiguredPrinterServices printer(context_.sink, context_.drivers, faces, files_);
+    lw::PrintSelection({host, selection, printer, attributes, settings, context_.heap,
+                        context_.sink, context_.drivers});
   }
 
   // The text of the listing of `name`, its pages one after the other.

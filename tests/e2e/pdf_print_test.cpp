@@ -98,7 +98,7 @@ class CancellingHost final : public QuietPrintHost {
 class PdfPrintTest : public SettingsTest {
  protected:
   PdfPrintTest() {
-    device::RegisterBuiltInDrivers();
+    device::RegisterBuiltInDrivers(drivers_);
     WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                            "\n[PrinterPorts]\nPDF Printer=PDF," + output_ + "\n");
     std::filesystem::create_directories(folder_.file("src"));
@@ -121,7 +121,7 @@ class PdfPrintTest : public SettingsTest {
     Selection selection(std::move(paths));
     DefaultAttributes attributes(highlight_);
     DeviceFaceTable faces;
-    ConfiguredPrinterServices printer(sink_, faces, files_);
+    ConfiguredPrinterServices printer(sink_, drivers_, faces, files_);
     LocalHeap heap;
     PrintSelection({.host = host,
                     .selection = selection,
@@ -130,6 +130,7 @@ class PdfPrintTest : public SettingsTest {
                     .settings = settings,
                     .heap = heap,
                     .sink = sink_,
+                    .drivers = drivers_,
                     .syntax = syntax_});
   }
   void Print(std::vector<std::string> paths) {
@@ -161,6 +162,7 @@ class PdfPrintTest : public SettingsTest {
   SyntaxLexer syntax_;
   ScopedEnvironment win_ini_{"LISTWRIGHT_WIN_INI", folder_.file("win.ini")};
   testing::RecordingSink sink_;
+  device::DriverRegistry drivers_;
 };
 
 TEST_F(PdfPrintTest, ListingLandsAsOnePdfPerFile) {

@@ -256,7 +256,8 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
     options.stream = &output;
     return std::make_unique<CheckingDevice>(lw::device::CreateTextDevice(options, info_only), area);
   };
-  lw::device::ScopedDriver scoped_driver(std::move(driver));
+  lw::device::DriverRegistry drivers;
+  drivers.Register(std::move(driver));
   KeptMessages messages;
 
   lw::PrintSettings settings;
@@ -272,9 +273,9 @@ RunResult Print(const Request& request, const std::string& path, std::int16_t re
   lw::LocalHeap heap;
   RunResult result;
   // Both orders print with the same time in their headers.
-  result.outcome =
-      lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes, settings, heap,
-                                           messages, [] { return std::time_t{731497260}; }});
+  result.outcome = lw::PrintSelection(lw::PrintServices{host, selection, printer, attributes,
+                                                        settings, heap, messages, drivers,
+                                                        [] { return std::time_t{731497260}; }});
   result.output = output.str();
   result.messages = std::move(messages.texts);
   return result;

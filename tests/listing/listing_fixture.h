@@ -297,7 +297,7 @@ class ListingTest : public ::testing::Test {
           if (!file) return nullptr;
           return std::make_unique<SeamFile>(std::move(file), it->second, seam);
         }),
-        driver_(MakeDriver()) {
+        driver_(drivers, MakeDriver()) {
     setenv("TZ", "UTC", 1);
     tzset();
     settings.current_printer = {"Preview", "TEXT", "-", 0};
@@ -317,8 +317,9 @@ class ListingTest : public ::testing::Test {
   // Prints the selection; gives what the TEXT device wrote.
   std::string Print() {
     output_.str({});
-    outcome = PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap,
-                                           sink, [] { return kPrintedTime; }, opener, syntax});
+    outcome =
+        PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap, sink,
+                                     drivers, [] { return kPrintedTime; }, opener, syntax});
     return output_.str();
   }
   // A file alone, with the type attributes given.
@@ -346,6 +347,7 @@ class ListingTest : public ::testing::Test {
   SyntaxLexer syntax;  // what highlighted files are lexed with
   SeamFaults seam;     // failures of every file opened
   LocalHeap heap;
+  device::DriverRegistry drivers;  // the TEXT driver over this fixture's output
   // Opens the files AddFile made, with the seam's failures.
   files::SourceOpener opener;
 

@@ -36,7 +36,7 @@ class KeptPages final : public device::PreviewContext {
 class PreviewDocumentTest : public ListingTest {
  protected:
   PreviewDocumentTest()
-      : recorder_([this] {
+      : recorder_(drivers, [this] {
           device::Driver driver;
           driver.name = "REC";
           driver.create = [this](const std::string&, const std::string&, bool info_only,
@@ -55,7 +55,7 @@ class PreviewDocumentTest : public ListingTest {
   std::vector<device::PreviewPage> PrintedPages() {
     printed_.clear();
     PrintSelection(PrintServices{host, selection, printer, attributes, settings, heap, sink,
-                                 SystemTime, opener, syntax});
+                                 drivers, SystemTime, opener, syntax});
     return printed_;
   }
 
@@ -69,7 +69,7 @@ class PreviewDocumentTest : public ListingTest {
   // of each page on the layout's thread.
   std::unique_ptr<PreviewDocument> OpenLaying(std::function<void(std::int32_t)> laid_out) {
     return PreviewDocument::Open(PrintServices{host, selection, printer, attributes, settings, heap,
-                                               sink, SystemTime, opener, syntax},
+                                               sink, drivers, SystemTime, opener, syntax},
                                  0, std::move(laid_out));
   }
 

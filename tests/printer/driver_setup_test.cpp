@@ -12,7 +12,8 @@ using testing::RecordingSink;
 
 TEST(RunDriverSetup, MissingDriverReportsItsLibraryAndCode) {
   RecordingSink sink;
-  EXPECT_EQ(RunDriverSetup(nullptr, sink, {"Laser", "NOSUCH", "LPT1:", 0}), 0);
+  device::DriverRegistry drivers;
+  EXPECT_EQ(RunDriverSetup(nullptr, sink, drivers, {"Laser", "NOSUCH", "LPT1:", 0}), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "Cannot load print driver\nlibrary 'NOSUCH.DRV'\n(Error code 2)");
@@ -22,6 +23,7 @@ TEST(RunDriverSetup, MissingDriverReportsItsLibraryAndCode) {
 
 TEST(RunDriverSetup, CallsTheDriversSetupWithOwnerDeviceAndPort) {
   RecordingSink sink;
+  device::DriverRegistry drivers;
   int owner = 0;
   std::vector<std::string> calls;
   device::Driver driver;
@@ -31,18 +33,19 @@ TEST(RunDriverSetup, CallsTheDriversSetupWithOwnerDeviceAndPort) {
     calls.push_back(device + "|" + port);
     return 1;
   };
-  device::ScopedDriver scoped(driver);
-  EXPECT_EQ(RunDriverSetup(&owner, sink, {"Laser", "setup", "ipp://l", 0}), 1);
+  device::ScopedDriver scoped(drivers, driver);
+  EXPECT_EQ(RunDriverSetup(&owner, sink, drivers, {"Laser", "setup", "ipp://l", 0}), 1);
   EXPECT_EQ(calls, std::vector<std::string>{"Laser|ipp://l"});
   EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST(RunDriverSetup, DriverWithoutSetupSaysItHasNoSettings) {
   RecordingSink sink;
+  device::DriverRegistry drivers;
   device::Driver driver;
   driver.name = "PLAIN";
-  device::ScopedDriver scoped(driver);
-  EXPECT_EQ(RunDriverSetup(nullptr, sink, {"Laser", "PLAIN", "x", 0}), 0);
+  device::ScopedDriver scoped(drivers, driver);
+  EXPECT_EQ(RunDriverSetup(nullptr, sink, drivers, {"Laser", "PLAIN", "x", 0}), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "The text printer has no settings\nto set up");
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kInformation));

@@ -85,12 +85,13 @@ class FakeDevice final : public device::DeviceContext {
   std::int32_t selected_height_ = 0;
 };
 
-// The driver "FAKE" for a scope: its contexts are FakeDevices of 8 x 10.5
+// The driver "FAKE" of `drivers` for a scope: its contexts are FakeDevices of 8 x 10.5
 // inches at 600 dpi with `fonts`, or none at all when `opens` is false.
 class FakeDriver {
  public:
-  explicit FakeDriver(std::vector<FakeFont> fonts = {}, bool opens = true)
-      : scoped_(MakeDriver(std::move(fonts), opens)) {}
+  explicit FakeDriver(device::DriverRegistry& drivers, std::vector<FakeFont> fonts = {},
+                      bool opens = true)
+      : scoped_(drivers, MakeDriver(std::move(fonts), opens)) {}
 
  private:
   static device::Driver MakeDriver(std::vector<FakeFont> fonts, bool opens) {

@@ -52,9 +52,10 @@ class FontDialogTest : public DialogTest {
 
   // Mono below an inch in the printer's order, a duplicate among them, and
   // variants that add nothing; Courier scalable.
-  FakeDriver driver{{DeviceFont("Mono", 200), DeviceFont("Mono", 240), Bold("Mono", 300),
-                     Italic("Mono", 160), DeviceFont("Mono", 180), DeviceFont("Mono", 240),
-                     DeviceFont("Courier", 1440)}};
+  FakeDriver driver{
+      drivers_,
+      {DeviceFont("Mono", 200), DeviceFont("Mono", 240), Bold("Mono", 300), Italic("Mono", 160),
+       DeviceFont("Mono", 180), DeviceFont("Mono", 240), DeviceFont("Courier", 1440)}};
   PrintSettings settings;
   DeviceFaceTable faces;
 };
@@ -69,7 +70,7 @@ TEST_F(FontDialogTest, OpensAtTheSavedFontAmongThePrintersFaces) {
     EXPECT_EQ(dialog.GetItemText(kFontSizeBox), "12");
     Click(dialog, kIdOk);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   EXPECT_EQ(settings.font.font_face, "Mono");
   EXPECT_EQ(settings.font.font_height, 240);
   EXPECT_EQ(settings.font.font_checked, 1);
@@ -88,7 +89,7 @@ TEST_F(FontDialogTest, AnotherFaceOpensItsSizesAtTheFirstOrAtTenForAScalableFace
     EXPECT_EQ(settings.font.font_height, 0);
     Click(dialog, kIdCancel);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   // Cancel restores nothing: the height stays as the face change left it.
   EXPECT_EQ(settings.font.font_face, "Mono");
   EXPECT_EQ(settings.font.font_height, 0);
@@ -111,7 +112,7 @@ TEST_F(FontDialogTest, ASizeThatIsNoPositiveNumberIsRefusedAndATypedOneTaken) {
     TypeInto(dialog, kFontSizeBox, "9");
     Click(dialog, kIdOk);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(settings.font.font_face, "Courier");
   EXPECT_EQ(settings.font.font_height, 180);
@@ -149,7 +150,7 @@ TEST_F(FontDialogTest, ASizeTooLargeForThePageIsRefusedAtOk) {
       EXPECT_EQ(settings.font.font_height, 200);  // the face's 10 points, not the refused size
       Click(dialog, kIdCancel);
     });
-    RunFontDialog(nullptr, sink, settings, faces, files_);
+    RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
     if (c.fits) {
       EXPECT_TRUE(sink.messages.empty());
       EXPECT_EQ(settings.font.font_height, std::stoi(c.size) * 20);
@@ -167,14 +168,14 @@ TEST_F(FontDialogTest, EscapeAndTheWindowsCloseLeaveItOpen) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(FontDialogTest, APrinterWithoutFixedPitchFacesOffersNothing) {
   FakeFont variable = DeviceFont("Sans", 240);
   variable.font.lfPitchAndFamily = device::FF_MODERN;
-  FakeDriver none({variable});
+  FakeDriver none(drivers_, {variable});
   InDialog([&](ui::Window& dialog) {
     EXPECT_TRUE(Items(dialog, kFontFaceBox).empty());
     EXPECT_TRUE(Items(dialog, kFontSizeBox).empty());
@@ -183,7 +184,7 @@ TEST_F(FontDialogTest, APrinterWithoutFixedPitchFacesOffersNothing) {
     TypeInto(dialog, kFontSizeBox, "10");
     Click(dialog, kIdOk);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   EXPECT_EQ(settings.font.font_face, "");
   // An empty face is written so that it reads back as a field of its own.
   EXPECT_EQ(Settings(), "[fonts]\nFake=\"\" 10\n");
@@ -198,14 +199,14 @@ TEST_F(FontDialogTest, AFailedSaveIsReportedAndTheDialogStays) {
     open_after = Visible(dialog);
     Click(dialog, kIdCancel);
   });
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   EXPECT_TRUE(open_after);
   EXPECT_EQ(sink.texts(), std::vector<std::string>{"Cannot save the settings to\n" + ini()});
 }
 
 TEST_F(FontDialogTest, WithoutAnInformationContextThereIsNoDialog) {
-  FakeDriver closed({}, false);
-  RunFontDialog(nullptr, sink, settings, faces, files_);
+  FakeDriver closed(drivers_, {}, false);
+  RunFontDialog(nullptr, sink, drivers_, settings, faces, files_);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot obtain printer\ninformation context");
   EXPECT_EQ(sink.messages[0].style, MessageStyle{MessageIcon::kError});

@@ -122,13 +122,14 @@ TEST_F(PdfDeviceSettingsTest, ThePdfDriverDrawsOnTheStoredPage) {
   ASSERT_EQ(SavePdfDeviceSettings("PDF Printer",
                                   {PaperSize::kLetter, Orientation::kLandscape, 720, std::nullopt}),
             1);
-  ScopedDriver driver(PdfDriver());
-  auto context = CreateIC("PDF", "PDF Printer", folder_.file("out"));
+  DriverRegistry drivers;
+  drivers.Register(PdfDriver());
+  auto context = CreateIC(drivers, "PDF", "PDF Printer", folder_.file("out"));
   ASSERT_TRUE(context);
   EXPECT_EQ(context->GetDeviceCaps(HORZRES), 15840 - 1440);
   EXPECT_EQ(context->GetDeviceCaps(VERTRES), 12240 - 1440);
 
-  auto other = CreateIC("PDF", "Other", folder_.file("out"));
+  auto other = CreateIC(drivers, "PDF", "Other", folder_.file("out"));
   ASSERT_TRUE(other);
   PdfPageSettings defaults = DefaultPdfPageSettings();
   PageSizePoints page = PageSize(defaults);
@@ -153,8 +154,9 @@ TEST_F(PdfDeviceSettingsTest, TheDriverWritesIntoTheSetUpFolderAndTheProfileName
   ASSERT_EQ(SavePdfDeviceSettings(
                 "PDF Printer", {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt}, chosen),
             1);
-  ScopedDriver driver(PdfDriver());
-  auto dc = CreateDC("PDF", "PDF Printer", folder_.file("port"));
+  DriverRegistry drivers;
+  drivers.Register(PdfDriver());
+  auto dc = CreateDC(drivers, "PDF", "PDF Printer", folder_.file("port"));
   ASSERT_TRUE(dc);
   ASSERT_EQ(dc->StartDoc("MOX - /src/main.c"), 1);
   ASSERT_EQ(dc->EndDoc(), 1);

@@ -25,11 +25,11 @@ struct Case {
 class PrintableAreaTest : public PrinterTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(PrintableAreaTest, TakesTwoNumbersOfSixInchesElseTheDevicePage) {
-  FakeDriver driver;
+  FakeDriver driver(drivers_);
   RecordingSink sink;
   WriteSettings(std::string("[printable_area]\nFake=") + GetParam().entry + "\n");
   PrintableArea area{1, 1};
-  GetPrintableArea(sink, files_, kPrinter, area);
+  GetPrintableArea(sink, drivers_, files_, kPrinter, area);
   EXPECT_EQ(area.printable_width, GetParam().expected.printable_width);
   EXPECT_EQ(area.printable_height, GetParam().expected.printable_height);
   EXPECT_TRUE(sink.messages.empty());
@@ -44,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"12240,abc", kDeviceArea}, Case{"?", kDeviceArea}));
 
 TEST_F(PrinterTest, NoInformationContextReportsAndKeepsTheArea) {
-  FakeDriver driver({}, false);
+  FakeDriver driver(drivers_, {}, false);
   RecordingSink sink;
   WriteSettings("[printable_area]\nFake=12240,15840\n");
   PrintableArea area{5, 6};
-  GetPrintableArea(sink, files_, kPrinter, area);
+  GetPrintableArea(sink, drivers_, files_, kPrinter, area);
   EXPECT_EQ(area.printable_width, 5);
   EXPECT_EQ(area.printable_height, 6);
   ASSERT_EQ(sink.messages.size(), 1u);

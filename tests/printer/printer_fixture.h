@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/device/driver_registry.h"
 #include "shell/settings_fixture.h"
 
 namespace lw::testing {
@@ -12,6 +13,7 @@ class PrinterTest : public SettingsTest {
  protected:
   void WriteWinIni(const std::string& bytes) { WriteFile(win_ini_, bytes); }
 
+  device::DriverRegistry drivers_;  // what the test's printers open with
   std::string win_ini_ = folder_.file("win.ini");
   ScopedEnvironment win_ini_env_{"LISTWRIGHT_WIN_INI", win_ini_};
 };

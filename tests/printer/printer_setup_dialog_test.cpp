@@ -54,7 +54,7 @@ class PrinterSetupTest : public DialogTest {
     return it == texts.end() ? -1 : static_cast<int>(it - texts.begin());
   }
 
-  FakeDriver driver;
+  FakeDriver driver{drivers_};
   PrintSettings settings;
 };
 
@@ -72,7 +72,7 @@ TEST_F(PrinterSetupTest, ListsEachUsablePrinterOnceSortedWithTheCurrentSelected)
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(shown, (std::vector<std::string>{"alpha on LPT2:", "lower on none", "Missing on LPT9:",
                                              "Plain on /tmp/plain.txt", "Zeta on LPT1:"}));
   EXPECT_EQ(settings.font.font_checked, 1);
@@ -90,7 +90,7 @@ TEST_F(PrinterSetupTest, WithoutPrintersOnlyCancelEndsIt) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(settings.current_printer.device_name, "Zeta");
 }
 
@@ -106,7 +106,7 @@ TEST_F(PrinterSetupTest, ASelectionTakesEffectAtOnceAndCancelKeepsIt) {
     EXPECT_TRUE(dialog.check(kPrinterReverseOrder).checked());
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(settings.current_printer.device_name, "alpha");
   EXPECT_EQ(settings.font.font_checked, 0);
   EXPECT_EQ(Settings(), "[printers]\nalpha=y\n");
@@ -118,7 +118,7 @@ TEST_F(PrinterSetupTest, OkSavesTheChoiceAndItsReverseOrder) {
     Click(dialog, kPrinterReverseOrder);
     Click(dialog, kIdOk);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(settings.current_printer.device_name, "alpha");
   EXPECT_EQ(settings.current_printer.reverse_order, 1);
   EXPECT_EQ(settings.font.font_checked, 0);
@@ -129,7 +129,7 @@ TEST_F(PrinterSetupTest, ADoubleClickActsAsOk) {
   InDialog([&](ui::Window& dialog) {
     ClickRow(dialog, kPrinterList, Row(dialog, "lower on none"), true);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(settings.current_printer.device_name, "lower");
   EXPECT_EQ(Settings(), "[general]\nprinter=lower,FAKE,none,n\n\n[printers]\nlower=n\n");
 }
@@ -142,7 +142,7 @@ TEST_F(PrinterSetupTest, AFailedSaveIsReportedAndTheDialogStays) {
     open_after = Visible(dialog);
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_TRUE(open_after);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + ini());
@@ -151,7 +151,7 @@ TEST_F(PrinterSetupTest, AFailedSaveIsReportedAndTheDialogStays) {
 }
 
 TEST_F(PrinterSetupTest, SetupOfADriverWithoutOneOrWithoutALibrarySaysSo) {
-  device::RegisterBuiltInDrivers();
+  device::RegisterBuiltInDrivers(drivers_);
   InDialog([&](ui::Window& dialog) {
     ClickRow(dialog, kPrinterList, Row(dialog, "Plain on /tmp/plain.txt"));
     Click(dialog, kPrinterDriverSetup);
@@ -160,7 +160,7 @@ TEST_F(PrinterSetupTest, SetupOfADriverWithoutOneOrWithoutALibrarySaysSo) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(sink.texts(),
             (std::vector<std::string>{"The text printer has no settings\nto set up",
                                       "Cannot load print driver\nlibrary 'NOSUCH.DRV'\n"
@@ -183,7 +183,7 @@ TEST_F(PrinterSetupTest, AfterASavedSetUpTheListAndThePortAreReadAgain) {
     WriteWinIni("[PrinterPorts]\nMover=MOVING,/new\nZeta=FAKE,LPT1:\n");
     return result;
   };
-  device::ScopedDriver scoped(moving);
+  device::ScopedDriver scoped(drivers_, moving);
   WriteWinIni("[PrinterPorts]\nMover=MOVING,/old\nZeta=FAKE,LPT1:\n");
   std::vector<std::string> after;
   InDialog([&](ui::Window& dialog) {
@@ -195,7 +195,7 @@ TEST_F(PrinterSetupTest, AfterASavedSetUpTheListAndThePortAreReadAgain) {
     EXPECT_TRUE(dialog.check(kPrinterReverseOrder).checked());
     Click(dialog, kIdCancel);
   });
-  RunPrinterSetup(nullptr, sink, settings, files_);
+  RunPrinterSetup(nullptr, sink, drivers_, settings, files_);
   EXPECT_EQ(after, (std::vector<std::string>{"Mover on /new", "Zeta on LPT1:"}));
   EXPECT_EQ(settings.current_printer.port_name, "/new");
 }

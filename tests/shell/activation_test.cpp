@@ -96,7 +96,7 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
     options.stream = &output;
     return device::CreateTextDevice(options, info_only);
   };
-  device::ScopedDriver driver(text);
+  device::ScopedDriver driver(context_.drivers, text);
   PumpingHost host;
   FakeSelection selection;
   selection.entries.push_back({files.file("a.c"), 0});
@@ -110,7 +110,7 @@ TEST_F(Activation, WhilePrintingNoRescanAndTheButtonsOnlyBeep) {
   subsystems_.replaced["print_selection"] = [&](ui::Window&) {
     calls.push_back("print_selection");
     PrintSelection(PrintServices{host, selection, printer, attributes, settings, context_.heap,
-                                 context_.sink});
+                                 context_.sink, context_.drivers});
   };
   bool printing_seen = false;
   host.during = [&] {

@@ -9,18 +9,18 @@ namespace lw::device {
 namespace {
 
 // A driver already registered (a test's stand-in) is left in place.
-void RegisterIfMissing(Driver driver) {
+void RegisterIfMissing(DriverRegistry& drivers, Driver driver) {
   int error_code = 0;
-  if (!LoadDriver(driver.name, error_code)) RegisterDriver(std::move(driver));
+  if (!drivers.Load(driver.name, error_code)) drivers.Register(std::move(driver));
 }
 
 }  // namespace
 
-void RegisterBuiltInDrivers() {
-  RegisterIfMissing(PdfDriver());
-  RegisterIfMissing(PdfFileDriver());
-  RegisterIfMissing(cups::CupsDriver());
-  RegisterIfMissing(TextDriver());
+void RegisterBuiltInDrivers(DriverRegistry& drivers) {
+  RegisterIfMissing(drivers, PdfDriver());
+  RegisterIfMissing(drivers, PdfFileDriver());
+  RegisterIfMissing(drivers, cups::CupsDriver());
+  RegisterIfMissing(drivers, TextDriver());
 }
 
 }  // namespace lw::device

@@ -3,7 +3,9 @@
 
 namespace lw::device {
 
+class DriverRegistry;
+
 // Registers every built-in driver; calling it again changes nothing.
-void RegisterBuiltInDrivers();
+void RegisterBuiltInDrivers(DriverRegistry& drivers);
 
 }  // namespace lw::device

@@ -1,55 +1,44 @@
 #include "platform/device/driver_registry.h"
 
 #include <algorithm>
-#include <cctype>
-#include <vector>
 
 #include "platform/ascii_case.h"
 
 namespace lw::device {
 namespace {
 
-std::vector<std::unique_ptr<Driver>>& Drivers() {
-  static std::vector<std::unique_ptr<Driver>> drivers;
-  return drivers;
-}
-
-std::vector<std::unique_ptr<Driver>>::iterator Find(std::string_view name) {
-  auto& drivers = Drivers();
-  return std::find_if(drivers.begin(), drivers.end(),
-                      [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
-}
-
-std::unique_ptr<DeviceContext> Create(const std::string& driver, const std::string& device,
-                                      const std::string& port, bool info_only,
-                                      const JobOptions& job) {
+std::unique_ptr<DeviceContext> Create(const DriverRegistry& drivers, const std::string& driver,
+                                      const std::string& device, const std::string& port,
+                                      bool info_only, const JobOptions& job) {
   int error_code = 0;
-  const Driver* entry = LoadDriver(driver, error_code);
+  const Driver* entry = drivers.Load(driver, error_code);
   if (!entry || !entry->create) return nullptr;
   return entry->create(device, port, info_only, job);
 }
 
 }  // namespace
 
-std::unique_ptr<Driver> RegisterDriver(Driver driver) {
-  auto it = Find(driver.name);
+std::unique_ptr<Driver> DriverRegistry::Register(Driver driver) {
+  auto it = std::find_if(drivers_.begin(), drivers_.end(), [&](const auto& d) {
+    return AsciiEqualIgnoringCase(d->name, driver.name);
+  });
   auto fresh = std::make_unique<Driver>(std::move(driver));
-  if (it == Drivers().end()) {
-    Drivers().push_back(std::move(fresh));
+  if (it == drivers_.end()) {
+    drivers_.push_back(std::move(fresh));
     return nullptr;
   }
   std::swap(*it, fresh);
   return fresh;
 }
 
-void UnregisterDriver(std::string_view name) {
-  auto it = Find(name);
-  if (it != Drivers().end()) Drivers().erase(it);
+void DriverRegistry::Unregister(std::string_view name) {
+  std::erase_if(drivers_, [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
 }
 
-const Driver* LoadDriver(std::string_view name, int& error_code) {
-  auto it = Find(name);
-  if (it == Drivers().end()) {
+const Driver* DriverRegistry::Load(std::string_view name, int& error_code) const {
+  auto it = std::find_if(drivers_.begin(), drivers_.end(),
+                         [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
+  if (it == drivers_.end()) {
     error_code = kDriverNotFound;
     return nullptr;
   }
@@ -57,25 +46,28 @@ const Driver* LoadDriver(std::string_view name, int& error_code) {
   return it->get();
 }
 
-std::unique_ptr<DeviceContext> CreateDC(const std::string& driver, const std::string& device,
-                                        const std::string& port, const JobOptions& job) {
-  return Create(driver, device, port, false, job);
+std::unique_ptr<DeviceContext> CreateDC(const DriverRegistry& drivers, const std::string& driver,
+                                        const std::string& device, const std::string& port,
+                                        const JobOptions& job) {
+  return Create(drivers, driver, device, port, false, job);
 }
 
-std::unique_ptr<DeviceContext> CreateIC(const std::string& driver, const std::string& device,
-                                        const std::string& port, const JobOptions& job) {
-  return Create(driver, device, port, true, job);
+std::unique_ptr<DeviceContext> CreateIC(const DriverRegistry& drivers, const std::string& driver,
+                                        const std::string& device, const std::string& port,
+                                        const JobOptions& job) {
+  return Create(drivers, driver, device, port, true, job);
 }
 
-ScopedDriver::ScopedDriver(Driver driver) : name_(driver.name) {
-  previous_ = RegisterDriver(std::move(driver));
+ScopedDriver::ScopedDriver(DriverRegistry& drivers, Driver driver)
+    : drivers_(drivers), name_(driver.name) {
+  previous_ = drivers_.Register(std::move(driver));
 }
 
 ScopedDriver::~ScopedDriver() {
   if (previous_) {
-    RegisterDriver(std::move(*previous_));
+    drivers_.Register(std::move(*previous_));
   } else {
-    UnregisterDriver(name_);
+    drivers_.Unregister(name_);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/device/device_context.h"
 #include "platform/device/job_options.h"
@@ -31,29 +32,40 @@ struct Driver {
   std::function<int(void* owner, const std::string& device, const std::string& port)> device_mode;
 };
 
-// Adds or replaces the driver of that name; gives the one it replaced.
-std::unique_ptr<Driver> RegisterDriver(Driver driver);
-// Removes the driver of that name.
-void UnregisterDriver(std::string_view name);
+// The drivers a program can print with, by name. Each front end owns one,
+// filled at start, and passes it to whatever opens a device.
+class DriverRegistry {
+ public:
+  // Adds or replaces the driver of that name; gives the one it replaced.
+  std::unique_ptr<Driver> Register(Driver driver);
+  // Removes the driver of that name.
+  void Unregister(std::string_view name);
+  // The driver of that name (compared case-insensitively, as file names of
+  // driver libraries were), or none with `error_code` set to kDriverNotFound.
+  const Driver* Load(std::string_view name, int& error_code) const;
 
-// The driver of that name (compared case-insensitively, as file names of
-// driver libraries were), or none with `error_code` set to kDriverNotFound.
-const Driver* LoadDriver(std::string_view name, int& error_code);
+ private:
+  std::vector<std::unique_ptr<Driver>> drivers_;
+};
 
-std::unique_ptr<DeviceContext> CreateDC(const std::string& driver, const std::string& device,
-                                        const std::string& port, const JobOptions& job = {});
-std::unique_ptr<DeviceContext> CreateIC(const std::string& driver, const std::string& device,
-                                        const std::string& port, const JobOptions& job = {});
+std::unique_ptr<DeviceContext> CreateDC(const DriverRegistry& drivers, const std::string& driver,
+                                        const std::string& device, const std::string& port,
+                                        const JobOptions& job = {});
+std::unique_ptr<DeviceContext> CreateIC(const DriverRegistry& drivers, const std::string& driver,
+                                        const std::string& device, const std::string& port,
+                                        const JobOptions& job = {});
 
-// Replaces a driver for the life of a scope (tests), restoring the old one.
+// Replaces a driver of a registry for the life of a scope (tests), restoring
+// the old one.
 class ScopedDriver {
  public:
-  explicit ScopedDriver(Driver driver);
+  ScopedDriver(DriverRegistry& drivers, Driver driver);
   ~ScopedDriver();
   ScopedDriver(const ScopedDriver&) = delete;
   ScopedDriver& operator=(const ScopedDriver&) = delete;
 
  private:
+  DriverRegistry& drivers_;
   std::string name_;
   std::unique_ptr<Driver> previous_;
 };

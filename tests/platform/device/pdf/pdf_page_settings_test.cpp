@@ -123,14 +123,15 @@ TEST(DocumentFileNameTest, IsTheTextAfterTheLastSlash) {
 using PdfDriverTest = PdfOutputTest;
 
 TEST_F(PdfDriverTest, IsRegisteredAsPdfWithThePortAsTheFolder) {
-  RegisterBuiltInDrivers();
+  DriverRegistry drivers;
+  RegisterBuiltInDrivers(drivers);
   int error_code = -1;
-  ASSERT_NE(LoadDriver("pdf", error_code), nullptr);
+  ASSERT_NE(drivers.Load("pdf", error_code), nullptr);
   EXPECT_EQ(error_code, 0);
-  auto ic = CreateIC("PDF", "PDF", folder);
+  auto ic = CreateIC(drivers, "PDF", "PDF", folder);
   ASSERT_NE(ic, nullptr);
   EXPECT_TRUE(ic->IsInformationContext());
-  auto dc = CreateDC("PDF", "PDF", folder);
+  auto dc = CreateDC(drivers, "PDF", "PDF", folder);
   ASSERT_NE(dc, nullptr);
   EXPECT_FALSE(dc->IsInformationContext());
   ASSERT_EQ(dc->StartDoc("MOX - /a/b.c"), 1);

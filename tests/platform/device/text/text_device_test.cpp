@@ -142,12 +142,13 @@ TEST(TextDeviceTest, FailurePoints) {
 }
 
 TEST(TextDeviceTest, RegisteredDriverWritesToThePortFile) {
-  RegisterBuiltInDrivers();
+  DriverRegistry drivers;
+  RegisterBuiltInDrivers(drivers);
   ::lw::testing::TempFolder folder;
   std::filesystem::path path = folder.path() / "preview.txt";
-  auto dc = CreateDC("text", "Preview", path.string());
+  auto dc = CreateDC(drivers, "text", "Preview", path.string());
   ASSERT_NE(dc, nullptr);
-  EXPECT_TRUE(CreateIC("TEXT", "Preview", path.string())->IsInformationContext());
+  EXPECT_TRUE(CreateIC(drivers, "TEXT", "Preview", path.string())->IsInformationContext());
   EXPECT_EQ(dc->GetDeviceCaps(HORZRES), 80);
   EXPECT_EQ(dc->GetDeviceCaps(VERTRES), 66);
   dc->StartDoc("x");
