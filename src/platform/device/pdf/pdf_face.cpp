@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <hb.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,37 +14,28 @@
 namespace lw::device {
 namespace {
 
-// The bytes of the file at `path`, mapped and not copied: pages of the
-// file that are never read (most of a large CJK face's outlines) cost
-// nothing. The mapping holds the file as it was opened: a file replaced or
-// removed meanwhile leaves it as it is. False with errno set when the file
-// cannot be read.
-bool MapWholeFile(const std::string& path, const std::uint8_t*& data, std::size_t& size) {
+// The whole file at `path`; none with errno set when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
   struct stat st {};
-  if (fstat(fd, &st) != 0) {
-    const int error = errno;
-    close(fd);
-    errno = error;
-    return false;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      close(fd);
+      errno = error;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), buffer, buffer + n);
   }
-  if (S_ISDIR(st.st_mode)) {
-    close(fd);
-    errno = EISDIR;
-    return false;
-  }
-  size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  void* mapped = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
-  const int error = errno;
   close(fd);
-  if (mapped == MAP_FAILED) {
-    size = 0;
-    errno = error;
-    return false;
-  }
-  data = static_cast<const std::uint8_t*>(mapped);
-  return true;
+  return bytes;
 }
 
 std::string CannotRead(const std::string& path, const std::string& why) {
@@ -61,18 +51,19 @@ PdfFace::~PdfFace() {
   if (hb_font_) hb_font_destroy(hb_font_);
   if (hb_face_) hb_face_destroy(hb_face_);
   if (hb_blob_) hb_blob_destroy(hb_blob_);
-  if (data_) munmap(const_cast<std::uint8_t*>(data_), size_);
 }
 
 bool PdfFace::Load(std::string& reason) {
-  if (!MapWholeFile(font_.file_path, data_, size_)) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(font_.file_path);
+  if (!bytes) {
     reason = CannotRead(font_.file_path, SystemErrorReason(errno));
     return false;
   }
+  bytes_ = std::move(*bytes);
   // The blob borrows the bytes, which the face keeps as long as itself.
-  hb_blob_ =
-      hb_blob_create_or_fail(reinterpret_cast<const char*>(data_), static_cast<unsigned>(size_),
-                             HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_blob_ = hb_blob_create_or_fail(reinterpret_cast<const char*>(bytes_.data()),
+                                    static_cast<unsigned>(bytes_.size()), HB_MEMORY_MODE_READONLY,
+                                    nullptr, nullptr);
   if (hb_blob_) hb_face_ = hb_face_create(hb_blob_, index_);
   if (hb_face_) hb_font_ = hb_font_create(hb_face_);
   if (!hb_font_ || hb_face_get_glyph_count(hb_face_) == 0) {
@@ -83,7 +74,7 @@ bool PdfFace::Load(std::string& reason) {
     hb_codepoint_t glyph = 0;
     latin_glyphs_[c] = hb_font_get_nominal_glyph(hb_font_, c, &glyph) ? glyph : 0;
   }
-  sizes_ = std::make_unique<SubsetSizeBound>(bytes(), index_);
+  sizes_ = std::make_unique<SubsetSizeBound>(bytes_, index_);
   return true;
 }
 
@@ -93,8 +84,7 @@ std::unique_ptr<PdfFace> PdfFace::Open(const fonts::FixedPitchFont& font, std::s
   if (!face->Load(reason)) return nullptr;
   // The metrics the pages are laid out with are those of the bytes that
   // will be embedded.
-  std::optional<fonts::FontMetrics> metrics =
-      fonts::ReadFontFileMetrics(face->bytes(), font.format);
+  std::optional<fonts::FontMetrics> metrics = fonts::ReadFontFileMetrics(face->bytes_, font.format);
   if (!metrics) {
     reason = CannotRead(font.file_path, "no longer a fixed-pitch font");
     return nullptr;
@@ -110,7 +100,7 @@ std::unique_ptr<PdfFace> PdfFace::OpenFallback(const fonts::FallbackFont& font,
   face->index_ = font.index;
   if (!face->Load(reason)) return nullptr;
   std::optional<fonts::FallbackFontMetrics> metrics =
-      fonts::ReadFallbackFontMetrics(face->bytes(), font.index);
+      fonts::ReadFallbackFontMetrics(face->bytes_, font.index);
   if (!metrics) return nullptr;
   face->font_.format = metrics->format;
   face->font_.metrics = metrics->metrics;

@@ -1,9 +1,8 @@
 // A face as the PDF documents of one device context draw it. A font file's
-// bytes are mapped once, when the face is first selected or needed, and
+// bytes are read once, when the face is first selected or needed, and
 // everything after comes from those bytes: the metrics the listing is laid
 // out with, the glyphs looked up, the subset embedded at the end of each
-// document. A font file replaced by a new one or removed meanwhile changes
-// nothing.
+// document. A font file replaced or removed meanwhile changes nothing.
 #pragma once
 
 #include <array>
@@ -43,7 +42,7 @@ class PdfFace {
 
   const fonts::FixedPitchFont& font() const { return font_; }
   bool embedded() const { return font_.format != fonts::FontFormat::kBaseFont; }
-  std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
   unsigned index() const { return index_; }
   hb_face_t* hb_face() const { return hb_face_; }
 
@@ -64,8 +63,7 @@ class PdfFace {
   bool Load(std::string& reason);
 
   fonts::FixedPitchFont font_;
-  const std::uint8_t* data_ = nullptr;  // the file's bytes, mapped
-  std::size_t size_ = 0;
+  std::vector<std::uint8_t> bytes_;
   unsigned index_ = 0;
   hb_blob_t* hb_blob_ = nullptr;
   hb_face_t* hb_face_ = nullptr;
