@@ -174,9 +174,8 @@ int main(int argc, char** argv) {
   lw::ui::qt::QtWaitCursor wait_cursor;
   lw::SetWaitCursor(&wait_cursor);
   static lw::StandardErrorSink sink;
-  lw::InstallDriverSetups(sink);
   static lw::ProgramContext context{sink};
-  lw::device::RegisterBuiltInDrivers(context.drivers);
+  lw::device::RegisterBuiltInDrivers(context.drivers, lw::DialogDriverSetups(sink));
   static lw::Subsystems subsystems(context);
   static lw::WindowProcedure procedure(subsystems);
   lw::ui::Window* main = lw::ui::CreateMainWindow(

@@ -8,18 +8,19 @@
 
 namespace lw {
 
-void InstallDriverSetups(MessageSink& sink) {
-  device::SetPdfSetup([&sink](void* owner, const std::string& device, const std::string& port) {
+device::DriverSetups DialogDriverSetups(MessageSink& sink) {
+  device::DriverSetups setups;
+  setups.pdf = [&sink](void* owner, const std::string& device, const std::string& port) {
     return RunPdfSetup(static_cast<ui::Window*>(owner), sink, device, port);
-  });
-  device::cups::SetCupsSetupEditor(
-      [&sink](void* owner, const std::string& queue, device::cups::CupsSetup& setup) {
-        return EditCupsSetup(static_cast<ui::Window*>(owner), sink, queue, setup);
-      });
-  device::cups::SetCupsSetupReporter(
-      [&sink](device::cups::CupsSetupFailure failure, const std::string& queue) {
-        ReportCupsSetupFailure(sink, failure, queue);
-      });
+  };
+  setups.cups.editor = [&sink](void* owner, const std::string& queue,
+                               device::cups::CupsSetup& setup) {
+    return EditCupsSetup(static_cast<ui::Window*>(owner), sink, queue, setup);
+  };
+  setups.cups.reporter = [&sink](device::cups::CupsSetupFailure failure, const std::string& queue) {
+    ReportCupsSetupFailure(sink, failure, queue);
+  };
+  return setups;
 }
 
 }  // namespace lw

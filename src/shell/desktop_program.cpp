@@ -23,8 +23,8 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) 
 
 int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files) {
   Subsystems& subsystems = procedure.subsystems();
-  device::RegisterBuiltInDrivers(subsystems.context().drivers);
-  InstallDriverSetups(subsystems.context().sink);
+  device::RegisterBuiltInDrivers(subsystems.context().drivers,
+                                 DialogDriverSetups(subsystems.context().sink));
   InstallHelpWindowTexts();
   ui::Window* window = OpenMainWindow(subsystems.context(), procedure);
   if (!window) return 1;

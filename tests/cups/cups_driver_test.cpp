@@ -37,7 +37,6 @@ class CupsDriverTest : public testing::CupsServerTest {
     for (const char* queue : {kA4Queue, kLetterQueue}) testing::EmptyOutput(queue);
   }
   void TearDown() override {
-    SetCupsSetupEditor(nullptr);
     if (!IsSkipped()) testing::RemoveLpoptions();
   }
 
@@ -193,11 +192,14 @@ TEST_F(CupsDriverTest, SavedLandscapeSetUpTurnsThePage) {
 
   std::vector<std::string> shown;
   int answer = 0;
-  SetCupsSetupEditor([&](void*, const std::string& queue, CupsSetup& setup) {
+  CupsSetupHooks hooks;
+  hooks.editor = [&](void*, const std::string& queue, CupsSetup& setup) {
     shown.push_back(queue + " " + setup.media);
     setup.orientation = kLandscape;
     return answer;
-  });
+  };
+  ScopedDriver with_dialog(drivers_, CupsDriver(hooks));
+  ASSERT_NE(driver = drivers_.Load("CUPS", error_code), nullptr);
   EXPECT_EQ(driver->device_mode(nullptr, kA4Queue, ""), 0);  // cancelled
   EXPECT_FALSE(std::filesystem::exists(testing::LpoptionsFile()));
   answer = 1;

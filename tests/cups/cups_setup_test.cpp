@@ -135,25 +135,24 @@ TEST_F(CupsSetupTest, AQueueWithoutPaperSizesSavesTheRest) {
 // user's choice.
 TEST_F(CupsSetupTest, TheSetUpReportsAnUnknownQueueAndAFailedSave) {
   std::vector<std::string> events;
-  SetCupsSetupReporter([&](CupsSetupFailure failure, const std::string& queue) {
+  CupsSetupHooks hooks;
+  hooks.reporter = [&](CupsSetupFailure failure, const std::string& queue) {
     events.push_back(std::string(failure == CupsSetupFailure::kNoQueue    ? "no queue "
                                  : failure == CupsSetupFailure::kNotSaved ? "not saved "
                                                                           : "no server ") +
                      queue);
-  });
+  };
   int shown = 0;
-  SetCupsSetupEditor([&](void*, const std::string&, CupsSetup& setup) {
+  hooks.editor = [&](void*, const std::string&, CupsSetup& setup) {
     events.push_back("dialog " + setup.media);
     if (++shown == 1) {
       setup.media = "iso_a3_297x420mm";  // the queue does not take it
       return 1;
     }
     return 0;
-  });
-  EXPECT_EQ(RunCupsSetup(nullptr, "No_Such_Queue"), 0);
-  EXPECT_EQ(RunCupsSetup(nullptr, kA4Queue), 0);
-  SetCupsSetupEditor(nullptr);
-  SetCupsSetupReporter(nullptr);
+  };
+  EXPECT_EQ(RunCupsSetup(nullptr, "No_Such_Queue", hooks), 0);
+  EXPECT_EQ(RunCupsSetup(nullptr, kA4Queue, hooks), 0);
   EXPECT_EQ(events, (std::vector<std::string>{"no queue No_Such_Queue", "dialog iso_a4_210x297mm",
                                               "not saved Office_A4", "dialog iso_a3_297x420mm"}));
 }

@@ -66,8 +66,7 @@ class DesktopPrintTest : public PrinterTest {
  protected:
   DesktopPrintTest() {
     context_.browser.filter.show_all = 1;
-    device::RegisterBuiltInDrivers(context_.drivers);
-    InstallDriverSetups(sink);
+    device::RegisterBuiltInDrivers(context_.drivers, DialogDriverSetups(sink));
     previous_cursor_ = SetWaitCursor(&cursor_);
   }
   ~DesktopPrintTest() override {

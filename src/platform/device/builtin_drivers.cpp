@@ -16,10 +16,10 @@ void RegisterIfMissing(DriverRegistry& drivers, Driver driver) {
 
 }  // namespace
 
-void RegisterBuiltInDrivers(DriverRegistry& drivers) {
-  RegisterIfMissing(drivers, PdfDriver());
+void RegisterBuiltInDrivers(DriverRegistry& drivers, const DriverSetups& setups) {
+  RegisterIfMissing(drivers, PdfDriver(setups.pdf));
   RegisterIfMissing(drivers, PdfFileDriver());
-  RegisterIfMissing(drivers, cups::CupsDriver());
+  RegisterIfMissing(drivers, cups::CupsDriver(setups.cups));
   RegisterIfMissing(drivers, TextDriver());
 }
 

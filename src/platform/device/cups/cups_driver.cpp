@@ -12,18 +12,8 @@ namespace lw::device::cups {
 
 namespace {
 
-CupsSetupEditor& InstalledEditor() {
-  static CupsSetupEditor editor;
-  return editor;
-}
-
-CupsSetupReporter& InstalledReporter() {
-  static CupsSetupReporter reporter;
-  return reporter;
-}
-
-void Report(CupsSetupFailure failure, const std::string& queue) {
-  if (const CupsSetupReporter& reporter = InstalledReporter()) reporter(failure, queue);
+void Report(const CupsSetupHooks& hooks, CupsSetupFailure failure, const std::string& queue) {
+  if (hooks.reporter) hooks.reporter(failure, queue);
 }
 
 }  // namespace
@@ -57,40 +47,34 @@ std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue,
                                             std::move(destination));
 }
 
-void SetCupsSetupEditor(CupsSetupEditor editor) {
-  InstalledEditor() = std::move(editor);
-}
-
-void SetCupsSetupReporter(CupsSetupReporter reporter) {
-  InstalledReporter() = std::move(reporter);
-}
-
-int RunCupsSetup(void* owner, const std::string& queue) {
-  const CupsSetupEditor& editor = InstalledEditor();
+int RunCupsSetup(void* owner, const std::string& queue, const CupsSetupHooks& hooks) {
+  const CupsSetupEditor& editor = hooks.editor;
   if (!editor) return 0;
   CupsSetup setup;
   if (!ReadCupsSetup(queue, setup)) {
     Report(
+        hooks,
         CupsConnection::Open().is_open() ? CupsSetupFailure::kNoQueue : CupsSetupFailure::kNoServer,
         queue);
     return 0;
   }
   while (editor(owner, queue, setup) == 1) {
     if (SaveCupsSetup(queue, setup)) return 1;
-    Report(CupsSetupFailure::kNotSaved, queue);
+    Report(hooks, CupsSetupFailure::kNotSaved, queue);
   }
   return 0;
 }
 
-Driver CupsDriver() {
+Driver CupsDriver(CupsSetupHooks hooks) {
   Driver driver;
   driver.name = "CUPS";
   driver.create = [](const std::string& device, const std::string&, bool info_only,
                      const JobOptions& job) {
     return CreateCupsDeviceContext(device, info_only, job);
   };
-  driver.device_mode = [](void* owner, const std::string& device, const std::string&) {
-    return RunCupsSetup(owner, device);
+  driver.device_mode = [hooks = std::move(hooks)](void* owner, const std::string& device,
+                                                  const std::string&) {
+    return RunCupsSetup(owner, device, hooks);
   };
   return driver;
 }

@@ -31,10 +31,6 @@ std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue,
 // `owner`) and gives 1 when the user chose to save what it now holds.
 using CupsSetupEditor = std::function<int(void* owner, const std::string& queue, CupsSetup& setup)>;
 
-// Installs the set-up dialog; the desktop program does. Until then (and in
-// the command-line program) there is none, and the set-up changes nothing.
-void SetCupsSetupEditor(CupsSetupEditor editor);
-
 // Why a set-up could not be shown or kept.
 enum class CupsSetupFailure {
   kNoServer,  // the server (CupsServerName) cannot be reached
@@ -42,19 +38,25 @@ enum class CupsSetupFailure {
   kNotSaved,  // the user's lpoptions could not be written
 };
 
-// Tells the user of a failure (the desktop program's message boxes); none
-// is installed until the desktop program installs one.
+// Tells the user of a failure (the desktop program's message boxes).
 using CupsSetupReporter = std::function<void(CupsSetupFailure failure, const std::string& queue)>;
-void SetCupsSetupReporter(CupsSetupReporter reporter);
+
+// What the desktop program gives the driver for its set-up; the
+// command-line program gives neither, and the set-up changes nothing.
+struct CupsSetupHooks {
+  CupsSetupEditor editor;
+  CupsSetupReporter reporter;
+};
 
 // The driver's set-up: reads the queue's set-up, lets the dialog change it
 // and saves it as the user's lpoptions. 1 when a changed set-up was saved;
 // 0 when there is no server, no such queue, no dialog, or the user
 // cancelled. Each failure goes to the reporter; after a failed save the
 // dialog comes back with the user's choice, to try again or cancel.
-int RunCupsSetup(void* owner, const std::string& queue);
+int RunCupsSetup(void* owner, const std::string& queue, const CupsSetupHooks& hooks);
 
 // The driver "CUPS": the device name is the queue; the port is only shown.
-Driver CupsDriver();
+// Its set-up runs with `hooks`.
+Driver CupsDriver(CupsSetupHooks hooks = {});
 
 }  // namespace lw::device::cups

@@ -11,15 +11,6 @@ namespace lw::device {
 
 using files::HomeFolder;
 
-namespace {
-
-PdfSetup& InstalledSetup() {
-  static PdfSetup setup;
-  return setup;
-}
-
-}  // namespace
-
 std::string OutputFolder(const std::string& port) {
   if (port.empty()) return HomeFolder() + "/Listings";
   if (port == "~") return HomeFolder();
@@ -50,7 +41,7 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
   return std::unique_ptr<DeviceContext>(std::move(dc));
 }
 
-Driver PdfDriver() {
+Driver PdfDriver(PdfSetup setup) {
   Driver driver;
   driver.name = "PDF";
   driver.create = [](const std::string& device, const std::string& port, bool info_only,
@@ -59,8 +50,8 @@ Driver PdfDriver() {
         OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(device).value_or(port)));
     return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device), job);
   };
-  driver.device_mode = [](void* owner, const std::string& device, const std::string& port) {
-    const PdfSetup& setup = InstalledSetup();
+  driver.device_mode = [setup = std::move(setup)](void* owner, const std::string& device,
+                                                  const std::string& port) {
     return setup ? setup(owner, device, port) : 0;
   };
   return driver;
@@ -81,10 +72,6 @@ Driver PdfFileDriver() {
     return std::unique_ptr<DeviceContext>(std::move(dc));
   };
   return driver;
-}
-
-void SetPdfSetup(PdfSetup setup) {
-  InstalledSetup() = std::move(setup);
 }
 
 }  // namespace lw::device

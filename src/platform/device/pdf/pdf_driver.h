@@ -28,11 +28,6 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
 // PdfPaperSizes() (compared ignoring case) keeps the device's paper.
 PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job);
 
-// The driver "PDF": the page settings and the output folder are the
-// device's in devices.ini; without a folder there, the port names it. Its
-// set-up is the one SetPdfSetup installed.
-Driver PdfDriver();
-
 // The driver "PDFFILE": every document of a run goes into one PDF, the
 // file the port names ("-": standard output), with an outline entry per
 // document; the page settings are the device's in devices.ini.
@@ -43,8 +38,10 @@ Driver PdfFileDriver();
 using PdfSetup =
     std::function<int(void* owner, const std::string& device, const std::string& port)>;
 
-// Installs the set-up dialog; the desktop program does. Until then (and in
-// the command-line program) the driver's set-up changes nothing.
-void SetPdfSetup(PdfSetup setup);
+// The driver "PDF": the page settings and the output folder are the
+// device's in devices.ini; without a folder there, the port names it. Its
+// set-up is `setup`; without one (the command-line program) the set-up
+// changes nothing.
+Driver PdfDriver(PdfSetup setup = {});
 
 }  // namespace lw::device

@@ -54,18 +54,17 @@ TEST_F(NoCupsServer, DriverGivesNoContextAndNoSetUp) {
   EXPECT_EQ(CreateCupsDeviceContext("Office", false), nullptr);
   EXPECT_EQ(CreateCupsDeviceContext("Office", true), nullptr);
   bool shown = false;
-  SetCupsSetupEditor([&](void*, const std::string&, CupsSetup&) {
+  CupsSetupHooks hooks;
+  hooks.editor = [&](void*, const std::string&, CupsSetup&) {
     shown = true;
     return 1;
-  });
+  };
   std::vector<CupsSetupFailure> failures;
-  SetCupsSetupReporter([&](CupsSetupFailure failure, const std::string& queue) {
+  hooks.reporter = [&](CupsSetupFailure failure, const std::string& queue) {
     EXPECT_EQ(queue, "Office");
     failures.push_back(failure);
-  });
-  EXPECT_EQ(CupsDriver().device_mode(nullptr, "Office", ""), 0);
-  SetCupsSetupEditor(nullptr);
-  SetCupsSetupReporter(nullptr);
+  };
+  EXPECT_EQ(CupsDriver(hooks).device_mode(nullptr, "Office", ""), 0);
   EXPECT_FALSE(shown);
   EXPECT_EQ(failures, std::vector<CupsSetupFailure>{CupsSetupFailure::kNoServer});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
