@@ -2,6 +2,7 @@
 // menu and the accelerators, and the ids with the names the code takes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,6 +144,31 @@ TEST(DialogTemplate, NoIdTwiceInATemplate) {
     for (const ControlTemplate& control : dialog->controls) {
       if (control.id != kIdStatic) {
         EXPECT_TRUE(ids.insert(control.id).second) << name << " has " << control.id << " twice";
+      }
+    }
+  }
+}
+
+// No template gives two controls one Alt key: the second could never be
+// reached from the keyboard.
+TEST(DialogTemplate, NoMnemonicTwiceInATemplate) {
+  for (const auto& [file, text] : ResourcesUnder("dialogs")) {
+    const std::string name(file.substr(0, file.find('.')));
+    auto dialog = LoadDialogTemplate(name);
+    ASSERT_TRUE(dialog) << name;
+    std::set<char> keys;
+    for (const ControlTemplate& control : dialog->controls) {
+      const std::string& caption = control.text;
+      for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+          ++i;
+          continue;
+        }
+        const char key =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+        EXPECT_TRUE(keys.insert(key).second) << name << ": Alt+" << key << " twice";
+        break;
       }
     }
   }
