@@ -186,8 +186,9 @@ class PythonLexer {
     return n_;
   }
 
-  // The `:spec` or `!r` after an f-string's expression, up to the } ending
-  // it (the spec's own {fields} nest): a string. Gives the }'s position.
+  // The `:format` or `!r` after an f-string's expression, up to the }
+  // ending it (the format's own {fields} nest): a string. Gives the }'s
+  // position.
   std::size_t FormatSpec(std::size_t i) {
     const std::size_t start = i;
     int braces = 0;
