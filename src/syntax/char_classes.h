@@ -11,14 +11,13 @@ enum : std::uint8_t {
   kHexDigit = 2,
   kIdentifierStart = 4,  // letters, '_' and every byte of a UTF-8 sequence
   kSpace = 8,            // blank and tab (a line holds no line end)
-  kUpper = 16,
 };
 
 constexpr std::array<std::uint8_t, 256> kTable = [] {
   std::array<std::uint8_t, 256> table{};
   for (int c = '0'; c <= '9'; ++c) table[c] = kDigit | kHexDigit;
   for (int c = 'a'; c <= 'z'; ++c) table[c] = kIdentifierStart;
-  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentifierStart | kUpper;
+  for (int c = 'A'; c <= 'Z'; ++c) table[c] = kIdentifierStart;
   for (int c = 'a'; c <= 'f'; ++c) table[c] |= kHexDigit;
   for (int c = 'A'; c <= 'F'; ++c) table[c] |= kHexDigit;
   for (int c = 0x80; c <= 0xFF; ++c) table[c] = kIdentifierStart;
@@ -47,9 +46,6 @@ inline bool IsIdentifierChar(char c) {
 }
 inline bool IsSpace(char c) {
   return Is(c, kSpace);
-}
-inline char ToLower(char c) {
-  return Is(c, kUpper) ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
 }  // namespace lw::char_classes

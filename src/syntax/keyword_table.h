@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/ascii_case.h"
 #include "syntax/syntax_class.h"
 
 namespace lw {
@@ -51,10 +52,7 @@ struct KeywordSet {
   SyntaxClass FindIgnoringCase(std::string_view word) const {
     if (word.size() > max_length || word.size() > kMaxFolded) return SyntaxClass::plain;
     char folded[kMaxFolded];
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      const char c = word[i];
-      folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    }
+    for (std::size_t i = 0; i < word.size(); ++i) folded[i] = AsciiLower(word[i]);
     return Find(std::string_view(folded, word.size()));
   }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/resources/resources.h"
 #include "syntax/char_classes.h"
 
@@ -24,14 +25,6 @@ constexpr std::array<std::pair<std::string_view, Language>, 13> kNames = {{
     {"pascal", Language::pascal},
     {"sql", Language::sql},
 }};
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (char_classes::ToLower(a[i]) != char_classes::ToLower(b[i])) return false;
-  }
-  return true;
-}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -94,7 +87,7 @@ std::optional<Language> Lookup(std::string_view table, Pass pass, std::string_vi
         match = entry.starts_with('!') &&
                 (entry.substr(1) == program || entry.substr(1) == WithoutVersion(program));
       } else if (entry.starts_with("*.")) {
-        match = !extension.empty() && EqualIgnoringCase(entry.substr(2), extension);
+        match = !extension.empty() && AsciiEqualIgnoringCase(entry.substr(2), extension);
       } else if (!entry.starts_with('!')) {
         match = entry == base_name;
       }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/ascii_case.h"
 #include "syntax/char_classes.h"
 #include "syntax/keyword_table.h"
 #include "syntax/run_list.h"
@@ -121,7 +122,7 @@ class PythonLexer {
   }
 
   static bool IsStringPrefix(std::string_view word) {
-    auto letter = [](char c) { return ToLower(c); };
+    auto letter = [](char c) { return AsciiLower(c); };
     if (word.size() == 1) {
       const char c = letter(word[0]);
       return c == 'r' || c == 'u' || c == 'b' || c == 'f';

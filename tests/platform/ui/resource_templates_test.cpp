@@ -2,13 +2,13 @@
 // menu and the accelerators, and the ids with the names the code takes.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/control_ids.h"
 #include "common/message_ids.h"
+#include "platform/ascii_case.h"
 #include "platform/resources/accelerator_table.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/icon_images.h"
@@ -165,8 +165,7 @@ TEST(DialogTemplate, NoMnemonicTwiceInATemplate) {
           ++i;
           continue;
         }
-        const char key =
-            static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+        const char key = AsciiLower(caption[i + 1]);
         EXPECT_TRUE(keys.insert(key).second) << name << ": Alt+" << key << " twice";
         break;
       }
