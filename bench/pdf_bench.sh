@@ -4,7 +4,8 @@
 # ps2pdf, when those are installed (scripts/install-deps --bench), and
 # prints each time with its ratio to listwright-print; then listwright-print
 # on a source of as many lines of Cyrillic and CJK text read as UTF-8
-# (listwright-utf8), with its time against the C source's. BEFORE names
+# (listwright-utf8), with its time against the C source's printed plain
+# (listwright-plain: --no-highlight, as that text is never lexed). BEFORE names
 # another listwright-print (an earlier build) to time in the same run. The
 # floor is the least the C source's job could take: reading the bytes of
 # its page streams, compressing each with libdeflate level 1, writing,
@@ -56,6 +57,9 @@ order=()
 times[listwright]=$(best_seconds "$program" --pdf="$work/out" "$source")
 pages_of[listwright]=$(pages "$work/out/source_000.c.pdf")
 order+=(listwright)
+times[listwright-plain]=$(best_seconds "$program" --no-highlight --pdf="$work/out" "$source")
+pages_of[listwright-plain]=$(pages "$work/out/source_000.c.pdf")
+order+=(listwright-plain)
 if [ -n "$before" ]; then
   times[before]=$(best_seconds "$before" --pdf="$work/out" "$source")
   pages_of[before]=$(pages "$work/out/source_000.c.pdf")
@@ -98,5 +102,5 @@ for name in "${order[@]}"; do
   printf '%-18s %9.3f %7s %22.2f\n' "$name" "${times[$name]}" "${pages_of[$name]}" \
     "$(awk -v t="${times[$name]}" -v b="${times[listwright]}" 'BEGIN { print b / t }')"
 done
-printf 'UTF-8 source / C source: %.2f x the time\n' \
-  "$(awk -v u="${times[listwright-utf8]}" -v b="${times[listwright]}" 'BEGIN { print u / b }')"
+printf 'UTF-8 source / plain C source: %.2f x the time (goal <= 2)\n' \
+  "$(awk -v u="${times[listwright-utf8]}" -v b="${times[listwright-plain]}" 'BEGIN { print u / b }')"
