@@ -18,6 +18,7 @@
 #include "listing/print_host.h"
 #include "platform/device/builtin_drivers.h"
 #include "platform/messages/standard_error_sink.h"
+#include "platform/profile/file_paths.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ struct Attributes final : lw::AttributesSource {
 
 struct Preview {
   explicit Preview(bool text) : selection(text), attributes(!text) {
-    lw::device::RegisterBuiltInDrivers(drivers);
+    lw::device::RegisterBuiltInDrivers(drivers, files);
     settings.current_printer = {"PDF", "PDF", std::filesystem::temp_directory_path().string(), 0};
     settings.font = {"Courier", 200, 1};
     DumpPath(text);
@@ -103,6 +104,7 @@ struct Preview {
   lw::QuietPrintHost host;
   lw::LocalHeap heap;
   lw::StandardErrorSink sink;
+  lw::SettingsFiles files = lw::BuildFilePaths();
   lw::device::DriverRegistry drivers;
   OneFile selection;
   PdfPrinter printer;

@@ -72,7 +72,7 @@ int PreparePrinter(CliContext& context, const CliOptions& options, ConsoleStream
   context.files = BuildFilePaths();
   const SettingsFiles& paths = context.files;
   PrintSettings& settings = context.settings;
-  device::RegisterBuiltInDrivers(context.drivers);
+  device::RegisterBuiltInDrivers(context.drivers, context.files);
   ReadMargins(paths, settings.margins);
   ReadPrintOptions(paths, settings.options);
   std::string error;

@@ -19,7 +19,7 @@ int ChoosePrinter(const SettingsFiles& paths, const CliOptions& options, Printer
       printer = PrinterRecord{name, "PDF", "", 0};
       if (options.pdf_dir) {
         printer.port_name = *options.pdf_dir;
-      } else if (auto pdf = FindPrinter(paths, ReadSystemProfileForPdfPrinter(), name)) {
+      } else if (auto pdf = FindPrinter(paths, ReadSystemProfileForPdfPrinter(paths), name)) {
         printer = *pdf;
       }
       if (options.output) {

@@ -10,7 +10,7 @@ namespace lw::cli {
 
 std::optional<PrinterRecord> FindPrinter(const SettingsFiles& paths,
                                          const std::string& device_name) {
-  return FindPrinter(paths, ReadSystemProfile(), device_name);
+  return FindPrinter(paths, ReadSystemProfile(paths), device_name);
 }
 
 std::optional<PrinterRecord> FindPrinter(const SettingsFiles& paths, const SystemProfile& profile,
@@ -22,7 +22,7 @@ std::optional<PrinterRecord> FindPrinter(const SettingsFiles& paths, const Syste
 }
 
 std::string PrinterListText(const SettingsFiles& paths) {
-  const SystemProfile profile = ReadSystemProfile();
+  const SystemProfile profile = ReadSystemProfile(paths);
   PrinterRecord default_printer;
   ReadDefaultPrinter(profile, default_printer);
   const std::string& default_name = default_printer.device_name;

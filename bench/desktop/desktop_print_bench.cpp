@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
   lw::SetWaitCursor(&wait_cursor);
   static lw::StandardErrorSink sink;
   static lw::ProgramContext context{sink};
-  lw::device::RegisterBuiltInDrivers(context.drivers, lw::DialogDriverSetups(sink));
+  lw::device::RegisterBuiltInDrivers(context.drivers, context.files, lw::DialogDriverSetups(sink));
   static lw::Subsystems subsystems(context);
   static lw::WindowProcedure procedure(subsystems);
   lw::ui::Window* main = lw::ui::CreateMainWindow(

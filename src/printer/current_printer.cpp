@@ -11,7 +11,7 @@ void LoadCurrentPrinter(const SettingsFiles& paths, PrinterRecord& printer) {
   printer.driver_name.clear();
   printer.port_name.clear();
   if (ReadPrinterChoice(paths, printer)) return;
-  ReadDefaultPrinter(ReadSystemProfile(), printer);
+  ReadDefaultPrinter(ReadSystemProfile(paths), printer);
 }
 
 int ReadDefaultPrinter(const SystemProfile& profile, PrinterRecord& printer) {

@@ -10,8 +10,9 @@ namespace lw {
 
 device::DriverSetups DialogDriverSetups(MessageSink& sink) {
   device::DriverSetups setups;
-  setups.pdf = [&sink](void* owner, const std::string& device, const std::string& port) {
-    return RunPdfSetup(static_cast<ui::Window*>(owner), sink, device, port);
+  setups.pdf = [&sink](void* owner, const SettingsFiles& files, const std::string& device,
+                       const std::string& port) {
+    return RunPdfSetup(static_cast<ui::Window*>(owner), sink, files, device, port);
   };
   setups.cups.editor = [&sink](void* owner, const std::string& queue,
                                device::cups::CupsSetup& setup) {

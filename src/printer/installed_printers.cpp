@@ -12,8 +12,9 @@ namespace lw {
 namespace {
 
 // The PDF printer, whose port is the folder its set-up chose.
-SystemPrinter PdfPrinter() {
-  std::string folder = device::ReadPdfOutputFolder(std::string(kPdfPrinterName)).value_or("");
+SystemPrinter PdfPrinter(const SettingsFiles& files) {
+  std::string folder =
+      device::ReadPdfOutputFolder(files, std::string(kPdfPrinterName)).value_or("");
   return {std::string(kPdfPrinterName), "PDF", device::OutputFolder(folder)};
 }
 
@@ -24,8 +25,8 @@ SystemProfile ReadGivenFile() {
 
 }  // namespace
 
-std::string InstalledSystemProfileText() {
-  std::vector<SystemPrinter> printers{PdfPrinter()};
+std::string InstalledSystemProfileText(const SettingsFiles& files) {
+  std::vector<SystemPrinter> printers{PdfPrinter(files)};
   std::size_t default_printer = 0;
   for (const auto& destination : device::cups::ListCupsDestinations()) {
     if (destination.is_default) default_printer = printers.size();
@@ -34,23 +35,24 @@ std::string InstalledSystemProfileText() {
   return SystemProfileText(printers, default_printer);
 }
 
-std::string PdfPrinterProfileText() {
-  return SystemProfileText({PdfPrinter()}, 0);
+std::string PdfPrinterProfileText(const SettingsFiles& files) {
+  return SystemProfileText({PdfPrinter(files)}, 0);
 }
 
-SystemProfile ReadSystemProfile() {
+SystemProfile ReadSystemProfile(const SettingsFiles& files) {
   if (SystemProfileIsGiven()) return ReadGivenFile();
-  return SystemProfile(InstalledSystemProfileText());
+  return SystemProfile(InstalledSystemProfileText(files));
 }
 
-SystemProfile ReadSystemProfileForPdfPrinter() {
+SystemProfile ReadSystemProfileForPdfPrinter(const SettingsFiles& files) {
   if (SystemProfileIsGiven()) return ReadGivenFile();
-  return SystemProfile(PdfPrinterProfileText());
+  return SystemProfile(PdfPrinterProfileText(files));
 }
 
-std::string GetProfileString(std::string_view section, std::optional<std::string_view> key,
+std::string GetProfileString(const SettingsFiles& files, std::string_view section,
+                             std::optional<std::string_view> key,
                              std::optional<std::string_view> default_value) {
-  return ReadSystemProfile().GetProfileString(section, key, default_value);
+  return ReadSystemProfile(files).GetProfileString(section, key, default_value);
 }
 
 }  // namespace lw

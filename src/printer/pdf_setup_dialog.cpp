@@ -70,9 +70,14 @@ constexpr MessageStyle kInvalidInput = TaskModal(MessageIcon::kWarning);
 
 }  // namespace
 
-PdfSetupProcedure::PdfSetupProcedure(MessageSink& sink, std::string device, std::string folder,
+PdfSetupProcedure::PdfSetupProcedure(MessageSink& sink, const SettingsFiles& files,
+                                     std::string device, std::string folder,
                                      device::PdfPageSettings settings)
-    : sink_(sink), device_(std::move(device)), folder_(std::move(folder)), settings_(settings) {}
+    : sink_(sink),
+      files_(files),
+      device_(std::move(device)),
+      folder_(std::move(folder)),
+      settings_(settings) {}
 
 bool PdfSetupProcedure::init(ui::Window& dialog) {
   dialog.item(kPdfPrinter).set_text(FormatMessageText("%s on %s", device_, folder_));
@@ -141,18 +146,20 @@ bool PdfSetupProcedure::Ok(ui::Window& dialog) {
   if (std::optional<std::uint32_t> pages = dialog.list(kPdfPagesPerSheet).GetCurSelData()) {
     chosen.pages_per_sheet = static_cast<int>(*pages);
   }
-  if (!device::SavePdfDeviceSettings(device_, chosen, *folder)) {
-    ReportSettingsNotSaved(sink_, device::DeviceSettingsPath());
+  if (!device::SavePdfDeviceSettings(files_, device_, chosen, *folder)) {
+    ReportSettingsNotSaved(sink_, files_.devices_path);
     return true;
   }
   dialog.EndDialog(1);
   return true;
 }
 
-int RunPdfSetup(ui::Window* owner, MessageSink& sink, const std::string& device,
-                const std::string& port) {
-  std::string folder = device::OutputFolder(device::ReadPdfOutputFolder(device).value_or(port));
-  PdfSetupProcedure procedure(sink, device, folder, device::ReadPdfDeviceSettings(device));
+int RunPdfSetup(ui::Window* owner, MessageSink& sink, const SettingsFiles& files,
+                const std::string& device, const std::string& port) {
+  std::string folder =
+      device::OutputFolder(device::ReadPdfOutputFolder(files, device).value_or(port));
+  PdfSetupProcedure procedure(sink, files, device, folder,
+                              device::ReadPdfDeviceSettings(files, device));
   return ui::RunDialog(kStrPdfSetupDlg, owner, procedure) == 1 ? 1 : 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/device/pdf/pdf_page_settings.h"
 #include "platform/messages/message_sink.h"
+#include "platform/profile/file_paths.h"
 #include "platform/ui/dialog_procedure.h"
 
 namespace lw {
@@ -19,8 +20,8 @@ namespace lw {
 // (command 2) does nothing.
 class PdfSetupProcedure final : public ui::DialogProcedure {
  public:
-  PdfSetupProcedure(MessageSink& sink, std::string device, std::string folder,
-                    device::PdfPageSettings settings);
+  PdfSetupProcedure(MessageSink& sink, const SettingsFiles& files, std::string device,
+                    std::string folder, device::PdfPageSettings settings);
 
   bool init(ui::Window& dialog) override;
   bool command(ui::Window& dialog, int id, ui::ControlEvent event) override;
@@ -29,14 +30,15 @@ class PdfSetupProcedure final : public ui::DialogProcedure {
   bool Ok(ui::Window& dialog);
 
   MessageSink& sink_;
+  const SettingsFiles& files_;
   std::string device_;
   std::string folder_;
   device::PdfPageSettings settings_;
 };
 
-// The set-up of PDF printer `device` whose port is `port`, over `owner`: 1
-// when a set-up was saved.
-int RunPdfSetup(ui::Window* owner, MessageSink& sink, const std::string& device,
-                const std::string& port);
+// The set-up of PDF printer `device` whose port is `port`, kept in the
+// devices.ini of `files`, over `owner`: 1 when a set-up was saved.
+int RunPdfSetup(ui::Window* owner, MessageSink& sink, const SettingsFiles& files,
+                const std::string& device, const std::string& port);
 
 }  // namespace lw

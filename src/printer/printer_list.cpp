@@ -47,7 +47,7 @@ PrinterList FillPrinterList(const SettingsFiles& paths, const SystemProfile& pro
 }
 
 PrinterList FillPrinterList(const SettingsFiles& paths) {
-  return FillPrinterList(paths, ReadSystemProfile());
+  return FillPrinterList(paths, ReadSystemProfile(paths));
 }
 
 int FindPrinterEntry(const PrinterList& list, const std::string& device_name) {

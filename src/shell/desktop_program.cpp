@@ -23,10 +23,12 @@ ui::Window* OpenMainWindow(ProgramContext& context, WindowProcedure& procedure) 
 
 int RunDesktopProgram(WindowProcedure& procedure, const std::vector<std::string>& files) {
   Subsystems& subsystems = procedure.subsystems();
-  device::RegisterBuiltInDrivers(subsystems.context().drivers,
-                                 DialogDriverSetups(subsystems.context().sink));
+  ProgramContext& context = subsystems.context();
+  // The PDF drivers read the settings files when they make a device, after
+  // the start-up has found them.
+  device::RegisterBuiltInDrivers(context.drivers, context.files, DialogDriverSetups(context.sink));
   InstallHelpWindowTexts();
-  ui::Window* window = OpenMainWindow(subsystems.context(), procedure);
+  ui::Window* window = OpenMainWindow(context, procedure);
   if (!window) return 1;
   if (!InitMainWindow(subsystems, *window)) {
     ui::PostQuitMessage(0);

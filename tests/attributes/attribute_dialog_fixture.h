@@ -145,7 +145,7 @@ class AttributeDialogTest : public SettingsTest {
  protected:
   AttributeDialogTest() {
     context_.files = files_;
-    device::RegisterBuiltInDrivers(context_.drivers, DialogDriverSetups(sink_));
+    device::RegisterBuiltInDrivers(context_.drivers, context_.files, DialogDriverSetups(sink_));
     main_ = ui::CreateMainWindow(kStrMainDlg, kStrMainMenu, kStrMainIcon, kMainAccelerators,
                                  procedure_);
     EXPECT_NE(main_, nullptr);

@@ -117,7 +117,8 @@ class BrowserTest : public testing::SettingsTest {
     base_ = std::filesystem::canonical(folder_.path() / "src").string();
     start_directory_ = base_;
     context_.browser.volumes = [world = StickWorld(base_)] { return world; };
-    device::RegisterBuiltInDrivers(context_.drivers, DialogDriverSetups(sink));
+    context_.files = files_;
+    device::RegisterBuiltInDrivers(context_.drivers, context_.files, DialogDriverSetups(sink));
   }
   ~BrowserTest() override {
     if (window_ && context_.main_window.main_window) window_->Destroy();

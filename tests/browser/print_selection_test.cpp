@@ -34,12 +34,12 @@ class DefaultAttributes final : public AttributesSource {
 class PrintFromTheBrowser : public BrowserTest {
  protected:
   PrintFromTheBrowser() {
-    device::RegisterBuiltInDrivers(context_.drivers);
+    device::RegisterBuiltInDrivers(context_.drivers, context_.files);
     testing::WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                                     "\n[PrinterPorts]\nPDF Printer=PDF," + output_ +
                                                     "\n");
     device::SavePdfDeviceSettings(
-        "PDF Printer", {device::PaperSize::kA4, device::Orientation::kPortrait, 360, {}});
+        files_, "PDF Printer", {device::PaperSize::kA4, device::Orientation::kPortrait, 360, {}});
   }
 
   // "&Print" as the desktop program runs it, on the main window's list.

@@ -28,11 +28,12 @@ const std::string kDocumentName = "MOX - /.../src/main.c";
 
 class CupsDriverTest : public testing::CupsServerTest {
  protected:
+  const SettingsFiles files_;  // no devices.ini: the PDF printer's default page
   DriverRegistry drivers_;
   void SetUp() override {
     CupsServerTest::SetUp();
     if (IsSkipped()) return;
-    RegisterBuiltInDrivers(drivers_);
+    RegisterBuiltInDrivers(drivers_, files_);
     testing::RemoveLpoptions();
     for (const char* queue : {kA4Queue, kLetterQueue}) testing::EmptyOutput(queue);
   }

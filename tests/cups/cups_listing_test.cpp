@@ -27,7 +27,7 @@ class CupsListingTest : public server::CupsServerTest {
   void SetUp() override {
     server::CupsServerTest::SetUp();
     if (IsSkipped()) return;
-    device::RegisterBuiltInDrivers(drivers_);
+    device::RegisterBuiltInDrivers(drivers_, files_);
     server::RemoveLpoptions();
     server::EmptyOutput(server::kA4Queue);
     std::filesystem::create_directories(folder_ / "src");
@@ -81,6 +81,7 @@ class CupsListingTest : public server::CupsServerTest {
   testing::FixedAttributes attributes_;
   PrintSettings settings_;
   LocalHeap heap_;
+  const SettingsFiles files_;  // no devices.ini: the PDF printer's default page
   device::DriverRegistry drivers_;
   testing::TempFolder temp_;
   const std::filesystem::path& folder_ = temp_.path();

@@ -66,7 +66,8 @@ class DesktopPrintTest : public PrinterTest {
  protected:
   DesktopPrintTest() {
     context_.browser.filter.show_all = 1;
-    device::RegisterBuiltInDrivers(context_.drivers, DialogDriverSetups(sink));
+    context_.files = files_;
+    device::RegisterBuiltInDrivers(context_.drivers, context_.files, DialogDriverSetups(sink));
     previous_cursor_ = SetWaitCursor(&cursor_);
   }
   ~DesktopPrintTest() override {

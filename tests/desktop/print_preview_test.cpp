@@ -424,7 +424,7 @@ TEST_P(PreviewIsPrint, FirstAndLastPagesAreThePdfs) {
     page.paper = device::PaperSize::kLetter;
     page.orientation = device::Orientation::kLandscape;
     page.border = 360;
-    ASSERT_EQ(device::SavePdfDeviceSettings("PDF Printer", page, ""), 1);
+    ASSERT_EQ(device::SavePdfDeviceSettings(files_, "PDF Printer", page, ""), 1);
   }
   StartOnPdf();
   if (c.landscape_letter_with_margins) {

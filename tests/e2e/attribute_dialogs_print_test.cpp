@@ -23,12 +23,13 @@ namespace {
 class AttributeDialogsPrint : public AttributeDialogTest {
  protected:
   AttributeDialogsPrint() {
-    device::RegisterBuiltInDrivers(context_.drivers);
+    device::RegisterBuiltInDrivers(context_.drivers, context_.files);
     WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                            "\n[PrinterPorts]\nPDF Printer=PDF," + output_ + "\n");
     std::filesystem::create_directories(folder_.file("src"));
     device::SavePdfDeviceSettings(
-        "PDF Printer", {device::PaperSize::kLetter, device::Orientation::kPortrait, 360, {}});
+        files_, "PDF Printer",
+        {device::PaperSize::kLetter, device::Orientation::kPortrait, 360, {}});
     WriteSettings("[fonts]\nPDF Printer=Courier,10\n");
   }
 

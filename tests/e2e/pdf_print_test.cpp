@@ -98,12 +98,13 @@ class CancellingHost final : public QuietPrintHost {
 class PdfPrintTest : public SettingsTest {
  protected:
   PdfPrintTest() {
-    device::RegisterBuiltInDrivers(drivers_);
+    device::RegisterBuiltInDrivers(drivers_, files_);
     WriteFile(folder_.file("win.ini"), "[windows]\ndevice=PDF Printer,PDF," + output_ +
                                            "\n[PrinterPorts]\nPDF Printer=PDF," + output_ + "\n");
     std::filesystem::create_directories(folder_.file("src"));
     device::SavePdfDeviceSettings(
-        "PDF Printer", {device::PaperSize::kLetter, device::Orientation::kPortrait, 360, {}});
+        files_, "PDF Printer",
+        {device::PaperSize::kLetter, device::Orientation::kPortrait, 360, {}});
   }
 
   // A source of `lines` numbered lines (CR LF ends, as the listing engine reads lines).

@@ -29,7 +29,7 @@ using testing::WhenModalShows;
 class PdfSetupTest : public DialogTest {
  protected:
   PdfSetupTest() {
-    device::SavePdfDeviceSettings("PDF Printer",
+    device::SavePdfDeviceSettings(files_, "PDF Printer",
                                   {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt});
   }
   std::string devices_ini() const { return folder_.file("devices.ini"); }
@@ -49,7 +49,7 @@ TEST_F(PdfSetupTest, ShowsThePrintersPageAndFolder) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 0);
 }
 
 TEST_F(PdfSetupTest, OkWritesThePrintersSectionAndMakesTheFolder) {
@@ -61,7 +61,7 @@ TEST_F(PdfSetupTest, OkWritesThePrintersSectionAndMakesTheFolder) {
     TypeInto(dialog, kPdfFolder, chosen + "/");
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 1);
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_TRUE(std::filesystem::is_directory(chosen));
   EXPECT_EQ(ReadFile(devices_ini()),
@@ -78,18 +78,18 @@ TEST_F(PdfSetupTest, PagesPerSheetAreOfferedSavedAndShownAgain) {
     PickComboRow(dialog, kPdfPagesPerSheet, 1);
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 1);
   EXPECT_EQ(offered, (std::vector<std::string>{"1", "2", "4"}));
   EXPECT_NE(ReadFile(devices_ini()).find("\npages_per_sheet=2\n"), std::string::npos);
-  EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, 2);
+  EXPECT_EQ(device::ReadPdfDeviceSettings(files_, "PDF Printer").pages_per_sheet, 2);
 
   InDialog([&](ui::Window& dialog) {
     EXPECT_EQ(dialog.GetItemText(kPdfPagesPerSheet), "2");
     PickComboRow(dialog, kPdfPagesPerSheet, 2);
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
-  EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").pages_per_sheet, 4);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 1);
+  EXPECT_EQ(device::ReadPdfDeviceSettings(files_, "PDF Printer").pages_per_sheet, 4);
 }
 
 TEST_F(PdfSetupTest, ABorderThatIsNoNumberOfUpToTwoInchesIsRefused) {
@@ -110,8 +110,8 @@ TEST_F(PdfSetupTest, ABorderThatIsNoNumberOfUpToTwoInchesIsRefused) {
     TypeInto(dialog, kPdfBorder, "2");
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
-  EXPECT_EQ(device::ReadPdfDeviceSettings("PDF Printer").border, 2880);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 1);
+  EXPECT_EQ(device::ReadPdfDeviceSettings(files_, "PDF Printer").border, 2880);
 }
 
 TEST_F(PdfSetupTest, AFolderThatCannotBeMadeOrWrittenIsRefused) {
@@ -129,8 +129,8 @@ TEST_F(PdfSetupTest, AFolderThatCannotBeMadeOrWrittenIsRefused) {
     }
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
-  EXPECT_EQ(device::ReadPdfOutputFolder("PDF Printer"), std::nullopt);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 0);
+  EXPECT_EQ(device::ReadPdfOutputFolder(files_, "PDF Printer"), std::nullopt);
 }
 
 TEST_F(PdfSetupTest, BrowseFillsInTheFolderChosen) {
@@ -150,9 +150,9 @@ TEST_F(PdfSetupTest, BrowseFillsInTheFolderChosen) {
     shown = dialog.GetItemText(kPdfFolder);
     Click(dialog, kIdOk);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 1);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 1);
   EXPECT_EQ(shown, picked);
-  EXPECT_EQ(device::ReadPdfOutputFolder("PDF Printer"), picked);
+  EXPECT_EQ(device::ReadPdfOutputFolder(files_, "PDF Printer"), picked);
 }
 
 TEST_F(PdfSetupTest, AFailedWriteIsReportedNamingDevicesIniAndTheDialogStays) {
@@ -163,7 +163,7 @@ TEST_F(PdfSetupTest, AFailedWriteIsReportedNamingDevicesIniAndTheDialogStays) {
     EXPECT_TRUE(Visible(dialog));
     Click(dialog, kIdCancel);
   });
-  EXPECT_EQ(RunPdfSetup(nullptr, sink, "PDF Printer", port_), 0);
+  EXPECT_EQ(RunPdfSetup(nullptr, sink, files_, "PDF Printer", port_), 0);
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "Cannot save the settings to\n" + devices_ini());
   EXPECT_EQ(sink.messages[0].style, TaskModal(MessageIcon::kError));

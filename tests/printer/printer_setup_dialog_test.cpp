@@ -151,7 +151,7 @@ TEST_F(PrinterSetupTest, AFailedSaveIsReportedAndTheDialogStays) {
 }
 
 TEST_F(PrinterSetupTest, SetupOfADriverWithoutOneOrWithoutALibrarySaysSo) {
-  device::RegisterBuiltInDrivers(drivers_);
+  device::RegisterBuiltInDrivers(drivers_, files_);
   InDialog([&](ui::Window& dialog) {
     ClickRow(dialog, kPrinterList, Row(dialog, "Plain on /tmp/plain.txt"));
     Click(dialog, kPrinterDriverSetup);

@@ -69,9 +69,10 @@ TEST(SystemProfile, MadeWithThePdfPrinterWithoutCups) {
   ScopedEnvironment no_file("LISTWRIGHT_WIN_INI", std::nullopt);
   ScopedEnvironment home_env("HOME", home.path().string());
   ScopedEnvironment no_cups("CUPS_SERVER", home.file("no-cupsd.sock"));
-  EXPECT_EQ(Fields(GetProfileString("PrinterPorts", "PDF Printer", "?")),
+  const SettingsFiles files = BuildFilePaths();
+  EXPECT_EQ(Fields(GetProfileString(files, "PrinterPorts", "PDF Printer", "?")),
             (std::vector<std::string>{"PDF", home.file("Listings")}));
-  EXPECT_EQ(Fields(GetProfileString("windows", "device", "?")),
+  EXPECT_EQ(Fields(GetProfileString(files, "windows", "device", "?")),
             (std::vector<std::string>{"PDF Printer", "PDF", home.file("Listings")}));
 }
 
@@ -81,13 +82,15 @@ TEST(SystemProfile, TheNamedFileReplacesTheMadeText) {
   testing::WriteFile(folder.file("win.ini"),
                      "[Windows]\r\nDevice = \"HP, LaserJet,LPT1:\" \r\n[PrinterPorts]\r\nB=x,y\r\n"
                      "a=z,w\r\n");
-  EXPECT_EQ(GetProfileString("windows", "device", "?"), "HP, LaserJet,LPT1:");
-  EXPECT_EQ(GetProfileString("printerports", std::nullopt, std::nullopt), std::string("B\0a\0", 4));
-  EXPECT_EQ(GetProfileString("windows", "none", "?"), "?");
+  const SettingsFiles files = BuildFilePaths();
+  EXPECT_EQ(GetProfileString(files, "windows", "device", "?"), "HP, LaserJet,LPT1:");
+  EXPECT_EQ(GetProfileString(files, "printerports", std::nullopt, std::nullopt),
+            std::string("B\0a\0", 4));
+  EXPECT_EQ(GetProfileString(files, "windows", "none", "?"), "?");
 
   std::filesystem::remove(folder.file("win.ini"));
-  EXPECT_EQ(GetProfileString("windows", "device", "?"), "?");
-  EXPECT_EQ(GetProfileString("PrinterPorts", std::nullopt, std::nullopt), "");
+  EXPECT_EQ(GetProfileString(files, "windows", "device", "?"), "?");
+  EXPECT_EQ(GetProfileString(files, "PrinterPorts", std::nullopt, std::nullopt), "");
 }
 
 }  // namespace

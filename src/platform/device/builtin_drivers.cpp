@@ -16,9 +16,10 @@ void RegisterIfMissing(DriverRegistry& drivers, Driver driver) {
 
 }  // namespace
 
-void RegisterBuiltInDrivers(DriverRegistry& drivers, const DriverSetups& setups) {
-  RegisterIfMissing(drivers, PdfDriver(setups.pdf));
-  RegisterIfMissing(drivers, PdfFileDriver());
+void RegisterBuiltInDrivers(DriverRegistry& drivers, const SettingsFiles& files,
+                            const DriverSetups& setups) {
+  RegisterIfMissing(drivers, PdfDriver(files, setups.pdf));
+  RegisterIfMissing(drivers, PdfFileDriver(files));
   RegisterIfMissing(drivers, cups::CupsDriver(setups.cups));
   RegisterIfMissing(drivers, TextDriver());
 }

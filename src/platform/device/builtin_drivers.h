@@ -4,6 +4,7 @@
 #include "platform/device/cups/cups_driver.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
+#include "platform/profile/file_paths.h"
 
 namespace lw::device {
 
@@ -14,7 +15,9 @@ struct DriverSetups {
 };
 
 // Registers every built-in driver in `drivers`, with `setups`; calling it
-// again changes nothing.
-void RegisterBuiltInDrivers(DriverRegistry& drivers, const DriverSetups& setups = {});
+// again changes nothing. The PDF drivers keep their devices.ini in `files`,
+// which must outlive `drivers` (both are the front end's context's).
+void RegisterBuiltInDrivers(DriverRegistry& drivers, const SettingsFiles& files,
+                            const DriverSetups& setups = {});
 
 }  // namespace lw::device

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kSettingsName = "mox.ini";
 constexpr const char* kHelpName = "mox.hlp";
+constexpr const char* kDevicesName = "devices.ini";
 
 std::string Environment(const char* name) {
   const char* value = ::getenv(name);
@@ -75,6 +76,8 @@ SettingsFiles BuildFilePaths(const std::string& executable_path) {
   const std::string folder = FolderOf(executable_path);
   SettingsFiles files;
   files.settings_path = Join(SettingsFolder(folder), kSettingsName);
+  files.devices_path =
+      (std::filesystem::path(files.settings_path).parent_path() / kDevicesName).string();
   std::string beside = Join(folder, kHelpName);
   std::error_code error;
   files.help_path = std::filesystem::exists(beside, error)

@@ -1,4 +1,5 @@
-// Where the settings file mox.ini and the help file mox.hlp are.
+// Where the settings file mox.ini, the drivers' settings file devices.ini
+// and the help file mox.hlp are.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace lw {
 struct SettingsFiles {
   std::string settings_path;  // the settings file, mox.ini
   std::string help_path;      // the help file, mox.hlp
+  std::string devices_path;   // the drivers' settings file, devices.ini beside mox.ini
   // What the settings writes tell while they wait for another writer's
   // lock: the desktop program's wait and question; none: they just wait.
   profile::LockWaitObserver* lock_wait = nullptr;
@@ -29,10 +31,10 @@ std::string DefaultSettingsFolder();
 // (no other folder is ever made); true when the folder is there.
 bool MakeDefaultSettingsFolder(const std::string& file);
 
-// The paths for the executable at `executable_path`: mox.ini in
-// SettingsFolder, mox.hlp beside the executable when it is there, else in
-// the installed data folder ../share/listwright beside it. Built once at
-// start, before anything reads or writes the settings.
+// The paths for the executable at `executable_path`: mox.ini and
+// devices.ini in SettingsFolder, mox.hlp beside the executable when it is
+// there, else in the installed data folder ../share/listwright beside it.
+// Built once at start, before anything reads or writes the settings.
 SettingsFiles BuildFilePaths(const std::string& executable_path);
 
 // The same for the running executable.

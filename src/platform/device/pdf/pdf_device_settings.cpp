@@ -2,12 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/profile/file_paths.h"
 #include "platform/profile/private_profile.h"
 #include "platform/profile/profile_document.h"
 
@@ -67,24 +65,18 @@ std::string_view PaperName(PaperSize paper) {
   return NameOfPaper(paper).value_or(std::string_view());
 }
 
-std::optional<std::string> ReadPdfOutputFolder(const std::string& device) {
-  std::string file = DeviceSettingsPath();
+std::optional<std::string> ReadPdfOutputFolder(const SettingsFiles& files,
+                                               const std::string& device) {
+  const std::string& file = files.devices_path;
   if (file.empty()) return std::nullopt;
   std::string folder = GetPrivateProfileString(SectionName(device), "folder", std::nullopt, file);
   if (folder.empty()) return std::nullopt;
   return folder;
 }
 
-std::string DeviceSettingsPath() {
-  // Found as the program finds mox.ini, so the drivers need no copy of the
-  // program's paths.
-  const std::string settings = BuildFilePaths().settings_path;
-  return (std::filesystem::path(settings).parent_path() / "devices.ini").string();
-}
-
-PdfPageSettings ReadPdfDeviceSettings(const std::string& device) {
+PdfPageSettings ReadPdfDeviceSettings(const SettingsFiles& files, const std::string& device) {
   PdfPageSettings settings = DefaultPdfPageSettings();
-  std::string file = DeviceSettingsPath();
+  const std::string& file = files.devices_path;
   if (file.empty()) return settings;
   std::string section = SectionName(device);
   auto value = [&](std::string_view key) {
@@ -110,9 +102,9 @@ PdfPageSettings ReadPdfDeviceSettings(const std::string& device) {
   return settings;
 }
 
-int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& settings,
-                          const std::string& folder) {
-  std::string file = DeviceSettingsPath();
+int SavePdfDeviceSettings(const SettingsFiles& files, const std::string& device,
+                          const PdfPageSettings& settings, const std::string& folder) {
+  const std::string& file = files.devices_path;
   std::optional<std::string_view> paper = NameOfPaper(settings.paper);
   if (file.empty() || !paper || settings.custom || settings.border < 0 ||
       settings.border > kMaxPdfBorder || !ValidPagesPerSheet(settings.pages_per_sheet)) {
@@ -128,7 +120,7 @@ int SavePdfDeviceSettings(const std::string& device, const PdfPageSettings& sett
   }
   // Quoted, so that blanks at either end of the name read back.
   if (!folder.empty()) entries.push_back({"folder", '"' + folder + '"'});
-  return ReplacePrivateProfileSection(SectionName(device), entries, file);
+  return ReplacePrivateProfileSection(SectionName(device), entries, file, files.lock_wait);
 }
 
 }  // namespace lw::device

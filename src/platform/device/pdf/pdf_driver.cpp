@@ -41,32 +41,32 @@ std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder,
   return std::unique_ptr<DeviceContext>(std::move(dc));
 }
 
-Driver PdfDriver(PdfSetup setup) {
+Driver PdfDriver(const SettingsFiles& files, PdfSetup setup) {
   Driver driver;
   driver.name = "PDF";
-  driver.create = [](const std::string& device, const std::string& port, bool info_only,
-                     const JobOptions& job) {
+  driver.create = [&files](const std::string& device, const std::string& port, bool info_only,
+                           const JobOptions& job) {
     std::string folder =
-        OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(device).value_or(port)));
-    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(device), job);
+        OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(files, device).value_or(port)));
+    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(files, device), job);
   };
-  driver.device_mode = [setup = std::move(setup)](void* owner, const std::string& device,
-                                                  const std::string& port) {
-    return setup ? setup(owner, device, port) : 0;
+  driver.device_mode = [&files, setup = std::move(setup)](void* owner, const std::string& device,
+                                                          const std::string& port) {
+    return setup ? setup(owner, files, device, port) : 0;
   };
   return driver;
 }
 
-Driver PdfFileDriver() {
+Driver PdfFileDriver(const SettingsFiles& files) {
   Driver driver;
   driver.name = "PDFFILE";
-  driver.create = [](const std::string& device, const std::string& port, bool info_only,
-                     const JobOptions& job) {
+  driver.create = [&files](const std::string& device, const std::string& port, bool info_only,
+                           const JobOptions& job) {
     std::unique_ptr<PdfDestination> destination;
     if (!info_only) destination = std::make_unique<FileDestination>(port);
-    auto dc =
-        std::make_unique<PdfDeviceContext>(WithJobOptions(ReadPdfDeviceSettings(device), job),
-                                           fonts::DiscoverFixedPitchFaces, std::move(destination));
+    auto dc = std::make_unique<PdfDeviceContext>(
+        WithJobOptions(ReadPdfDeviceSettings(files, device), job), fonts::DiscoverFixedPitchFaces,
+        std::move(destination));
     dc->CombineDocuments();
     dc->SetJobOptions(job);
     return std::unique_ptr<DeviceContext>(std::move(dc));

@@ -10,6 +10,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/device/job_options.h"
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/profile/file_paths.h"
 
 namespace lw::device {
 
@@ -30,18 +31,21 @@ PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job);
 
 // The driver "PDFFILE": every document of a run goes into one PDF, the
 // file the port names ("-": standard output), with an outline entry per
-// document; the page settings are the device's in devices.ini.
-Driver PdfFileDriver();
+// document; the page settings are the device's in the devices.ini of
+// `files`, which is read when a device is made and so must outlive the
+// driver (the front end's own settings files).
+Driver PdfFileDriver(const SettingsFiles& files);
 
 // The set-up dialog of a PDF printer (`owner` a window of the desktop
-// program): gives 1 when the user saved a changed set-up in devices.ini.
-using PdfSetup =
-    std::function<int(void* owner, const std::string& device, const std::string& port)>;
+// program): gives 1 when the user saved a changed set-up in the devices.ini
+// of `files`.
+using PdfSetup = std::function<int(void* owner, const SettingsFiles& files,
+                                   const std::string& device, const std::string& port)>;
 
 // The driver "PDF": the page settings and the output folder are the
-// device's in devices.ini; without a folder there, the port names it. Its
-// set-up is `setup`; without one (the command-line program) the set-up
-// changes nothing.
-Driver PdfDriver(PdfSetup setup = {});
+// device's in the devices.ini of `files` (as for PdfFileDriver); without a
+// folder there, the port names it. Its set-up is `setup`, given `files`;
+// without one (the command-line program) the set-up changes nothing.
+Driver PdfDriver(const SettingsFiles& files, PdfSetup setup = {});
 
 }  // namespace lw::device

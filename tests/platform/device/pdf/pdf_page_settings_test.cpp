@@ -123,8 +123,9 @@ TEST(DocumentFileNameTest, IsTheTextAfterTheLastSlash) {
 using PdfDriverTest = PdfOutputTest;
 
 TEST_F(PdfDriverTest, IsRegisteredAsPdfWithThePortAsTheFolder) {
+  const SettingsFiles files;  // no devices.ini: the default page
   DriverRegistry drivers;
-  RegisterBuiltInDrivers(drivers);
+  RegisterBuiltInDrivers(drivers, files);
   int error_code = -1;
   ASSERT_NE(drivers.Load("pdf", error_code), nullptr);
   EXPECT_EQ(error_code, 0);

@@ -142,8 +142,9 @@ TEST(TextDeviceTest, FailurePoints) {
 }
 
 TEST(TextDeviceTest, RegisteredDriverWritesToThePortFile) {
+  const SettingsFiles files;
   DriverRegistry drivers;
-  RegisterBuiltInDrivers(drivers);
+  RegisterBuiltInDrivers(drivers, files);
   ::lw::testing::TempFolder folder;
   std::filesystem::path path = folder.path() / "preview.txt";
   auto dc = CreateDC(drivers, "text", "Preview", path.string());
