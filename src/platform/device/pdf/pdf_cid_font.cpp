@@ -39,10 +39,16 @@ void AppendUtf16Hex(std::string& out, char32_t c) {
 PdfCidFont::PdfCidFont(const PdfFace& face, int object, std::string resource_name)
     : PdfFontResource(face, object, std::move(resource_name)) {}
 
-std::int32_t PdfCidFont::Width(std::uint32_t glyph) const {
-  if (glyph < widths_.size() && widths_[glyph] >= 0) return widths_[glyph];
+std::int32_t PdfCidFont::OwnWidth(std::uint32_t glyph) const {
   return static_cast<std::int32_t>(
       PerMille(face().Advance(glyph), face().font().metrics.units_per_em));
+}
+
+void PdfCidFont::NoteNewGlyph(std::uint32_t glyph, char32_t c, std::int32_t width) {
+  text_[glyph] = c == 0 ? U' ' : c;
+  widths_[glyph] = width >= 0 ? width : OwnWidth(glyph);
+  used_.push_back(glyph);
+  glyph_bytes_ += face().GlyphBound(glyph);
 }
 
 std::uint64_t PdfCidFont::size_bound() const {

@@ -31,26 +31,29 @@ class PdfCidFont final : public PdfFontResource {
       text_.resize(glyph + 1, 0);
       widths_.resize(glyph + 1, -1);
     }
-    if (text_[glyph] != 0) return;
-    text_[glyph] = c == 0 ? U' ' : c;
-    widths_[glyph] = width;
-    used_.push_back(glyph);
-    glyph_bytes_ += face().GlyphBound(glyph);
+    if (text_[glyph] == 0) NoteNewGlyph(glyph, c, width);
   }
-  // The advance of `glyph` in thousandths of an em.
-  std::int32_t Width(std::uint32_t glyph) const;
+  // The advance of `glyph` in thousandths of an em (its given width once
+  // noted with one).
+  std::int32_t Width(std::uint32_t glyph) const {
+    return glyph < text_.size() && text_[glyph] != 0 ? widths_[glyph] : OwnWidth(glyph);
+  }
 
   std::uint64_t size_bound() const override;
   bool uses_win_ansi_map() const override { return false; }
   bool Write(PdfWriter& writer, PageCompressor& compressor, int to_unicode) const override;
 
  private:
+  // NoteGlyph for a glyph drawn the first time: its width is worked out
+  // once, here.
+  void NoteNewGlyph(std::uint32_t glyph, char32_t c, std::int32_t width);
+  std::int32_t OwnWidth(std::uint32_t glyph) const;
   std::string ToUnicodeCMap(const std::vector<std::uint32_t>& glyphs) const;
   bool WriteStream(PdfWriter& writer, PageCompressor& compressor, int object,
                    std::string dictionary, std::span<const std::uint8_t> data) const;
 
   std::vector<char32_t> text_;        // by glyph: its character, 0 when not drawn
-  std::vector<std::int32_t> widths_;  // by glyph: its given width, or -1
+  std::vector<std::int32_t> widths_;  // by glyph: its width once drawn
   std::vector<std::uint32_t> used_;
   std::uint64_t glyph_bytes_ = 0;  // the bounds of the glyphs used
 };

@@ -56,26 +56,28 @@ std::int32_t PerMilleAdvance(const PdfFace& face, std::int32_t advance) {
                 : 0;
 }
 
-// DecodeUtf8 of `text` from `at`, with the two- and three-byte forms of
-// Cyrillic, Greek and CJK text decoded here.
-std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& code) {
+// The two- and three-byte forms of UTF-8 at `at` in `text` (Cyrillic,
+// Greek, CJK text), with the code point in `code`; 0 for any other.
+inline std::size_t DecodeShortUtf8(std::string_view text, std::size_t at, char32_t& code) {
   const std::size_t left = text.size() - at;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + at);
   const unsigned lead = bytes[0];
-  if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (bytes[1] & 0xC0) == 0x80) {
+  if (lead < 0xE0) {
+    if (lead < 0xC2 || left < 2 || (bytes[1] & 0xC0) != 0x80) return 0;
     code = (lead & 0x1F) << 6 | (bytes[1] & 0x3F);
     return 2;
   }
-  if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && (bytes[1] & 0xC0) == 0x80 &&
-      (bytes[2] & 0xC0) == 0x80) {
-    const char32_t value = (lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
-    if (value >= 0x800 && (value < 0xD800 || value > 0xDFFF)) {
-      code = value;
-      return 3;
-    }
-    return 0;
-  }
-  return DecodeUtf8(text.substr(at), code);
+  if (lead > 0xEF || left < 3 || (bytes[1] & 0xC0) != 0x80 || (bytes[2] & 0xC0) != 0x80) return 0;
+  const char32_t value = (lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
+  if (value < 0x800 || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  code = value;
+  return 3;
+}
+
+// DecodeUtf8 of `text` from `at`, with the short forms decoded inline.
+std::size_t DecodeUtf8At(std::string_view text, std::size_t at, char32_t& code) {
+  const std::size_t length = DecodeShortUtf8(text, at, code);
+  return length != 0 ? length : DecodeUtf8(text.substr(at), code);
 }
 
 // Code points below this have their glyphs looked up once per selected face.
@@ -487,7 +489,12 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       if (byte >= 0x80) {
         char32_t c = 0;
         CodePointGlyph found;
-        if (DecodeUtf8(utf8.substr(at), c) != 0 && LookUpGlyph(table, c, found)) {
+        if (DecodeUtf8At(utf8, at, c) != 0) {
+          if (c < kGlyphTableEnd && table.entries[c].known) {
+            found = table.entries[c];
+          } else if (!LookUpGlyph(table, c, found)) {
+            break;
+          }
           bridged = found.face != nullptr && found.face != &chosen;
         }
         break;
@@ -507,7 +514,50 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   std::size_t index = 0;
   std::size_t position = 0;
   bool ok = true;
+  // What the glyph drawn last began, which the characters after it may go
+  // on with in its style: the chosen face's one-cell glyphs, or glyphs of
+  // `fallback` fitted to cells as that one was (`fit_per_mille` and
+  // `fit_width`), ASCII bridged in it among them.
+  enum class Run { none, chosen_cells, fallback };
+  Run run = Run::none;
+  RunKey key;
+  key.entries = table.entries.data();
+  key.chosen = &chosen;
+  // A run's glyphs and characters, handed to the document a batch at a time.
+  constexpr std::size_t kBatch = 64;
+  std::array<std::uint16_t, kBatch> batch_glyphs;
+  std::array<char32_t, kBatch> batch_text;
   while (position < utf8.size() && ok) {
+    if (run != Run::none) {
+      key.face = run == Run::fallback ? fallback : nullptr;
+      key.per_mille = fit_per_mille;
+      key.width = run == Run::fallback ? fit_width : 1;
+      key.ascii = fallback_ascii;
+      key.bridged_from = unbridged_to;
+      key.bridged_to = bridged_to;
+      LineCursor cursor{position, index, column};
+      for (;;) {
+        const std::int32_t x = left + cursor.column * cell;
+        const std::size_t taken = TakeRun(key, utf8, cells, cursor, batch_glyphs, batch_text);
+        if (taken == 0) break;
+        if (!document.DrawNextGlyphs(x, key.width * cell, std::span(batch_glyphs.data(), taken),
+                                     std::span(batch_text.data(), taken))) {
+          return false;
+        }
+        previous_width = key.width;
+        if (run == Run::fallback) {
+          fallback_per_mille = key.per_mille;
+          fallback_width = key.width;
+        }
+        if (taken < kBatch) break;
+      }
+      position = cursor.position;
+      index = cursor.index;
+      column = cursor.column;
+    }
+    const Run last_run = run;
+    run = Run::none;
+    if (position >= utf8.size()) break;
     const auto first = static_cast<unsigned char>(utf8[position]);
     char32_t c = first;
     std::size_t length = 1;
@@ -535,6 +585,12 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
         (bridged ? bridged_to : unbridged_to) = end;
       }
       if (position < bridged_to) {
+        run = Run::fallback;
+        // In the style of the glyph before, the run takes it.
+        if (last_run == Run::fallback && fit_width == 1 &&
+            fallback_ascii->per_mille[first] == fit_per_mille) {
+          continue;
+        }
         ok = draw_fitted(fallback, at, 1, fallback_ascii->glyph[first], c,
                          fallback_ascii->per_mille[first]);
         ++column;
@@ -561,6 +617,7 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     } else if (found.one_cell && width == 1) {
       ok = draw(face, at, cell, 100, found.glyph, c);
       fallback = nullptr;
+      run = Run::chosen_cells;
     } else if (face) {
       ok = draw_fitted(face, at, width, found.glyph, c, found.per_mille);
       if (face == &chosen) {
@@ -570,6 +627,7 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
         fallback = face;
         fallback_per_mille = found.per_mille;
         fallback_width = width;
+        run = Run::fallback;
       }
     } else if (width > 0) {
       // No face has it: its bytes in [XX] form in the chosen face,
@@ -588,6 +646,65 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     ++index;
   }
   return ok;
+}
+
+std::size_t PdfDeviceContext::TakeRun(const RunKey& key, std::string_view utf8,
+                                      std::span<const std::uint8_t> cells, LineCursor& at,
+                                      std::span<std::uint16_t> glyphs, std::span<char32_t> text) {
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
+  std::size_t position = at.position;
+  std::size_t index = at.index;
+  const std::size_t end = std::min(cells.size(), index + glyphs.size());
+  const std::uint8_t* const widths = cells.data();
+  const std::int32_t width = key.width;
+  const PdfFace* const face = key.face;
+  std::uint16_t* glyph_out = glyphs.data();
+  char32_t* text_out = text.data();
+  for (; index < end && position < size; ++index) {
+    const unsigned lead = bytes[position];
+    char32_t c = lead;
+    std::size_t length = 1;
+    if (lead >= 0x80) {
+      // Only the two- and three-byte forms go on with a run.
+      if (lead < 0xE0) {
+        if (lead < 0xC2 || size - position < 2 || (bytes[position + 1] & 0xC0) != 0x80) break;
+        c = (lead & 0x1F) << 6 | (bytes[position + 1] & 0x3F);
+        length = 2;
+      } else {
+        if (lead > 0xEF || size - position < 3 ||
+            ((bytes[position + 1] & 0xC0) | (bytes[position + 2] & 0xC0) << 8) != 0x8080) {
+          break;
+        }
+        c = (lead & 0x0F) << 12 | (bytes[position + 1] & 0x3F) << 6 | (bytes[position + 2] & 0x3F);
+        // Overlong forms and surrogates are no characters.
+        if (c < 0x800 || c - 0xD800 < 0x800) break;
+        length = 3;
+      }
+    }
+    if (widths[index] != width) break;
+    const CodePointGlyph& found = key.entries[c];
+    std::uint16_t glyph = found.glyph;
+    // An entry not looked up yet has no face and is no one-cell glyph.
+    if (!face) {
+      if (!found.one_cell) break;
+    } else if (found.face != face || found.per_mille != key.per_mille) {
+      // ASCII between characters of the fallback face, at its scale.
+      if (lead >= 0x80 || found.face != key.chosen || position < key.bridged_from ||
+          position >= key.bridged_to || key.ascii->per_mille[lead] != key.per_mille || width != 1) {
+        break;
+      }
+      glyph = key.ascii->glyph[lead];
+    }
+    *glyph_out++ = glyph;
+    *text_out++ = c;
+    position += length;
+  }
+  const auto taken = static_cast<std::size_t>(glyph_out - glyphs.data());
+  at.position = position;
+  at.index = index;
+  at.column += static_cast<std::int32_t>(taken) * width;
+  return taken;
 }
 
 void PdfDeviceContext::SetJobOptions(const JobOptions& job) {

@@ -163,6 +163,32 @@ class PdfDeviceContext final : public DeviceContext {
     std::array<std::int32_t, 128> per_mille{};
   };
   const AsciiGlyphs& AsciiGlyphsOf(const PdfFace& face);
+  // A run: characters that go on in the style of the glyph drawn before
+  // them. Either the chosen face's own one-cell glyphs, or glyphs of a
+  // fallback `face` of `per_mille` thousandths of an em over `width` cells
+  // each, with the chosen face's ASCII from `bridged_from` to `bridged_to`
+  // drawn in `face` (`ascii`) among them.
+  struct RunKey {
+    const CodePointGlyph* entries = nullptr;  // of the chosen face's table
+    const PdfFace* chosen = nullptr;
+    const PdfFace* face = nullptr;  // none: the chosen face's one-cell glyphs
+    std::int32_t per_mille = 0;
+    std::int32_t width = 1;
+    const AsciiGlyphs* ascii = nullptr;
+    std::size_t bridged_from = 0;
+    std::size_t bridged_to = 0;
+  };
+  // Where a line's drawing has got to: byte, character and column.
+  struct LineCursor {
+    std::size_t position = 0;
+    std::size_t index = 0;
+    std::int32_t column = 0;
+  };
+  // The glyphs and characters of the run from `at` on, as many as there
+  // are or as fit; `at` moves past them.
+  static std::size_t TakeRun(const RunKey& key, std::string_view utf8,
+                             std::span<const std::uint8_t> cells, LineCursor& at,
+                             std::span<std::uint16_t> glyphs, std::span<char32_t> text);
   // Draws what TextOutCells was given; false when the document failed.
   bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                  std::span<const std::uint8_t> cells);

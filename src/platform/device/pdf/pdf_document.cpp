@@ -38,6 +38,14 @@ constexpr std::array<bool, 256> kEscaped = [] {
   return escaped;
 }();
 
+// The bytes of a glyph number that a literal string cannot hold as they
+// are: a line end would be read as another, the others are its syntax.
+constexpr std::array<bool, 256> kCidEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (unsigned char c : {'\r', '(', ')', '\\'}) escaped[c] = true;
+  return escaped;
+}();
+
 // `value` as AppendReal writes it.
 double RoundedReal(double value) {
   return static_cast<double>(std::llround(value * 10000.0)) / 10000.0;
@@ -174,17 +182,28 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
   const double char_space = spacing_;
   if (char_space != char_space_) {
     CloseString();
-    AppendReal(content_, char_space);
-    content_ += " Tc\n";
+    content_ += OperatorFor(spacing_operators_, char_space, " Tc\n");
     char_space_ = char_space;
   }
   if (scale != 100) scale = RoundedReal(scale);
   if (scale != scale_) {
     CloseString();
-    AppendReal(content_, scale);
-    content_ += " Tz\n";
+    content_ += OperatorFor(scale_operators_, scale, " Tz\n");
     scale_ = scale;
   }
+}
+
+const std::string& PdfDocument::OperatorFor(std::vector<RealOperator>& known, double value,
+                                            std::string_view name) {
+  for (const RealOperator& entry : known) {
+    if (entry.value == value) return entry.text;
+  }
+  std::string text;
+  AppendReal(text, value);
+  text += name;
+  // A few values recur on every line; any number more are written afresh.
+  if (known.size() >= kKnownOperators) known.erase(known.begin());
+  return known.emplace_back(RealOperator{value, std::move(text)}).text;
 }
 
 void PdfDocument::SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
@@ -358,6 +377,70 @@ bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t
   }
   AppendGlyph(glyph, c);
   pen_x_ += pen_step_;
+  return true;
+}
+
+bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
+                                 std::span<const std::uint16_t> glyphs,
+                                 std::span<const char32_t> text) {
+  constexpr std::size_t kPiece = 64;
+  // A base font's code or a glyph number's two bytes take at most twice
+  // their bytes with escapes.
+  char bytes[kPiece * 4];
+  std::size_t i = 0;
+  while (i < glyphs.size()) {
+    auto at = static_cast<double>(x + static_cast<std::int32_t>(i) * advance);
+    if (!string_open_ || std::abs(at - pen_x_) > kPenSlack) {
+      if (!DrawGlyphMoved(style_, at, pen_baseline_, glyphs[i], text[i])) return false;
+      ++i;
+      continue;
+    }
+    // The glyphs that go on where the pen is, written in one piece.
+    const std::size_t last = std::min(glyphs.size(), i + kPiece);
+    char* out = bytes;
+    double pen = pen_x_;
+    const double step = pen_step_;
+    if (PdfCidFont* font = style_cid_font_) {
+      for (;;) {
+        const std::uint16_t glyph = glyphs[i];
+        font->NoteGlyph(glyph, text[i]);
+        const auto high = static_cast<unsigned char>(glyph >> 8);
+        const auto low = static_cast<unsigned char>(glyph);
+        if (!(kCidEscaped[high] | kCidEscaped[low])) {
+          out[0] = static_cast<char>(high);
+          out[1] = static_cast<char>(low);
+          out += 2;
+        } else {
+          for (const unsigned char b : {high, low}) {
+            if (kCidEscaped[b]) *out++ = '\\';
+            *out++ = b == '\r' ? 'r' : static_cast<char>(b);
+          }
+        }
+        pen += step;
+        if (++i == last) break;
+        at = static_cast<double>(x + static_cast<std::int32_t>(i) * advance);
+        if (at - pen > kPenSlack || pen - at > kPenSlack) break;
+      }
+    } else {
+      for (;;) {
+        const auto code = static_cast<unsigned char>(glyphs[i]);
+        if (!kEscaped[code]) {
+          *out++ = static_cast<char>(code);
+        } else if (code == 0) {
+          *out++ = ' ';  // as TextOut draws a NUL
+        } else {
+          *out++ = '\\';
+          *out++ = code == '\r' ? 'r' : code == '\n' ? 'n' : static_cast<char>(code);
+        }
+        pen += step;
+        if (++i == last) break;
+        at = static_cast<double>(x + static_cast<std::int32_t>(i) * advance);
+        if (at - pen > kPenSlack || pen - at > kPenSlack) break;
+      }
+    }
+    pen_x_ = pen;
+    content_.append(bytes, static_cast<std::size_t>(out - bytes));
+  }
   return true;
 }
 

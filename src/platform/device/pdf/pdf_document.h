@@ -108,6 +108,12 @@ class PdfDocument {
     }
     return DrawGlyphMoved(style, x, baseline, glyph, c);
   }
+  // Draws each of `glyphs`, standing for the characters `text`, as
+  // DrawGlyph would in the style and on the baseline of the glyph drawn
+  // last, which was no mark: the rest of a run, its glyphs `advance` twips
+  // apart from `x` on, which mostly goes on in the open string.
+  bool DrawNextGlyphs(std::int32_t x, std::int32_t advance, std::span<const std::uint16_t> glyphs,
+                      std::span<const char32_t> text);
   // Compresses the page and writes it (with several pages per sheet, as a
   // form that its sheet draws).
   bool EndPage();
@@ -141,6 +147,15 @@ class PdfDocument {
                     double scale);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
+  // An operator of one number, "<value><name>", written out once for each
+  // of the last few values.
+  struct RealOperator {
+    double value;
+    std::string text;
+  };
+  static constexpr std::size_t kKnownOperators = 16;
+  static const std::string& OperatorFor(std::vector<RealOperator>& known, double value,
+                                        std::string_view name);
   // Strokes or slants what is drawn next, writing the operators of what
   // changes.
   void SetSynthesis(const Synthesis& synthesis, std::int32_t size);
@@ -260,6 +275,8 @@ class PdfDocument {
     std::string text;
   };
   std::vector<FontOperator> font_operators_;
+  std::vector<RealOperator> spacing_operators_;  // " Tc"
+  std::vector<RealOperator> scale_operators_;    // " Tz"
   double char_space_ = 0;
   double scale_ = 100;
   std::int32_t leading_ = 0;
