@@ -47,12 +47,14 @@ class DiscardDevice final : public lw::device::DeviceContext {
     return 1;
   }
   int EnumFonts(const std::string*, const lw::device::FontEnumProc&) override { return 1; }
-  int TextOut(std::int32_t, std::int32_t, std::string_view text) override {
+  int TextOut(std::int32_t, std::int32_t, std::string_view text,
+              std::span<const lw::device::StyleRun> = {}) override {
     benchmark::DoNotOptimize(text.data());
     return 1;
   }
   int TextOutCells(std::int32_t, std::int32_t, std::string_view text,
-                   std::span<const std::uint8_t> cells) override {
+                   std::span<const std::uint8_t> cells,
+                   std::span<const lw::device::StyleRun> = {}) override {
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(cells.data());
     return 1;

@@ -107,6 +107,7 @@ void StartHighlightedLine(PrintJob& job, const LexerState& state) {
   }
   // No stretch is known yet: the next byte looks its own up.
   h.from = h.to = h.line_start;
+  h.next_span = 0;
 }
 
 int StartHighlightedPage(PrintJob& job, std::int64_t line_start, const LexerState& state,

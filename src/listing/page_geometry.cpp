@@ -29,7 +29,6 @@ int ComputePageGeometry(PrintJob& job) {
   job.dc->GetTextMetrics(metrics);
   job.line_height = metrics.tmHeight + metrics.tmExternalLeading;
   if (metrics.tmAveCharWidth <= 0 || job.line_height <= 0) return 0;
-  job.char_width = metrics.tmAveCharWidth;
   job.columns = width / metrics.tmAveCharWidth;
   job.lines_per_page = height / job.line_height;
   if (job.columns < kMinimumColumns || job.lines_per_page < kMinimumLines) return 0;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "common/message_format.h"
 #include "common/place_text.h"
@@ -26,10 +28,11 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// Draws UTF-8 text at x with the cell width of each character; gives the
-// cells it takes. The text is the listing's own, valid UTF-8 throughout, so
-// each character is decoded from its first byte's form.
-std::int32_t DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text) {
+// Draws UTF-8 text at x with the cell width of each character, in the
+// stretches of style `styles`. The text is the listing's own, valid UTF-8
+// throughout, so each character is decoded from its first byte's form.
+void DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text,
+               std::span<const device::StyleRun> styles = {}) {
   // At most one character per byte; the room was reserved with the buffers.
   job.line_cells.resize(text.size());
   std::size_t count = 0;
@@ -48,16 +51,8 @@ std::int32_t DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::strin
     job.line_cells[count++] = CharacterWidth(code);
     i += length;
   }
-  job.dc->TextOutCells(x, y, text, std::span<const std::uint8_t>(job.line_cells.data(), count));
-  std::int32_t cells = 0;
-  for (std::size_t i = 0; i < count; ++i) cells += job.line_cells[i];
-  return cells;
-}
-
-void SetStyle(PrintJob& job, device::TextStyle style) {
-  if (job.device_style == style) return;
-  job.dc->SetTextStyle(style);
-  job.device_style = style;
+  job.dc->TextOutCells(x, y, text, std::span<const std::uint8_t>(job.line_cells.data(), count),
+                       styles);
 }
 
 // The byte offset behind the marks (characters of no width) that begin at
@@ -77,29 +72,32 @@ std::size_t PastMarks(std::string_view text, std::size_t at) {
   return at;
 }
 
-// Draws the output line in pieces of one style each, every piece at its
-// first column.
-void DrawStyledLine(PrintJob& job, std::int32_t y, std::string_view text) {
-  std::int32_t x = job.left_offset;
+// The output line's stretches of style, from where it changes style; none
+// when it is regular throughout.
+std::span<const device::StyleRun> LineRuns(PrintJob& job, std::string_view text) {
+  std::vector<device::StyleRun>& runs = job.line_runs;
+  runs.clear();
+  if (job.line_styles.empty()) return {};
+  auto add = [&runs](std::size_t length, device::TextStyle style) {
+    if (!runs.empty() && runs.back().style == style) {
+      runs.back().length += static_cast<std::uint32_t>(length);
+    } else {
+      runs.push_back({static_cast<std::uint32_t>(length), style});
+    }
+  };
   std::size_t from = 0;
   device::TextStyle style = device::TextStyle::regular;
-  const std::size_t changes = job.line_styles.size();
-  for (std::size_t i = 0; i <= changes; ++i) {
-    std::size_t to = i < changes ? static_cast<std::size_t>(job.line_styles[i].byte) : text.size();
+  for (const StyleChange& change : job.line_styles) {
+    std::size_t to = static_cast<std::size_t>(change.byte);
     if (job.line_utf8) to = PastMarks(text, to);
     if (to > from) {
-      SetStyle(job, style);
-      const std::string_view piece = text.substr(from, to - from);
-      if (job.line_utf8) {
-        x += DrawCells(job, x, y, piece) * job.char_width;
-      } else {
-        job.dc->TextOut(x, y, piece);
-        x += static_cast<std::int32_t>(piece.size()) * job.char_width;
-      }
+      add(to - from, style);
       from = to;
     }
-    if (i < changes) style = job.line_styles[i].style;
+    style = change.style;
   }
+  if (text.size() > from) add(text.size() - from, style);
+  return runs;
 }
 
 // Header line 1 of a UTF-8 listing: the name, cut between characters, and
@@ -161,7 +159,6 @@ void OpenPage(PrintJob& job) {
     job.page_line = 0;
   } else {
     if (!job.formatting_pass) {
-      SetStyle(job, device::TextStyle::regular);
       PlacePageNumber(job);
       if (DecodesUtf8(job)) {
         if (IsAscii(job.header_text)) {
@@ -188,12 +185,11 @@ void EmitLine(PrintJob& job) {
     // Only a UTF-8 listing places characters beyond ASCII.
     const std::int32_t y = -(job.line_height * job.page_line + job.top_offset);
     const std::string_view text(job.line_buffer, job.line_bytes);
-    if (!job.line_styles.empty()) {
-      DrawStyledLine(job, y, text);
-    } else if (SetStyle(job, device::TextStyle::regular); job.line_utf8) {
-      DrawCells(job, job.left_offset, y, text);
+    const std::span<const device::StyleRun> styles = LineRuns(job, text);
+    if (job.line_utf8) {
+      DrawCells(job, job.left_offset, y, text, styles);
     } else {
-      job.dc->TextOut(job.left_offset, y, text);
+      job.dc->TextOut(job.left_offset, y, text, styles);
     }
   }
   ResetLine(job);

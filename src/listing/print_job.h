@@ -49,7 +49,6 @@ struct PrintJob {
   std::int32_t lines_per_page;
   std::int32_t columns;      // characters on a printed line, at least 28
   std::int32_t line_height;  // twips
-  std::int32_t char_width;   // twips: the advance of one column
   std::int32_t hex_page_bytes;
   std::int32_t hex_page_bytes_headed;
   std::int16_t progress_countdown;
@@ -77,13 +76,14 @@ struct PrintJob {
   std::vector<std::uint8_t> line_cells;  // cell widths of the UTF-8 line being drawn
   SourceReader reader;                   // the file being listed
   LineHighlight highlight;               // the current line's styles, when highlighted
-  // Styles: of the byte being placed, of the last one placed on the output
-  // line, and the one set on the device. The output line changes style at
-  // each entry of `line_styles` (a byte offset into line_buffer).
+  // Styles: of the byte being placed and of the last one placed on the
+  // output line. The output line changes style at each entry of
+  // `line_styles` (a byte offset into line_buffer); `line_runs` holds them
+  // as the stretches its drawing call takes.
   device::TextStyle byte_style;
   device::TextStyle line_style;
-  device::TextStyle device_style;
   std::vector<StyleChange> line_styles;
+  std::vector<device::StyleRun> line_runs;
   HexDumpPlan hex;  // the pages of the current file's hex dump
   // Where the run's window effects and settings come from.
   PrintHost* host;

@@ -100,6 +100,37 @@ void NoteStyle(PrintJob& job) {
   job.line_styles.push_back({job.line_bytes, job.byte_style});
 }
 
+// The `count` bytes of the current source line from file position
+// `position` go on the output line as they are, from its byte `output`:
+// notes where the line's stretches change their style.
+void NoteRunStyles(PrintJob& job, std::int64_t position, std::int64_t count, std::int32_t output) {
+  LineHighlight& h = job.highlight;
+  const std::vector<StyleSpan>& spans = h.spans;
+  const std::int64_t first = position - h.line_start;
+  const std::int64_t end = first + count;
+  std::int64_t at = first;
+  // The first stretch that ends behind the run; the runs of a line come in
+  // order.
+  std::size_t i = h.next_span;
+  while (i < spans.size() && spans[i].end <= at) ++i;
+  while (at < end) {
+    device::TextStyle style = device::TextStyle::regular;
+    std::int64_t to = end;
+    if (i < spans.size()) {
+      const bool inside = spans[i].start <= at;
+      if (inside) style = spans[i].style;
+      to = std::min<std::int64_t>(end, inside ? spans[i].end : spans[i].start);
+      if (inside && to == spans[i].end) ++i;
+    }
+    if (style != job.line_style) {
+      job.line_style = style;
+      job.line_styles.push_back({output + static_cast<std::int32_t>(at - first), style});
+    }
+    at = to;
+  }
+  h.next_span = i;
+}
+
 // Wraps the line before the byte just read: the byte is put back, so that
 // it is formatted again at the start of the continuation line, and belongs
 // to the next page when this line ends a page.
@@ -197,15 +228,11 @@ inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t s
 // by one: marks join the character before them, and once a cut line is
 // full, what follows is left out but counted. Everything else (a line end,
 // a tab, a byte shown as '[XX]', a character that must wrap, a mark at the
-// start of a line, the buffer's end, the end of the character's stretch of
-// one style) is left to FormatNextByte.
+// start of a line, the buffer's end) is left to FormatNextByte.
 void PlaceUtf8Run(PrintJob& job) {
-  std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
-  if (StylesBytes(job)) {
-    const std::int64_t room = job.highlight.to - SourcePosition(job.reader);
-    bytes = bytes.first(static_cast<std::size_t>(
-        std::clamp<std::int64_t>(room, 0, static_cast<std::int64_t>(bytes.size()))));
-  }
+  const std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
+  const std::int64_t position = SourcePosition(job.reader);
+  const std::int32_t output = job.line_bytes;
   const std::int32_t capacity = LineBufferBytes(job.columns);
   const bool wraps = WrapsText(job);
   std::size_t taken = 0;
@@ -239,6 +266,10 @@ void PlaceUtf8Run(PrintJob& job) {
     }
     job.column += width;
     taken += length;
+  }
+  // What was placed is the front of what was taken.
+  if (StylesBytes(job) && job.line_bytes > output) {
+    NoteRunStyles(job, position, job.line_bytes - output, output);
   }
   TakeSourceBytes(job, taken);
 }
@@ -284,10 +315,7 @@ void ListTextFile(PrintJob& job) {
   }
 }
 
-namespace {
-
-// PlaceTextRun's run within one stretch of one style.
-std::int64_t PlaceStyledRun(PrintJob& job, std::int64_t limit) {
+std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
   const bool wraps = WrapsText(job);
   // Laid out without wrapping, what a byte shows is never looked at: only
@@ -295,12 +323,6 @@ std::int64_t PlaceStyledRun(PrintJob& job, std::int64_t limit) {
   const bool layout_only = job.formatting_pass && !wraps;
   if (bytes.empty() || limit <= 0) return 0;
   if (layout_only ? ChangesLayout(bytes[0]) : NotPlainByte(bytes[0])) return 0;
-  // A run keeps to one style.
-  if (StylesBytes(job)) {
-    const std::int64_t at = SourcePosition(job.reader);
-    job.byte_style = StyleAt(job.highlight, at);
-    limit = std::min(limit, job.highlight.to - at);
-  }
   if (job.line_length == 0) BeginOutputLine(job);
   const std::int64_t room = job.columns - job.line_length;
   if (wraps) limit = std::min(limit, room);
@@ -310,7 +332,9 @@ std::int64_t PlaceStyledRun(PrintJob& job, std::int64_t limit) {
   if (n == 0) return 0;
   const std::int64_t placed = std::min<std::int64_t>(n, room);
   if (placed > 0 && !job.formatting_pass) {
-    if (job.byte_style != job.line_style) NoteStyle(job);
+    if (StylesBytes(job)) {
+      NoteRunStyles(job, SourcePosition(job.reader), placed, job.line_bytes);
+    }
     std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), placed);
   }
   if (static_cast<std::int64_t>(n) > placed) job.line_cut = 1;
@@ -322,25 +346,12 @@ std::int64_t PlaceStyledRun(PrintJob& job, std::int64_t limit) {
   return static_cast<std::int64_t>(n);
 }
 
-}  // namespace
-
-std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
-  std::int64_t placed = PlaceStyledRun(job, limit);
-  // A highlighted line's run goes on in the next stretch's style.
-  if (placed == 0 || !StylesBytes(job)) return placed;
-  while (placed < limit) {
-    const std::int64_t more = PlaceStyledRun(job, limit - placed);
-    if (more == 0) break;
-    placed += more;
-  }
-  return placed;
-}
-
 int FormatNextByte(PrintJob& job) {
   ++job.bytes_done;
   int c = NextSourceByte(job.reader);
-  // What the byte shows takes the style of the token it is in.
-  if (c >= 0 && StylesBytes(job)) {
+  // What the byte shows takes the style of the token it is in; a line end
+  // shows nothing.
+  if (c >= 0 && c != 10 && c != 13 && StylesBytes(job)) {
     job.byte_style = StyleAt(job.highlight, SourcePosition(job.reader) - 1);
   }
   switch (c) {

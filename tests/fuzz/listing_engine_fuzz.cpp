@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -101,7 +101,7 @@ struct TextArea {
 
 // Forwards to the TEXT device and checks where the engine draws: every line
 // inside the text area, no slot drawn twice on a page (a highlighted line
-// comes in pieces of one style, each where the one before it ended).
+// too is one drawing, its stretches of style covering its text).
 class CheckingDevice final : public lw::device::DeviceContext {
  public:
   CheckingDevice(std::unique_ptr<lw::device::DeviceContext> inner, TextArea area)
@@ -116,14 +116,18 @@ class CheckingDevice final : public lw::device::DeviceContext {
   int EnumFonts(const std::string* face, const lw::device::FontEnumProc& proc) override {
     return inner_->EnumFonts(face, proc);
   }
-  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const lw::device::StyleRun> styles = {}) override {
+    CheckStyles(text, styles);
     CheckLine(x, y, static_cast<std::int64_t>(text.size()));
     inner_->SetMapMode(GetMapMode());
-    return inner_->TextOut(x, y, text);
+    return inner_->TextOut(x, y, text, styles);
   }
   // UTF-8 text: valid, one cell width per character, as wide as the cells.
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                   std::span<const std::uint8_t> cells) override {
+                   std::span<const std::uint8_t> cells,
+                   std::span<const lw::device::StyleRun> styles = {}) override {
+    CheckStyles(utf8, styles);
     std::size_t characters = 0;
     for (std::string_view rest = utf8; !rest.empty(); ++characters) {
       char32_t code = 0;
@@ -139,7 +143,7 @@ class CheckingDevice final : public lw::device::DeviceContext {
     }
     CheckLine(x, y, width);
     inner_->SetMapMode(GetMapMode());
-    return inner_->TextOutCells(x, y, utf8, cells);
+    return inner_->TextOutCells(x, y, utf8, cells, styles);
   }
   int SetAbortProc(lw::device::AbortProc proc) override {
     return inner_->SetAbortProc(std::move(proc));
@@ -156,6 +160,16 @@ class CheckingDevice final : public lw::device::DeviceContext {
   int AbortDoc() override { return inner_->AbortDoc(); }
 
  private:
+  // A line's stretches of style: none, or stretches of some bytes each
+  // that cover its text.
+  void CheckStyles(std::string_view text, std::span<const lw::device::StyleRun> styles) {
+    std::size_t length = 0;
+    for (const lw::device::StyleRun& run : styles) {
+      Check(run.length > 0, "a stretch of style without text");
+      length += run.length;
+    }
+    Check(styles.empty() || length == text.size(), "stretches of style that miss the text");
+  }
   // A line of `width` cells at (x, y): on the grid, inside the text area,
   // in a slot of its own.
   void CheckLine(std::int32_t x, std::int32_t y, std::int64_t width) {
@@ -166,14 +180,12 @@ class CheckingDevice final : public lw::device::DeviceContext {
     Check(column >= area_.left, "a line starts left of the text area");
     Check(column + width <= area_.right, "a line is wider than the page");
     Check(row >= area_.top && row < area_.bottom, "a line below the page's last slot");
-    auto [drawn, first] = rows_.try_emplace(row, column + width);
-    Check(first || drawn->second == column, "a slot drawn twice on one page");
-    drawn->second = column + width;
+    Check(rows_.insert(row).second, "a slot drawn twice on one page");
   }
 
   std::unique_ptr<lw::device::DeviceContext> inner_;
   TextArea area_;
-  std::map<std::int32_t, std::int64_t> rows_;  // the column each slot's drawing reached
+  std::set<std::int32_t> rows_;
 };
 
 class OneFile final : public lw::SelectionSource {

@@ -92,6 +92,15 @@ TEST_F(HighlightTest, WrappedLinesAndVisibleFormsKeepTheirTokensStyle) {
            "\xff"
            "d\n",
        {{"0 r    1 ", "5 i //" + cs}, {"0 r      ", "5 i [FF]d"}}},
+      {"a wrap at a comment's end",
+       "/*" + std::string(31, 'c') + "*/int x\n",
+       {{"0 r    1 ", "5 i /*" + std::string(31, 'c') + "*/"}, {"0 r      ", "5 b int", "8 r  x"}}},
+      {"UTF-8 text on both sides of a comment's ends",
+       "\xc3\xa9/* \xc3\xa9 */\xc3\xa9 int\n",
+       {{"0 r    1 \xc3\xa9", "6 i /* \xc3\xa9 */", "13 r \xc3\xa9 ", "15 b int"}}},
+      {"a mark behind a comment stays with its last character",
+       "/* e */\xcc\x81x\n",
+       {{"0 r    1 ", "5 i /* e */\xcc\x81", "12 r x"}}},
       {"a line longer than the reader's buffer", std::string(4990, ' ') + "int /* c */\n", {}},
   };
   for (const Case& c : cases) {

@@ -206,7 +206,8 @@ class SeamFile final : public files::SourceFile {
 };
 
 // One text run a listing drew: its page (from 0, counted over the run's
-// documents), the style set when it was drawn, its place and its text.
+// documents), its style, its place and its text. A drawing call's
+// stretches of style are each a run of its own, at its first cell.
 struct DrawnRun {
   int page = 0;
   device::TextStyle style = device::TextStyle::regular;
@@ -215,7 +216,8 @@ struct DrawnRun {
   std::string text;
 };
 
-// What the listings drew, and every style set.
+// What the listings drew, and every change of style from one drawn run to
+// the next (from regular at the start).
 struct DrawLog {
   std::vector<DrawnRun> runs;
   std::vector<device::TextStyle> styles_set;
@@ -239,21 +241,18 @@ class SpyDevice final : public device::DeviceContext {
   int EnumFonts(const std::string* face, const device::FontEnumProc& proc) override {
     return inner_->EnumFonts(face, proc);
   }
-  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
-    if (!IsInformationContext()) log_.runs.push_back({log_.page, style_, x, y, std::string(text)});
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const device::StyleRun> styles = {}) override {
+    Record(x, y, text, {}, styles);
     inner_->SetMapMode(GetMapMode());
-    return inner_->TextOut(x, y, text);
+    return inner_->TextOut(x, y, text, styles);
   }
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                   std::span<const std::uint8_t> cells) override {
-    if (!IsInformationContext()) log_.runs.push_back({log_.page, style_, x, y, std::string(utf8)});
+                   std::span<const std::uint8_t> cells,
+                   std::span<const device::StyleRun> styles = {}) override {
+    Record(x, y, utf8, cells, styles);
     inner_->SetMapMode(GetMapMode());
-    return inner_->TextOutCells(x, y, utf8, cells);
-  }
-  int SetTextStyle(device::TextStyle style) override {
-    log_.styles_set.push_back(style);
-    style_ = style;
-    return inner_->SetTextStyle(style);
+    return inner_->TextOutCells(x, y, utf8, cells, styles);
   }
   int SetAbortProc(device::AbortProc proc) override {
     return inner_->SetAbortProc(std::move(proc));
@@ -275,6 +274,40 @@ class SpyDevice final : public device::DeviceContext {
   int Escaped(int result) {
     set_failure_reason(inner_->failure_reason());
     return result;
+  }
+
+  // Logs each stretch of a drawing call (all of it when it has none) as a
+  // run at its first cell; `cells` empty: one cell per byte.
+  void Record(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const std::uint8_t> cells, std::span<const device::StyleRun> styles) {
+    if (IsInformationContext()) return;
+    device::TextMetrics metrics;
+    GetTextMetrics(metrics);
+    std::size_t at = 0;
+    std::size_t index = 0;  // of the next character's cells
+    auto log = [&](std::size_t length, device::TextStyle style) {
+      const std::string_view part = text.substr(at, length);
+      if (style != style_) log_.styles_set.push_back(style);
+      style_ = style;
+      log_.runs.push_back({log_.page, style, x, y, std::string(part)});
+      for (char ch : part) {
+        if (cells.empty()) {
+          x += metrics.tmAveCharWidth;
+        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80 && index < cells.size()) {
+          x += cells[index++] * metrics.tmAveCharWidth;
+        }
+      }
+      at += part.size();
+    };
+    std::size_t covered = 0;
+    for (const device::StyleRun& run : styles) {
+      EXPECT_GT(run.length, 0u) << text;
+      covered += run.length;
+      log(run.length, run.style);
+    }
+    // The stretches cover the text, or there are none.
+    EXPECT_TRUE(styles.empty() || covered == text.size()) << text;
+    if (at < text.size() || text.empty()) log(text.size() - at, device::TextStyle::regular);
   }
 
   std::unique_ptr<device::DeviceContext> inner_;

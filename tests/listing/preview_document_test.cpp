@@ -201,8 +201,9 @@ TEST_F(PreviewDocumentTest, HighlightedPagesShowThePrintedStyles) {
     ASSERT_EQ(page.runs.size(), expected.runs.size()) << "page " << n;
     for (std::size_t i = 0; i < page.runs.size(); ++i) {
       EXPECT_EQ(page.runs[i].text, expected.runs[i].text) << "page " << n << " run " << i;
-      EXPECT_EQ(page.runs[i].style, expected.runs[i].style) << "page " << n << " run " << i;
-      seen.insert(page.runs[i].style);
+      EXPECT_EQ(page.runs[i].styles, expected.runs[i].styles) << "page " << n << " run " << i;
+      if (page.runs[i].styles.empty()) seen.insert(device::TextStyle::regular);
+      for (const device::StyleRun& run : page.runs[i].styles) seen.insert(run.style);
     }
   }
   EXPECT_EQ(seen, (std::set<device::TextStyle>{device::TextStyle::regular, device::TextStyle::bold,

@@ -70,7 +70,10 @@ class FakeDevice final : public device::DeviceContext {
     }
     return result;
   }
-  int TextOut(std::int32_t, std::int32_t, std::string_view) override { return 1; }
+  int TextOut(std::int32_t, std::int32_t, std::string_view,
+              std::span<const device::StyleRun> = {}) override {
+    return 1;
+  }
   int SetAbortProc(device::AbortProc) override { return 1; }
   int StartDoc(std::string_view) override { return 1; }
   int NewFrame() override { return 1; }

@@ -1,5 +1,7 @@
 #include "platform/device/device_context.h"
 
+#include <vector>
+
 #include "platform/utf8.h"
 
 namespace lw::device {
@@ -16,13 +18,17 @@ std::int32_t DivRound(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-int DeviceContext::SetTextStyle(TextStyle) {
-  return 1;
-}
-
 int DeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                                std::span<const std::uint8_t> cells) {
+                                std::span<const std::uint8_t> cells,
+                                std::span<const StyleRun> styles) {
   std::string bytes;
+  // The stretches in bytes of what is drawn: a character's go with the
+  // stretch its first byte is in.
+  std::vector<StyleRun> drawn(styles.begin(), styles.end());
+  for (StyleRun& run : drawn) run.length = 0;
+  std::size_t run = 0;
+  std::size_t run_end = styles.empty() ? 0 : styles[0].length;
+  std::size_t offset = 0;
   std::size_t index = 0;
   while (!utf8.empty()) {
     char32_t code = 0;
@@ -31,16 +37,22 @@ int DeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view
       code = U'?';
       length = 1;
     }
+    while (run < styles.size() && offset >= run_end) {
+      if (++run < styles.size()) run_end += styles[run].length;
+    }
+    const std::size_t before = bytes.size();
     const std::uint8_t width = index < cells.size() ? cells[index] : 1;
     if (code <= 0xFF && width == 1) {
       bytes.push_back(static_cast<char>(code));
     } else {
       bytes.append(width, '?');
     }
+    if (run < drawn.size()) drawn[run].length += static_cast<std::uint32_t>(bytes.size() - before);
     utf8.remove_prefix(length);
+    offset += length;
     ++index;
   }
-  return TextOut(x, y, bytes);
+  return TextOut(x, y, bytes, drawn);
 }
 
 int DeviceContext::SetMapMode(int mode) {

@@ -90,6 +90,14 @@ struct TextMetrics {
 // style keeps the regular face's cell width, so columns stay where they are.
 enum class TextStyle : std::uint8_t { regular, bold, italic, bold_italic };
 
+// A stretch of the text of a drawing call in one style: the `length` bytes
+// behind the stretch before it (the first begins at the text's start).
+struct StyleRun {
+  std::uint32_t length = 0;
+  TextStyle style = TextStyle::regular;
+  bool operator==(const StyleRun&) const = default;
+};
+
 // EnumFonts callback: (font, metrics, font type); 1 to go on, 0 to stop.
 using FontEnumProc = std::function<int(const LogFont&, const TextMetrics&, int)>;
 
@@ -116,24 +124,23 @@ class DeviceContext {
   virtual int EnumFonts(const std::string* face, const FontEnumProc& proc) = 0;
 
   // Draws `text` with the top of the character cell at (x, y), in logical
-  // units; at most what fits on the page lands.
-  virtual int TextOut(std::int32_t x, std::int32_t y, std::string_view text) = 0;
+  // units; at most what fits on the page lands. `styles` gives the style of
+  // the text's bytes, stretch by stretch from its start; bytes behind the
+  // last stretch, and the whole text when there is none, are regular. A
+  // driver without faces (the TEXT driver) draws every style alike.
+  virtual int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+                      std::span<const StyleRun> styles = {}) = 0;
   // Draws UTF-8 text whose code points take `cells[i]` character cells each
   // (0, 1 or 2) of the selected font's advance, the first cell's top left at
-  // (x, y). A code point of 0 cells (a combining mark) is drawn over the
-  // cell before it. The engine has measured every character, so a driver
-  // never measures or reflows; `cells` holds one entry per code point. This
+  // (x, y), in the styles of `styles` (in bytes of `utf8`, as for TextOut).
+  // A code point of 0 cells (a combining mark) is drawn over the cell
+  // before it. The engine has measured every character, so a driver never
+  // measures or reflows; `cells` holds one entry per code point. This
   // default draws code points up to U+00FF through TextOut and a '?' per
   // cell for the others; drivers that have the characters override it.
   virtual int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                           std::span<const std::uint8_t> cells);
-
-  // The style of the text that the next TextOut and TextOutCells calls
-  // draw, until it is set again; a context starts with regular, and
-  // SelectFont and page ends keep the style set. A listing sets it only
-  // where the style changes. This default ignores it: a driver without
-  // faces (the TEXT driver) draws every style alike. Gives 1.
-  virtual int SetTextStyle(TextStyle style);
+                           std::span<const std::uint8_t> cells,
+                           std::span<const StyleRun> styles = {});
 
   virtual int SetAbortProc(AbortProc proc) = 0;
   // Whether the abort procedure is also called while the device waits on

@@ -97,6 +97,18 @@ std::string ByteForms(std::string_view bytes) {
   return forms;
 }
 
+// The code points of `length` bytes of `utf8` from `at`, at most `most`;
+// the stretch that ends the text takes every one left.
+std::size_t CharactersOf(std::string_view utf8, std::size_t at, std::size_t length,
+                         std::size_t most) {
+  if (at + length >= utf8.size()) return most;
+  std::size_t characters = 0;
+  for (char ch : utf8.substr(at, length)) {
+    characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  }
+  return std::min(characters, most);
+}
+
 LogFont EnumeratedFont(const fonts::FixedPitchFont& font, const TextMetrics& metrics) {
   LogFont log_font;
   log_font.lfHeight = metrics.tmHeight;
@@ -286,11 +298,6 @@ int PdfDeviceContext::EnumFonts(const std::string* face, const FontEnumProc& pro
   return result;
 }
 
-int PdfDeviceContext::SetTextStyle(TextStyle style) {
-  style_ = style;
-  return 1;
-}
-
 const PdfFace* PdfDeviceContext::VariantFace(const fonts::FixedPitchFont& variant) {
   if (variant.format != fonts::FontFormat::kBaseFont) {
     std::string failure;
@@ -302,10 +309,10 @@ const PdfFace* PdfDeviceContext::VariantFace(const fonts::FixedPitchFont& varian
   return base_variants_.emplace_back(std::make_unique<PdfFace>(variant)).get();
 }
 
-const PdfDeviceContext::StyledFace& PdfDeviceContext::FindStyled() {
-  StyledFace& styled = selected_.styles[static_cast<std::size_t>(style_)];
-  const bool bold = style_ == TextStyle::bold || style_ == TextStyle::bold_italic;
-  const bool italic = style_ == TextStyle::italic || style_ == TextStyle::bold_italic;
+const PdfDeviceContext::StyledFace& PdfDeviceContext::FindStyled(TextStyle style) {
+  StyledFace& styled = selected_.styles[static_cast<std::size_t>(style)];
+  const bool bold = style == TextStyle::bold || style == TextStyle::bold_italic;
+  const bool italic = style == TextStyle::italic || style == TextStyle::bold_italic;
   styled = {selected_.face, {bold, italic}, true};
   if (!selected_.family || !selected_.face || (!bold && !italic)) return styled;
   // The variant of every trait asked for, else one of them with the other
@@ -334,7 +341,8 @@ bool PdfDeviceContext::EnsurePage() {
   return document_->has_page() || document_->BeginPage(page_size_);
 }
 
-int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+                              std::span<const StyleRun> styles) {
   if (!document_ || !selected_.font) return 0;
   if (text.empty()) return 1;
   if (!selected_.face) {
@@ -342,38 +350,95 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
     return 0;
   }
   if (!EnsurePage()) return 0;
+  // Each stretch in the face of its style; what no stretch covers is
+  // regular.
+  pieces_.clear();
+  std::size_t covered = 0;
+  for (const StyleRun& run : styles) {
+    if (covered >= text.size()) break;
+    const std::size_t length = std::min<std::size_t>(run.length, text.size() - covered);
+    if (length == 0) continue;
+    const StyledFace& styled = StyledAs(run.style);
+    pieces_.push_back({static_cast<std::uint32_t>(length), styled.face, styled.synthesis});
+    covered += length;
+  }
+  if (covered < text.size()) {
+    const StyledFace& styled = StyledAs(TextStyle::regular);
+    pieces_.push_back(
+        {static_cast<std::uint32_t>(text.size() - covered), styled.face, styled.synthesis});
+  }
   const Point point = ToDevice(x, y);
   // Every style is placed in the regular face's cells, on its baseline.
   const TextMetrics& metrics = selected_.metrics;
-  const StyledFace& styled = Styled();
   TextPlacement placement;
   placement.x = borders_.left + point.x;
   placement.baseline = borders_.top + point.y + metrics.tmAscent;
   placement.size = selected_.size;
   placement.cell_width = metrics.tmAveCharWidth;
-  placement.synthesis = styled.synthesis;
-  return document_->DrawText(*styled.face, placement, text) ? 1 : 0;
+  return document_->DrawText(placement, text, pieces_) ? 1 : 0;
 }
 
 int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                                   std::span<const std::uint8_t> cells) {
+                                   std::span<const std::uint8_t> cells,
+                                   std::span<const StyleRun> styles) {
   if (!document_ || !selected_.font) return 0;
   if (utf8.empty()) return 1;
   if (!selected_.face) {
     document_->Fail(selected_.failure);
     return 0;
   }
-  // Text that Courier draws as it is goes out as TextOut would draw it.
-  if (!Styled().face->embedded()) {
-    std::string codes;
-    if (WinAnsiCells(utf8, cells, codes)) return TextOut(x, y, codes);
+  // Text that Courier draws as it is goes out as TextOut would draw it,
+  // each stretch as the codes of its characters.
+  bool embedded = StyledAs(TextStyle::regular).face->embedded();
+  for (const StyleRun& run : styles) embedded = embedded || StyledAs(run.style).face->embedded();
+  if (!embedded) {
+    codes_.clear();
+    code_styles_.clear();
+    std::size_t at = 0;
+    std::size_t index = 0;
+    bool coded = true;
+    auto code = [&](std::size_t length, TextStyle style) {
+      const std::string_view part = utf8.substr(at, length);
+      const std::size_t characters = CharactersOf(utf8, at, part.size(), cells.size() - index);
+      const std::size_t before = codes_.size();
+      coded = coded && WinAnsiCells(part, cells.subspan(index, characters), codes_);
+      code_styles_.push_back({static_cast<std::uint32_t>(codes_.size() - before), style});
+      at += part.size();
+      index += characters;
+    };
+    for (const StyleRun& run : styles) {
+      if (at < utf8.size() && coded) code(run.length, run.style);
+    }
+    if (at < utf8.size() && coded) code(utf8.size() - at, TextStyle::regular);
+    if (coded && index == cells.size()) return TextOut(x, y, codes_, code_styles_);
   }
   if (!EnsurePage()) return 0;
   const Point point = ToDevice(x, y);
-  return DrawCells(borders_.left + point.x, borders_.top + point.y + selected_.metrics.tmAscent,
-                   utf8, cells)
-             ? 1
-             : 0;
+  const std::int32_t left = borders_.left + point.x;
+  const std::int32_t baseline = borders_.top + point.y + selected_.metrics.tmAscent;
+  const std::int32_t cell = selected_.metrics.tmAveCharWidth;
+  // Each stretch from the column where the one before ended.
+  std::size_t at = 0;
+  std::size_t index = 0;
+  std::int32_t column = 0;
+  auto draw = [&](std::size_t length, TextStyle style) {
+    const std::string_view part = utf8.substr(at, length);
+    const std::size_t characters = CharactersOf(utf8, at, part.size(), cells.size() - index);
+    const std::span<const std::uint8_t> part_cells = cells.subspan(index, characters);
+    style_ = style;
+    const bool ok = part.empty() || DrawCells(left + column * cell, baseline, part, part_cells);
+    for (std::uint8_t width : part_cells) column += width;
+    at += part.size();
+    index += characters;
+    return ok;
+  };
+  bool ok = true;
+  for (const StyleRun& run : styles) {
+    if (at < utf8.size() && ok) ok = draw(run.length, run.style);
+  }
+  if (at < utf8.size() && ok) ok = draw(utf8.size() - at, TextStyle::regular);
+  style_ = TextStyle::regular;
+  return ok ? 1 : 0;
 }
 
 PdfDeviceContext::GlyphTable& PdfDeviceContext::GlyphTableFor(const PdfFace& chosen) {

@@ -78,10 +78,11 @@ class PdfDeviceContext final : public DeviceContext {
   int SelectFont(const LogFont& font) override;
   int GetTextMetrics(TextMetrics& metrics) const override;
   int EnumFonts(const std::string* face, const FontEnumProc& proc) override;
-  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const StyleRun> styles = {}) override;
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                   std::span<const std::uint8_t> cells) override;
-  int SetTextStyle(TextStyle style) override;
+                   std::span<const std::uint8_t> cells,
+                   std::span<const StyleRun> styles = {}) override;
   int SetAbortProc(AbortProc proc) override;
   void SetAbortProcWhileWaiting(bool call) override { abort_proc_while_waiting_ = call; }
   int StartDoc(std::string_view document_name) override;
@@ -113,12 +114,14 @@ class PdfDeviceContext final : public DeviceContext {
     TextMetrics metrics;
     std::array<StyledFace, 4> styles;  // by TextStyle, found when first drawn
   };
-  // The face that draws the current style of the selected font.
-  const StyledFace& Styled() {
-    const StyledFace& styled = selected_.styles[static_cast<std::size_t>(style_)];
-    return styled.known ? styled : FindStyled();
+  // The face that draws a style of the selected font; Styled(), the style
+  // being drawn.
+  const StyledFace& StyledAs(TextStyle style) {
+    const StyledFace& styled = selected_.styles[static_cast<std::size_t>(style)];
+    return styled.known ? styled : FindStyled(style);
   }
-  const StyledFace& FindStyled();
+  const StyledFace& Styled() { return StyledAs(style_); }
+  const StyledFace& FindStyled(TextStyle style);
   // The face of a variant of the selected family; none when it cannot be read.
   const PdfFace* VariantFace(const fonts::FixedPitchFont& variant);
   // A font file's face, read the first time it is asked for.
@@ -189,7 +192,8 @@ class PdfDeviceContext final : public DeviceContext {
   static std::size_t TakeRun(const RunKey& key, std::string_view utf8,
                              std::span<const std::uint8_t> cells, LineCursor& at,
                              std::span<std::uint16_t> glyphs, std::span<char32_t> text);
-  // Draws what TextOutCells was given; false when the document failed.
+  // Draws what TextOutCells was given, in the style being drawn; false
+  // when the document failed.
   bool DrawCells(std::int32_t left, std::int32_t baseline, std::string_view utf8,
                  std::span<const std::uint8_t> cells);
   static TextMetrics MetricsAt(const fonts::FixedPitchFont& font, std::int32_t size);
@@ -233,7 +237,10 @@ class PdfDeviceContext final : public DeviceContext {
   std::vector<GlyphTable> glyph_tables_;
   std::deque<AsciiGlyphs> ascii_glyphs_;
   RealisedFont selected_;
-  TextStyle style_ = TextStyle::regular;
+  TextStyle style_ = TextStyle::regular;  // of the text DrawCells draws
+  std::vector<TextPiece> pieces_;         // TextOut's stretches, kept for their room
+  std::string codes_;                     // TextOutCells's text as WinAnsi codes
+  std::vector<StyleRun> code_styles_;     // and its stretches
   AbortProc abort_proc_;
   bool abort_proc_while_waiting_ = true;
   DocumentWorkspace workspace_;

@@ -301,32 +301,39 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
-bool PdfDocument::DrawText(const PdfFace& face, const TextPlacement& placement,
-                           std::string_view text) {
+bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text,
+                           std::span<const TextPiece> pieces) {
   if (!ok() || !in_page_) return false;
-  PdfFont& pdf_font = FontFor(face);
   // A string that goes on where the last one ended (the next style of a
   // line) needs no move: the line stays where it began.
-  const bool goes_on = pen_known_ && placement.baseline == pen_baseline_ &&
-                       std::abs(placement.x - pen_x_) <= kPenSlack;
+  bool goes_on = pen_known_ && placement.baseline == pen_baseline_ &&
+                 std::abs(placement.x - pen_x_) <= kPenSlack;
   CloseString();
   style_font_ = nullptr;
   style_cid_font_ = nullptr;
-  SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
-  SetSynthesis(placement.synthesis, placement.size);
-  const bool below = goes_on && !synthesis_.slant && !matrix_slanted_
-                         ? false
-                         : MoveTo(placement.x, placement.baseline);
-  content_ += '(';
-  AppendEscaped(content_, text);
-  if (pdf_font.embedded()) {
-    for (char ch : text) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+  std::size_t at = 0;
+  for (const TextPiece& piece : pieces) {
+    const std::string_view part = text.substr(at, piece.length);
+    const std::int32_t x = placement.x + static_cast<std::int32_t>(at) * placement.cell_width;
+    at += part.size();
+    if (part.empty()) continue;
+    PdfFont& pdf_font = FontFor(*piece.face);
+    SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
+    SetSynthesis(piece.synthesis, placement.size);
+    const bool below =
+        goes_on && !synthesis_.slant && !matrix_slanted_ ? false : MoveTo(x, placement.baseline);
+    content_ += '(';
+    AppendEscaped(content_, part);
+    if (pdf_font.embedded()) {
+      for (char ch : part) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+    }
+    // The next-line operator ' draws the string on the next line.
+    content_ += below ? ")'\n" : ")Tj\n";
+    goes_on = true;
   }
-  // The next-line operator ' draws the string on the next line.
-  content_ += below ? ")'\n" : ")Tj\n";
   // Each character took exactly its cell.
   pen_known_ = true;
-  pen_x_ = placement.x + static_cast<double>(text.size()) * placement.cell_width;
+  pen_x_ = placement.x + static_cast<double>(at) * placement.cell_width;
   pen_baseline_ = placement.baseline;
   return true;
 }

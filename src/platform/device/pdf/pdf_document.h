@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ struct TextPlacement {
   std::int32_t baseline = 0;    // down from the top edge
   std::int32_t size = 0;        // the font size (one em)
   std::int32_t cell_width = 0;  // every character advances exactly this far
+};
+
+// A stretch of a run of text drawn in one face: its bytes, and what is made
+// up of a style the face lacks.
+struct TextPiece {
+  std::uint32_t length = 0;
+  const PdfFace* face = nullptr;
   Synthesis synthesis;
 };
 
@@ -91,8 +99,11 @@ class PdfDocument {
   // document must have the same size.
   bool BeginPage(PageSizePoints size);
   bool has_page() const { return in_page_; }
-  // Draws Latin-1 `text` on the open page in the simple font of `face`.
-  bool DrawText(const PdfFace& face, const TextPlacement& placement, std::string_view text);
+  // Draws Latin-1 `text` on the open page, its stretches in the simple
+  // fonts of their faces, one after the other from `placement.x`; the
+  // pieces' lengths add up to the text's.
+  bool DrawText(const TextPlacement& placement, std::string_view text,
+                std::span<const TextPiece> pieces);
   // Draws `glyph`, standing for the character `c`, on the open page with
   // its left edge `x` twips from the left edge and on `baseline`. Glyphs
   // that follow on where the last one ended, in its style, go into its

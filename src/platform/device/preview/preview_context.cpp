@@ -55,7 +55,8 @@ int PreviewContext::EnumFonts(const std::string* face, const FontEnumProc& proc)
   return printer_->EnumFonts(face, proc);
 }
 
-PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_view text) {
+PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_view text,
+                                   std::span<const StyleRun> styles) {
   Point at{x, y};
   // Kept in twips, y down, whatever the mapping mode of the call.
   if (GetMapMode() == MM_TEXT) {
@@ -67,7 +68,7 @@ PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_v
     at.y = -y;
   }
   PreviewRun& run = page_.runs.emplace_back();
-  run.style = style_;
+  run.styles.assign(styles.begin(), styles.end());
   run.x = at.x;
   run.y = at.y;
   run.text.assign(text);
@@ -77,21 +78,18 @@ PreviewRun& PreviewContext::AddRun(std::int32_t x, std::int32_t y, std::string_v
   return run;
 }
 
-int PreviewContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-  AddRun(x, y, text);
+int PreviewContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+                            std::span<const StyleRun> styles) {
+  AddRun(x, y, text, styles);
   return 1;
 }
 
 int PreviewContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                                 std::span<const std::uint8_t> cells) {
-  PreviewRun& run = AddRun(x, y, utf8);
+                                 std::span<const std::uint8_t> cells,
+                                 std::span<const StyleRun> styles) {
+  PreviewRun& run = AddRun(x, y, utf8, styles);
   run.cells.assign(cells.begin(), cells.end());
   run.has_cells = true;
-  return 1;
-}
-
-int PreviewContext::SetTextStyle(TextStyle style) {
-  style_ = style;
   return 1;
 }
 

@@ -20,8 +20,9 @@ namespace lw::device {
 // cell in twips from the top left of the printable area (y grows
 // downwards), its bytes and the font selected when it was drawn. A run
 // drawn with its cell widths (UTF-8) keeps them, one per code point; a
-// plain run has none and takes one cell per byte. Its style is drawn as the
-// font's bold or italic in the same cells.
+// plain run has none and takes one cell per byte. Its stretches of style
+// (as TextOut takes them; none: all regular) are drawn as the font's bold
+// or italic in the same cells.
 struct PreviewRun {
   std::int32_t x = 0;
   std::int32_t y = 0;
@@ -33,7 +34,7 @@ struct PreviewRun {
   // the ascent above the baseline.
   std::int32_t advance = 0;
   std::int32_t ascent = 0;
-  TextStyle style = TextStyle::regular;  // as set when it was drawn
+  std::vector<StyleRun> styles;
 };
 
 struct PreviewPage {
@@ -61,10 +62,11 @@ class PreviewContext : public DeviceContext {
   int SelectFont(const LogFont& font) override;
   int GetTextMetrics(TextMetrics& metrics) const override;
   int EnumFonts(const std::string* face, const FontEnumProc& proc) override;
-  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const StyleRun> styles = {}) override;
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                   std::span<const std::uint8_t> cells) override;
-  int SetTextStyle(TextStyle style) override;
+                   std::span<const std::uint8_t> cells,
+                   std::span<const StyleRun> styles = {}) override;
   int SetAbortProc(AbortProc proc) override;
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
@@ -81,12 +83,12 @@ class PreviewContext : public DeviceContext {
   PreviewSheet sheet() const;
 
  private:
-  PreviewRun& AddRun(std::int32_t x, std::int32_t y, std::string_view text);
+  PreviewRun& AddRun(std::int32_t x, std::int32_t y, std::string_view text,
+                     std::span<const StyleRun> styles);
 
   std::unique_ptr<DeviceContext> printer_;
   LogFont font_;
   TextMetrics metrics_;  // of font_, in twips
-  TextStyle style_ = TextStyle::regular;
   AbortProc abort_;
   std::vector<PreviewPage> pages_;
   PreviewPage page_;

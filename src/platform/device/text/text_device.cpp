@@ -81,7 +81,9 @@ class TextDevice final : public DeviceContext {
     return 1;
   }
 
-  int TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+  // Plain text has no faces: every style is drawn alike.
+  int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
+              std::span<const StyleRun> = {}) override {
     if (!in_document_) return 0;
     auto [column, row] = Cell(x, y);
     if (row < 0 || row >= options_.lines) return 1;
@@ -91,7 +93,7 @@ class TextDevice final : public DeviceContext {
   }
 
   int TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,
-                   std::span<const std::uint8_t> cells) override {
+                   std::span<const std::uint8_t> cells, std::span<const StyleRun> = {}) override {
     if (!in_document_) return 0;
     auto [column, row] = Cell(x, y);
     if (row < 0 || row >= options_.lines) return 1;

@@ -51,28 +51,41 @@ class PageView::Sheet final : public QWidget {
     return {kBorder + sheet.printable_x * scale, kBorder + sheet.printable_y * scale};
   }
 
-  // Each character in its own cell, as the printer places it.
+  // Each character in its own cell, as the printer places it, in the style
+  // of the stretch its first byte is in.
   void DrawRun(QPainter& painter, const device::PreviewRun& run) {
     QFont font(QString::fromStdString(run.font.lfFaceName));
     font.setStyleHint(QFont::TypeWriter);
-    // Bold and italic in the same cells: every character is placed by itself.
-    font.setBold(run.style == device::TextStyle::bold ||
-                 run.style == device::TextStyle::bold_italic);
-    font.setItalic(run.style == device::TextStyle::italic ||
-                   run.style == device::TextStyle::bold_italic);
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(std::abs(run.font.lfHeight) * scale))));
-    painter.setFont(font);
+    // Bold and italic in the same cells: every character is placed by itself.
+    std::optional<device::TextStyle> set;
+    auto use_style = [&](device::TextStyle style) {
+      if (set == style) return;
+      font.setBold(style == device::TextStyle::bold || style == device::TextStyle::bold_italic);
+      font.setItalic(style == device::TextStyle::italic || style == device::TextStyle::bold_italic);
+      painter.setFont(font);
+      set = style;
+    };
+    std::size_t stretch = 0;
+    std::size_t stretch_end = run.styles.empty() ? 0 : run.styles[0].length;
+    auto style_at = [&](std::size_t byte) {
+      while (stretch < run.styles.size() && byte >= stretch_end) {
+        if (++stretch < run.styles.size()) stretch_end += run.styles[stretch].length;
+      }
+      return stretch < run.styles.size() ? run.styles[stretch].style : device::TextStyle::regular;
+    };
     const QPointF origin = Origin();
     const double baseline = origin.y() + (run.y + run.ascent) * scale;
-    auto draw = [&](double cell, char32_t code) {
+    auto draw = [&](double cell, char32_t code, std::size_t byte) {
       if (code == U' ') return;
+      use_style(style_at(byte));
       const QString text = QString::fromUcs4(&code, 1);
       painter.drawText(QPointF(origin.x() + (run.x + cell * run.advance) * scale, baseline), text);
     };
     if (!run.has_cells) {
       for (std::size_t i = 0; i < run.text.size(); ++i) {
-        draw(static_cast<double>(i), static_cast<unsigned char>(run.text[i]));
+        draw(static_cast<double>(i), static_cast<unsigned char>(run.text[i]), i);
       }
       return;
     }
@@ -82,10 +95,11 @@ class PageView::Sheet final : public QWidget {
     for (std::uint8_t cells : run.cells) {
       if (next >= text.size()) break;
       char32_t code = 0;
+      const std::size_t at = next;
       const std::size_t length = DecodeUtf8(text.substr(next), code);
       next += length == 0 ? 1 : length;
       // A mark of no cells sits on the character before it.
-      draw(cells == 0 ? std::max(0.0, cell - 1) : cell, length == 0 ? U'?' : code);
+      draw(cells == 0 ? std::max(0.0, cell - 1) : cell, length == 0 ? U'?' : code, at);
       cell += cells;
     }
   }

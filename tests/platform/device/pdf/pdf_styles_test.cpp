@@ -51,10 +51,10 @@ class PdfStylesTest : public PdfOutputTest {
     EXPECT_EQ(dc.StartDoc("MOX - /a/" + name), 1);
     std::int32_t y = 0;
     for (TextStyle style : kStyles) {
-      EXPECT_EQ(dc.SetTextStyle(style), 1);
-      EXPECT_EQ(dc.TextOut(0, y, "Hillside"), 1);
+      const StyleRun styled[] = {{8, style}};
+      EXPECT_EQ(dc.TextOut(0, y, "Hillside", styled), 1);
       const std::vector<std::uint8_t> cells(6, 1);
-      EXPECT_EQ(dc.TextOutCells(8 * 240, y, " \xce\xb1\xce\xb2 ok", cells), 1);
+      EXPECT_EQ(dc.TextOutCells(8 * 240, y, " \xce\xb1\xce\xb2 ok", cells, styled), 1);
       y -= kLineTwips;
     }
     EXPECT_EQ(dc.EndDoc(), 1) << dc.failure_reason();
@@ -140,6 +140,53 @@ TEST_F(PdfStylesTest, StylesKeepTheCellsAndShowOnThePage) {
     EXPECT_GT(ink[2].upper_x - ink[2].lower_x, lean + 1.5);
     EXPECT_GT(ink[3].upper_x - ink[3].lower_x, lean + 1.5);
     EXPECT_LT(ink[1].upper_x - ink[1].lower_x, lean + 1.0);
+  }
+}
+
+// A line drawn in one call with a stretch of each style puts every word in
+// the cells it has drawn all regular, in the faces of its styles, whether
+// they are the face's variants or made up.
+TEST_F(PdfStylesTest, OneCallsStretchesOfStyleKeepTheirCells) {
+  const std::string text = "int main /* see */ x";
+  const StyleRun text_styles[] = {{4, TextStyle::bold},
+                                  {5, TextStyle::regular},
+                                  {9, TextStyle::italic},
+                                  {2, TextStyle::bold_italic}};
+  const std::string utf8 = "\xce\xb1\xce\xb2 /* \xce\xb3 */ ok";
+  const StyleRun utf8_styles[] = {{5, TextStyle::bold}, {8, TextStyle::italic}};
+  const std::vector<std::uint8_t> cells(13, 1);
+  const struct {
+    const char* face;
+    bool regular_only;
+  } cases[] = {{"Courier", false}, {"DejaVu Sans Mono", false}, {"DejaVu Sans Mono", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + (c.regular_only ? " alone" : ""));
+    PdfDeviceContext dc(
+        {}, [&c] { return Faces(c.regular_only); }, std::make_unique<FolderDestination>(folder));
+    dc.SetMapMode(MM_TWIPS);
+    ASSERT_EQ(dc.SelectFont(Font(c.face, 400)), 1);
+    const std::string name = "stretches" + std::to_string(&c - cases);
+    ASSERT_EQ(dc.StartDoc("MOX - /a/" + name), 1);
+    EXPECT_EQ(dc.TextOut(0, 0, text), 1);
+    EXPECT_EQ(dc.TextOut(0, -kLineTwips, text, text_styles), 1);
+    EXPECT_EQ(dc.TextOutCells(0, -2 * kLineTwips, utf8, cells), 1);
+    EXPECT_EQ(dc.TextOutCells(0, -3 * kLineTwips, utf8, cells, utf8_styles), 1);
+    ASSERT_EQ(dc.EndDoc(), 1) << dc.failure_reason();
+    const std::string pdf = Pdf(name + ".pdf");
+    const std::vector<BoxWord> words = WordBoxes(pdf);
+    // int main /* see */ x, twice; then αβ /* γ */ ok, twice.
+    ASSERT_EQ(words.size(), 22u);
+    for (std::size_t i : {0, 1, 2, 3, 4, 5, 12, 13, 14, 15, 16}) {
+      const std::size_t styled = i + (i < 12 ? 6 : 5);
+      EXPECT_EQ(words[styled].text, words[i].text);
+      EXPECT_NEAR(words[styled].x_min, words[i].x_min, 0.3) << words[i].text;
+    }
+    const std::string fonts = RunTool("pdffonts " + Quote(pdf));
+    if (!c.regular_only) {
+      EXPECT_NE(fonts.find(c.face[0] == 'C' ? "Courier-BoldOblique" : "DejaVuSansMono-BoldOblique"),
+                std::string::npos)
+          << fonts;
+    }
   }
 }
 
