@@ -235,41 +235,57 @@ void PlaceUtf8Run(PrintJob& job) {
   const std::int32_t output = job.line_bytes;
   const std::int32_t capacity = LineBufferBytes(job.columns);
   const bool wraps = WrapsText(job);
+  // The job's counts are kept here while the run is measured, and what it
+  // places (the front of what it takes: nothing once the line is cut) is
+  // copied at the end in one piece.
+  const std::int32_t columns = job.columns;
+  std::int32_t line_length = job.line_length;
+  std::int32_t line_bytes = output;
+  std::int32_t column = job.column;
+  bool cut = job.line_cut != 0;
+  const unsigned char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  // The two- and three-byte forms are of the Basic Multilingual Plane.
+  const std::uint8_t* const plane = width_detail::PlaneWidths();
   std::size_t taken = 0;
-  while (taken < bytes.size()) {
-    const unsigned char* at = bytes.data() + taken;
+  while (taken < size) {
+    const unsigned char* at = data + taken;
     std::size_t length = 1;
     std::int32_t width = 1;
     if (at[0] >= 0x80) {
       char32_t code = 0;
-      length = DecodeShortSequence(at, bytes.size() - taken, code);
+      length = DecodeShortSequence(at, size - taken, code);
       if (length == 0 || ShownAsBytes(code)) break;
-      width = CharacterWidth(code);
+      width = code < 0x300 ? 1 : plane[code];
     } else if (!IsPlain(at[0])) {
       break;
     }
-    if (!job.line_cut) {
-      const bool fits = job.line_length + width <= job.columns &&
-                        job.line_bytes + static_cast<std::int32_t>(length) <= capacity;
-      if (!fits || (width == 0 && job.column == 0)) {
+    if (!cut) {
+      const bool fits = line_length + width <= columns &&
+                        line_bytes + static_cast<std::int32_t>(length) <= capacity;
+      if (!fits || (width == 0 && column == 0)) {
         if (wraps || width == 0) break;
         // The line ends before this character.
-        job.line_length = job.columns;
-        job.line_cut = 1;
+        line_length = columns;
+        cut = true;
       } else {
-        if (!job.formatting_pass) {
-          for (std::size_t k = 0; k < length; ++k) job.line_buffer[job.line_bytes + k] = at[k];
-        }
-        job.line_bytes += static_cast<std::int32_t>(length);
-        job.line_length += width;
+        line_bytes += static_cast<std::int32_t>(length);
+        line_length += width;
       }
     }
-    job.column += width;
+    column += width;
     taken += length;
   }
+  if (!job.formatting_pass && line_bytes > output) {
+    std::memcpy(job.line_buffer + output, data, static_cast<std::size_t>(line_bytes - output));
+  }
+  job.line_bytes = line_bytes;
+  job.line_length = line_length;
+  job.column = column;
+  if (cut) job.line_cut = 1;
   // What was placed is the front of what was taken.
-  if (StylesBytes(job) && job.line_bytes > output) {
-    NoteRunStyles(job, position, job.line_bytes - output, output);
+  if (StylesBytes(job) && line_bytes > output) {
+    NoteRunStyles(job, position, line_bytes - output, output);
   }
   TakeSourceBytes(job, taken);
 }
