@@ -30,11 +30,17 @@ enum Mode : std::uint8_t {
   kTextBlock,     // a Java """...""" text block
 };
 
-// Bytes that code passes over: blanks, and operators or punctuation that
-// open nothing in any of these languages.
-enum : std::uint8_t { kOpens = 0, kBlank = 1, kOperator = 2 };
-constexpr std::array<std::uint8_t, 256> kPassOver = [] {
+// What a byte starts in code: blanks, and operators or punctuation that
+// open nothing in any of these languages, pass over; names and numbers take
+// the short ways; the rest (slashes, quotes, '#', ...) the general one.
+enum : std::uint8_t { kBlank, kOperator, kNameStart, kDigitStart, kOtherStart };
+constexpr std::array<std::uint8_t, 256> kCodeBytes = [] {
   std::array<std::uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    table[c] = (kTable[c] & kIdentifierStart) ? kNameStart
+               : (kTable[c] & kDigit)         ? kDigitStart
+                                              : kOtherStart;
+  }
   for (char c : std::string_view("!%&()*+,-:;=>?[]^|~")) {
     table[static_cast<unsigned char>(c)] = kOperator;
   }
@@ -54,13 +60,9 @@ class CFamilyLexer {
 
   LexerState Lex() {
     while (pos_ < n_) {
-      if (state_.mode == kCode) {
-        CodeToken();
-        continue;
-      }
       switch (state_.mode) {
         case kCode:
-          CodeToken();
+          Code();
           break;
         case kBlockComment:
           BlockComment(pos_, pos_);
@@ -106,7 +108,9 @@ class CFamilyLexer {
 
  private:
   char At(std::size_t i) const { return i < n_ ? line_[i] : '\0'; }
-  void Add(std::size_t start, std::size_t end, SyntaxClass c) { AddRun(runs_, start, end, c); }
+  [[gnu::always_inline]] void Add(std::size_t start, std::size_t end, SyntaxClass c) {
+    AddRun(runs_, start, end, c);
+  }
 
   // Leaves a construct that ended on this line.
   void Close(std::size_t end) {
@@ -127,22 +131,116 @@ class CFamilyLexer {
     }
   }
 
-  void CodeToken() {
-    // Blanks and operators that open nothing pass in one loop.
+  // Code from pos_ to the line end or to what leaves code (a comment or a
+  // string going on to the next line, a template's text). Blanks,
+  // operators, names and numbers, most of a line, are taken here in one
+  // loop; the rest by CodeToken.
+  void Code() {
+    const char* const p = line_.data();
     std::size_t i = pos_;
-    char last_operator = '\0';
-    for (; i < n_; ++i) {
-      const std::uint8_t pass = kPassOver[static_cast<unsigned char>(line_[i])];
-      if (pass == kOpens) break;
-      if (pass == kOperator) last_operator = line_[i];
-    }
-    if (last_operator != '\0') {
-      regex_allowed_ = !(last_operator == ')' || last_operator == ']');
-      first_token_ = false;
-      name_is_function_ = false;
+    // Names that need no more than a look-up: not JavaScript's (with $,
+    // and regex after some keywords) nor Rust's (fn, macro!).
+    const bool javascript = rules_.javascript;
+    const bool plain_names = !javascript && !rules_.rust;
+    const bool string_prefixes = rules_.cpp_literals;
+    while (i < n_) {
+      std::uint8_t kind = kCodeBytes[static_cast<unsigned char>(p[i])];
+      if (kind <= kOperator) {
+        // Only JavaScript asks which operator came last (a '/' after ')'
+        // or ']' divides).
+        char last_operator = '\0';
+        std::uint8_t operators = 0;  // kOperator once one was passed
+        if (javascript) {
+          do {
+            if (kind == kOperator) last_operator = p[i];
+            operators |= kind;
+            ++i;
+          } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+        } else {
+          do {
+            operators |= kind;
+            ++i;
+          } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+        }
+        if (operators != 0) {
+          first_token_ = false;
+          name_is_function_ = false;
+          if (javascript) regex_allowed_ = !(last_operator == ')' || last_operator == ']');
+        }
+        continue;
+      }
+      if (kind == kNameStart) {
+        first_token_ = false;
+        after_fn_ = name_is_function_;
+        name_is_function_ = false;
+        if (!plain_names) {
+          pos_ = i;
+          Identifier();
+          i = pos_;
+          if (state_.mode != kCode) return;
+          continue;
+        }
+        std::size_t end = i + 1;
+        while (end < n_ && IsIdentifierChar(p[end])) ++end;
+        const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
+                            (p[end] == '"' || p[end] == '\'' || p[end] == '#');
+        if (!prefix && !directive_) {
+          i = Name(i, end);
+          continue;
+        }
+        pos_ = i;
+        Identifier();
+        i = pos_;
+        if (state_.mode != kCode) return;
+        continue;
+      }
+      if (kind == kDigitStart) {
+        first_token_ = false;
+        after_fn_ = name_is_function_;
+        name_is_function_ = false;
+        // Plain decimal digits are the most numbers; the rest take Number.
+        std::size_t end = i + 1;
+        while (end < n_ && IsDigit(p[end])) ++end;
+        if (end == n_ || !(IsIdentifierChar(p[end]) || p[end] == '.' || p[end] == '\'')) {
+          Add(i, end, SyntaxClass::number);
+          regex_allowed_ = false;
+          i = end;
+          continue;
+        }
+        pos_ = i;
+        Number();
+        i = pos_;
+        continue;
+      }
+      pos_ = i;
+      CodeToken();
+      i = pos_;
+      if (state_.mode != kCode) return;
     }
     pos_ = i;
-    if (pos_ == n_) return;
+  }
+
+  // The name from `start` to `end` where it needs no more than the word
+  // table and a look for `(`: Identifier's own end for such names. Gives
+  // where code goes on.
+  std::size_t Name(std::size_t start, std::size_t end) {
+    const char* const p = line_.data();
+    const SyntaxClass found = rules_.words.Find(std::string_view(p + start, end - start));
+    if (found != SyntaxClass::plain) {
+      Add(start, end, found);
+      regex_allowed_ = found == SyntaxClass::keyword;
+      return end;
+    }
+    regex_allowed_ = false;
+    std::size_t after = end;
+    while (after < n_ && IsSpace(p[after])) ++after;
+    if (after < n_ && p[after] == '(') Add(start, end, SyntaxClass::function_name);
+    return end;
+  }
+
+  // A token that is neither a blank, an operator, a name nor a number's
+  // first digit, at pos_.
+  void CodeToken() {
     const char c = line_[pos_];
     const char next = At(pos_ + 1);
     if (c == '/' && next == '/') {
@@ -159,13 +257,12 @@ class CFamilyLexer {
     first_token_ = false;
     after_fn_ = name_is_function_;
     name_is_function_ = false;
-    if (IsIdentifierStart(c) || (c == '$' && (rules_.javascript))) {
+    if (c == '$' && rules_.javascript) {
       Identifier();
       return;
     }
     // A '.' after a name or a '.' is an operator (t.0, 0..10), not a number's start.
-    if (IsDigit(c) ||
-        (c == '.' && IsDigit(next) &&
+    if ((c == '.' && IsDigit(next) &&
          !(pos_ > 0 && (IsIdentifierChar(line_[pos_ - 1]) || line_[pos_ - 1] == '.')))) {
       Number();
       return;
@@ -663,16 +760,16 @@ class CFamilyLexer {
   }
 
   void Identifier() {
+    const char* const p = line_.data();
     const std::size_t start = pos_;
     std::size_t end = pos_ + 1;
     if (rules_.javascript) {
-      while (end < n_ && (IsIdentifierChar(line_[end]) || line_[end] == '$')) ++end;
+      while (end < n_ && (IsIdentifierChar(p[end]) || p[end] == '$')) ++end;
     } else {
-      while (end < n_ && IsIdentifierChar(line_[end])) ++end;
+      while (end < n_ && IsIdentifierChar(p[end])) ++end;
     }
-    const std::string_view word = line_.substr(start, end - start);
-    if (end - start <= 3 && end < n_ &&
-        (line_[end] == '"' || line_[end] == '\'' || line_[end] == '#') &&
+    const std::string_view word(p + start, end - start);
+    if (end - start <= 3 && end < n_ && (p[end] == '"' || p[end] == '\'' || p[end] == '#') &&
         StringPrefix(start, word, end)) {
       return;
     }
@@ -685,7 +782,8 @@ class CFamilyLexer {
     if (found != SyntaxClass::plain) {
       Add(start, end, found);
       // A '/' after a keyword such as return or typeof opens a regex.
-      regex_allowed_ = found == SyntaxClass::keyword && word != "this" && word != "super";
+      regex_allowed_ = found == SyntaxClass::keyword &&
+                       !(rules_.javascript && (word == "this" || word == "super"));
       name_is_function_ = rules_.rust && word == "fn";
       return;
     }
@@ -700,7 +798,7 @@ class CFamilyLexer {
       return;
     }
     std::size_t after = end;
-    while (after < n_ && IsSpace(line_[after])) ++after;
+    while (after < n_ && IsSpace(p[after])) ++after;
     if (At(after) == '(') Add(start, end, SyntaxClass::function_name);
   }
 

@@ -1,5 +1,6 @@
 #include "syntax/lex_line.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -16,7 +17,8 @@ LexerState LexLine(Language language, const LexerState& state, std::string_view 
                    std::vector<SyntaxRun>& runs) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   // Runs count bytes in 32 bits: a longer line is lexed as far as they reach.
-  line = line.substr(0, std::numeric_limits<std::uint32_t>::max());
+  constexpr std::size_t kMaxLine = std::numeric_limits<std::uint32_t>::max();
+  if (line.size() > kMaxLine) line = std::string_view(line.data(), kMaxLine);
   if (const CFamilyRules* rules = CFamilyRulesFor(language)) {
     return LexCFamilyLine(*rules, state, line, runs);
   }

@@ -1,7 +1,9 @@
 #include "syntax/makefile_lexer.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "syntax/char_classes.h"
 #include "syntax/keyword_table.h"
@@ -33,6 +35,13 @@ enum : std::uint8_t {
   kCommentContinued = 2,  // ... inside a comment
   kRecipe = 0x80,
 };
+
+// The bytes a line of make's own stops at; the rest pass in one loop.
+constexpr std::array<bool, 256> kStops = [] {
+  std::array<bool, 256> table{};
+  for (char c : std::string_view("\\#$")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
 
 bool EndsInBackslash(std::string_view line) {
   std::size_t count = 0;
@@ -100,6 +109,7 @@ class MakefileLexer {
           Targets(i);
         }
         ++i;
+        while (i < n_ && !kStops[static_cast<unsigned char>(line_[i])]) ++i;
       }
     }
     state_ = Next(EndsInBackslash(line_) ? kContinued : kCode);

@@ -1,5 +1,6 @@
 // Appending runs to a line's list: empty runs are dropped and a run that
-// continues the one before in the same class joins it.
+// continues the one before in the same class joins it. The lexers call it
+// for nearly every token, so it is always inlined.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,8 @@
 
 namespace lw {
 
-inline void AddRun(std::vector<SyntaxRun>& runs, std::size_t start, std::size_t end,
-                   SyntaxClass syntax_class) {
+[[gnu::always_inline]] inline void AddRun(std::vector<SyntaxRun>& runs, std::size_t start,
+                                          std::size_t end, SyntaxClass syntax_class) {
   if (end <= start || syntax_class == SyntaxClass::plain) return;
   if (!runs.empty()) {
     SyntaxRun& last = runs.back();
