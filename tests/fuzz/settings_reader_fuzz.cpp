@@ -94,7 +94,7 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
     std::fwrite(data, 1, size, file);
     std::fclose(file);
   }
-  const lw::SettingsFiles files{path, {}};
+  const lw::SettingsFiles files{path, {}, {}};
   lw::PrintSettings settings;
   lw::TypeFilter filter;
   lw::GeneralSettings general;
