@@ -14,7 +14,8 @@ constexpr std::size_t kKeyListBytes = 1024;
 
 int ReadSettingFields(const SettingsFiles& paths, std::string_view section, std::string_view key,
                       FieldList& fields) {
-  std::string value = GetPrivateProfileString(section, key, "?", paths.settings_path);
+  std::string value =
+      GetPrivateProfileString(section, key, "?", paths.settings_path, paths.cache.get());
   if (value.starts_with('?')) return -1;
   fields = ParseFieldList(value, 16);
   return fields.count();
@@ -24,7 +25,7 @@ std::optional<std::vector<std::string>> ReadSectionKeys(const SettingsFiles& pat
                                                         MessageSink& sink, LocalHeap& heap,
                                                         std::string_view section) {
   if (!AllocLocal(sink, heap, kKeyListBytes)) return std::nullopt;
-  return GetPrivateProfileKeys(section, paths.settings_path);
+  return GetPrivateProfileKeys(section, paths.settings_path, paths.cache.get());
 }
 
 bool FlagField(const FieldList& fields, int index) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,7 +95,10 @@ void CheckReaders(const std::string& path, const std::uint8_t* data, std::size_t
     std::fwrite(data, 1, size, file);
     std::fclose(file);
   }
-  const lw::SettingsFiles files{path, {}, {}};
+  // Read as the program reads it, through a cache.
+  lw::SettingsFiles files;
+  files.settings_path = path;
+  files.cache = std::make_shared<lw::profile::ProfileCache>();
   lw::PrintSettings settings;
   lw::TypeFilter filter;
   lw::GeneralSettings general;

@@ -78,6 +78,7 @@ SettingsFiles BuildFilePaths(const std::string& executable_path) {
   files.settings_path = Join(SettingsFolder(folder), kSettingsName);
   files.devices_path =
       (std::filesystem::path(files.settings_path).parent_path() / kDevicesName).string();
+  files.cache = std::make_shared<profile::ProfileCache>();
   std::string beside = Join(folder, kHelpName);
   std::error_code error;
   files.help_path = std::filesystem::exists(beside, error)

@@ -39,13 +39,14 @@ bool IsStorableName(std::string_view name) {
 std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,
                                     std::optional<std::string_view> default_value,
-                                    const std::string& file) {
-  return GetProfileText(*ReadProfileDocument(file), section, key, default_value);
+                                    const std::string& file, profile::ProfileCache* cache) {
+  return GetProfileText(*ReadProfileDocument(file, cache), section, key, default_value);
 }
 
 std::vector<std::string> GetPrivateProfileKeys(std::optional<std::string_view> section,
-                                               const std::string& file) {
-  return Names(*ReadProfileDocument(file), section);
+                                               const std::string& file,
+                                               profile::ProfileCache* cache) {
+  return Names(*ReadProfileDocument(file, cache), section);
 }
 
 std::string GetProfileText(const ProfileDocument& document, std::optional<std::string_view> section,
@@ -63,10 +64,11 @@ std::string GetProfileText(const ProfileDocument& document, std::optional<std::s
 std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
                                       std::optional<std::string_view> key,
                                       std::optional<std::string_view> default_value,
-                                      std::span<char> buffer, const std::string& file) {
+                                      std::span<char> buffer, const std::string& file,
+                                      profile::ProfileCache* cache) {
   if (buffer.empty()) return 0;
   if (section && key) {
-    std::string value = GetPrivateProfileString(section, key, default_value, file);
+    std::string value = GetPrivateProfileString(section, key, default_value, file, cache);
     std::size_t n = std::min(value.size(), buffer.size() - 1);
     std::copy_n(value.begin(), n, buffer.begin());
     buffer[n] = '\0';
@@ -74,7 +76,7 @@ std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
   }
   std::size_t used = 0;
   bool left_out = false;
-  for (const auto& name : GetPrivateProfileKeys(section, file)) {
+  for (const auto& name : GetPrivateProfileKeys(section, file, cache)) {
     // Room for the name, its zero and the list's closing zero.
     if (used + name.size() + 2 > buffer.size()) {
       left_out = true;
@@ -90,8 +92,9 @@ std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
 }
 
 std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
-                                   std::int32_t default_value, const std::string& file) {
-  std::optional<std::string> value = ReadProfileDocument(file)->Value(section, key);
+                                   std::int32_t default_value, const std::string& file,
+                                   profile::ProfileCache* cache) {
+  std::optional<std::string> value = ReadProfileDocument(file, cache)->Value(section, key);
   if (!value) return static_cast<std::uint32_t>(default_value);
   std::uint32_t number = 0;
   for (char ch : *value) {

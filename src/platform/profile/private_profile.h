@@ -2,9 +2,10 @@
 // with the semantics of the Windows profile functions: names compare without
 // regard to case and are trimmed, values are trimmed and lose one pair of
 // matching quotes on reading, ';' lines are comments, the first of duplicate
-// sections and keys wins. A file is parsed once and reused while it is
-// unchanged. Every write is one locked, atomic replace of the file that
-// keeps every other byte of it.
+// sections and keys wins. A read given a profile::ProfileCache parses a file
+// once and reuses it while it is unchanged; without one it reads the file
+// anew. Every write is one locked, atomic replace of the file that keeps
+// every other byte of it.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/profile/lock_wait.h"
+#include "platform/profile/profile_cache.h"
 
 namespace lw {
 
@@ -28,16 +30,14 @@ namespace lw {
 std::string GetPrivateProfileString(std::optional<std::string_view> section,
                                     std::optional<std::string_view> key,
                                     std::optional<std::string_view> default_value,
-                                    const std::string& file);
+                                    const std::string& file,
+                                    profile::ProfileCache* cache = nullptr);
 
 // The key names of `section` (none: the section names) in file order, each
 // once: the list above as a vector.
 std::vector<std::string> GetPrivateProfileKeys(std::optional<std::string_view> section,
-                                               const std::string& file);
-
-namespace profile {
-class ProfileDocument;
-}  // namespace profile
+                                               const std::string& file,
+                                               profile::ProfileCache* cache = nullptr);
 
 // The same answer from a document already read (the system profile).
 std::string GetProfileText(const profile::ProfileDocument& document,
@@ -53,12 +53,14 @@ std::string GetProfileText(const profile::ProfileDocument& document,
 std::uint32_t GetPrivateProfileString(std::optional<std::string_view> section,
                                       std::optional<std::string_view> key,
                                       std::optional<std::string_view> default_value,
-                                      std::span<char> buffer, const std::string& file);
+                                      std::span<char> buffer, const std::string& file,
+                                      profile::ProfileCache* cache = nullptr);
 
 // The key's value as an unsigned decimal number (its leading digits), else
 // `default_value`.
 std::uint32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
-                                   std::int32_t default_value, const std::string& file);
+                                   std::int32_t default_value, const std::string& file,
+                                   profile::ProfileCache* cache = nullptr);
 
 // Sets `key` in `section` to `value`: an existing key is rewritten in its
 // place, a new key goes behind the last key of its section, a new section

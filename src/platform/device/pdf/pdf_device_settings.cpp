@@ -69,7 +69,8 @@ std::optional<std::string> ReadPdfOutputFolder(const SettingsFiles& files,
                                                const std::string& device) {
   const std::string& file = files.devices_path;
   if (file.empty()) return std::nullopt;
-  std::string folder = GetPrivateProfileString(SectionName(device), "folder", std::nullopt, file);
+  std::string folder =
+      GetPrivateProfileString(SectionName(device), "folder", std::nullopt, file, files.cache.get());
   if (folder.empty()) return std::nullopt;
   return folder;
 }
@@ -80,7 +81,7 @@ PdfPageSettings ReadPdfDeviceSettings(const SettingsFiles& files, const std::str
   if (file.empty()) return settings;
   std::string section = SectionName(device);
   auto value = [&](std::string_view key) {
-    return GetPrivateProfileString(section, key, std::nullopt, file);
+    return GetPrivateProfileString(section, key, std::nullopt, file, files.cache.get());
   };
   if (std::optional<PaperSize> paper = PaperFromName(value("paper"))) settings.paper = *paper;
   std::string orientation = value("orientation");
