@@ -199,7 +199,7 @@ TEST_F(CupsDriverTest, SavedLandscapeSetUpTurnsThePage) {
     setup.orientation = kLandscape;
     return answer;
   };
-  ScopedDriver with_dialog(drivers_, CupsDriver(hooks));
+  ScopedDriver with_dialog(drivers_, CupsDriver(fonts::DiscoverFixedPitchFaces, hooks));
   ASSERT_NE(driver = drivers_.Load("CUPS", error_code), nullptr);
   EXPECT_EQ(driver->device_mode(nullptr, kA4Queue, ""), 0);  // cancelled
   EXPECT_FALSE(std::filesystem::exists(testing::LpoptionsFile()));

@@ -153,7 +153,7 @@ TEST_F(PdfDeviceSettingsTest, ThePdfDriverDrawsOnTheStoredPage) {
                                   {PaperSize::kLetter, Orientation::kLandscape, 720, std::nullopt}),
             1);
   DriverRegistry drivers;
-  drivers.Register(PdfDriver(files_));
+  drivers.Register(PdfDriver(files_, fonts::DiscoverFixedPitchFaces));
   auto context = CreateIC(drivers, "PDF", "PDF Printer", folder_.file("out"));
   ASSERT_TRUE(context);
   EXPECT_EQ(context->GetDeviceCaps(HORZRES), 15840 - 1440);
@@ -186,7 +186,7 @@ TEST_F(PdfDeviceSettingsTest, TheDriverWritesIntoTheSetUpFolderAndTheProfileName
                             {PaperSize::kA4, Orientation::kPortrait, 360, std::nullopt}, chosen),
       1);
   DriverRegistry drivers;
-  drivers.Register(PdfDriver(files_));
+  drivers.Register(PdfDriver(files_, fonts::DiscoverFixedPitchFaces));
   auto dc = CreateDC(drivers, "PDF", "PDF Printer", folder_.file("port"));
   ASSERT_TRUE(dc);
   ASSERT_EQ(dc->StartDoc("MOX - /src/main.c"), 1);

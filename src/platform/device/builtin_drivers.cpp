@@ -4,6 +4,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/device/text/text_device.h"
+#include "platform/fonts/fixed_pitch_face_cache.h"
 
 namespace lw::device {
 namespace {
@@ -18,9 +19,12 @@ void RegisterIfMissing(DriverRegistry& drivers, Driver driver) {
 
 void RegisterBuiltInDrivers(DriverRegistry& drivers, const SettingsFiles& files,
                             const DriverSetups& setups) {
-  RegisterIfMissing(drivers, PdfDriver(files, setups.pdf));
-  RegisterIfMissing(drivers, PdfFileDriver(files));
-  RegisterIfMissing(drivers, cups::CupsDriver(setups.cups));
+  // The drivers that draw PDF pages share the faces found for any of them.
+  auto faces = std::make_shared<fonts::FixedPitchFaceCache>();
+  const fonts::FaceDiscovery discover = [faces] { return faces->Faces(); };
+  RegisterIfMissing(drivers, PdfDriver(files, discover, setups.pdf));
+  RegisterIfMissing(drivers, PdfFileDriver(files, discover));
+  RegisterIfMissing(drivers, cups::CupsDriver(discover, setups.cups));
   RegisterIfMissing(drivers, TextDriver());
 }
 

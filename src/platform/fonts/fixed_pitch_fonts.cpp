@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -170,16 +169,8 @@ std::vector<FixedPitchFace> FindFaces() {
 }  // namespace
 
 std::vector<FixedPitchFace> DiscoverFixedPitchFaces() {
-  // Finding the faces opens every font file; the faces found are kept while
-  // fontconfig's configuration and font folders are unchanged.
-  static std::mutex mutex;
-  static std::optional<std::vector<FixedPitchFace>> found;
-  std::lock_guard<std::mutex> lock(mutex);
   if (!FcInit()) return {CourierFace()};
-  if (found && FcConfigUptoDate(nullptr)) return *found;
-  if (found) FcInitBringUptoDate();
-  found = FindFaces();
-  return *found;
+  return FindFaces();
 }
 
 const FixedPitchFace* FindFace(const std::vector<FixedPitchFace>& faces,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,13 @@ FixedPitchFace CourierFace();
 // them.
 // A face without a regular variant, or with a longer name than the program
 // keeps, is not offered; nor is a font that cannot be embedded in a PDF.
-// The faces are found again once fontconfig's configuration or font folders
-// have changed.
+// Each call finds them anew, opening every font file (FixedPitchFaceCache
+// keeps them).
 std::vector<FixedPitchFace> DiscoverFixedPitchFaces();
+
+// What gives a device context the faces when it needs them:
+// DiscoverFixedPitchFaces, or the Faces of a FixedPitchFaceCache.
+using FaceDiscovery = std::function<std::vector<FixedPitchFace>()>;
 
 // The face of that name (exact comparison), or none.
 const FixedPitchFace* FindFace(const std::vector<FixedPitchFace>& faces,

@@ -53,6 +53,9 @@ LW_FORWARD(kFreeType, FT_Error, FT_New_Face, (FT_Library a, const char* b, FT_Lo
 LW_FORWARD(kFreeType, FT_Error, FT_New_Memory_Face,
            (FT_Library a, const FT_Byte* b, FT_Long c, FT_Long d, FT_Face* e), (a, b, c, d, e))
 LW_FORWARD(kFontconfig, FcBool, FcCharSetHasChar, (const FcCharSet* a, FcChar32 b), (a, b))
+LW_FORWARD(kFontconfig, void, FcConfigDestroy, (FcConfig * a), (a))
+LW_FORWARD(kFontconfig, FcConfig*, FcConfigGetCurrent, (), ())
+LW_FORWARD(kFontconfig, FcConfig*, FcConfigReference, (FcConfig * a), (a))
 LW_FORWARD(kFontconfig, FcBool, FcConfigSubstitute, (FcConfig * a, FcPattern* b, FcMatchKind c),
            (a, b, c))
 LW_FORWARD(kFontconfig, FcBool, FcConfigUptoDate, (FcConfig * a), (a))

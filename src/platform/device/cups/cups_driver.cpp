@@ -35,7 +35,8 @@ PdfPageSettings CupsPageSettings(const CupsMedia& media) {
 }
 
 std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only,
-                                                       const JobOptions& job) {
+                                                       const JobOptions& job,
+                                                       fonts::FaceDiscovery discover) {
   CupsQueue opened;
   if (!opened.Open(queue)) return nullptr;
   // The queue makes the copies, selects the pages and puts them on
@@ -43,8 +44,7 @@ std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue,
   PdfPageSettings settings = CupsPageSettings(CupsJobMedia(opened, job.paper, job.landscape));
   std::unique_ptr<PdfDestination> destination;
   if (!info_only) destination = std::make_unique<JobDestination>(queue, job);
-  return std::make_unique<PdfDeviceContext>(settings, fonts::DiscoverFixedPitchFaces,
-                                            std::move(destination));
+  return std::make_unique<PdfDeviceContext>(settings, std::move(discover), std::move(destination));
 }
 
 int RunCupsSetup(void* owner, const std::string& queue, const CupsSetupHooks& hooks) {
@@ -65,12 +65,12 @@ int RunCupsSetup(void* owner, const std::string& queue, const CupsSetupHooks& ho
   return 0;
 }
 
-Driver CupsDriver(CupsSetupHooks hooks) {
+Driver CupsDriver(fonts::FaceDiscovery discover, CupsSetupHooks hooks) {
   Driver driver;
   driver.name = "CUPS";
-  driver.create = [](const std::string& device, const std::string&, bool info_only,
-                     const JobOptions& job) {
-    return CreateCupsDeviceContext(device, info_only, job);
+  driver.create = [discover = std::move(discover)](const std::string& device, const std::string&,
+                                                   bool info_only, const JobOptions& job) {
+    return CreateCupsDeviceContext(device, info_only, job, discover);
   };
   driver.device_mode = [hooks = std::move(hooks)](void* owner, const std::string& device,
                                                   const std::string&) {

@@ -12,6 +12,7 @@
 #include "platform/device/device_context.h"
 #include "platform/device/driver_registry.h"
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/fonts/fixed_pitch_fonts.h"
 
 namespace lw::device::cups {
 
@@ -21,11 +22,13 @@ namespace lw::device::cups {
 // edge, its left the sheet's bottom edge.
 PdfPageSettings CupsPageSettings(const CupsMedia& media);
 
-// A device or information context for `queue` with the fonts fontconfig
-// offers now, its jobs carrying the user's lpoptions with `job` in their
-// place where it asks; none when there is no server or no such queue.
-std::unique_ptr<DeviceContext> CreateCupsDeviceContext(const std::string& queue, bool info_only,
-                                                       const JobOptions& job = {});
+// A device or information context for `queue` with the fonts `discover`
+// gives (by default: those fontconfig offers now), its jobs carrying the
+// user's lpoptions with `job` in their place where it asks; none when there
+// is no server or no such queue.
+std::unique_ptr<DeviceContext> CreateCupsDeviceContext(
+    const std::string& queue, bool info_only, const JobOptions& job = {},
+    fonts::FaceDiscovery discover = fonts::DiscoverFixedPitchFaces);
 
 // The set-up dialog of a queue: shows `setup` to the user (a child of
 // `owner`) and gives 1 when the user chose to save what it now holds.
@@ -56,7 +59,8 @@ struct CupsSetupHooks {
 int RunCupsSetup(void* owner, const std::string& queue, const CupsSetupHooks& hooks);
 
 // The driver "CUPS": the device name is the queue; the port is only shown.
-// Its set-up runs with `hooks`.
-Driver CupsDriver(CupsSetupHooks hooks = {});
+// Its devices draw with the faces `discover` gives; its set-up runs with
+// `hooks`.
+Driver CupsDriver(fonts::FaceDiscovery discover, CupsSetupHooks hooks = {});
 
 }  // namespace lw::device::cups

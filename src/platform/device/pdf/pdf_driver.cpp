@@ -32,23 +32,26 @@ PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job) 
 
 std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
                                                       PdfPageSettings settings,
-                                                      const JobOptions& job) {
+                                                      const JobOptions& job,
+                                                      fonts::FaceDiscovery discover) {
   std::unique_ptr<PdfDestination> destination;
   if (!info_only) destination = std::make_unique<FolderDestination>(folder);
-  auto dc = std::make_unique<PdfDeviceContext>(
-      WithJobOptions(settings, job), fonts::DiscoverFixedPitchFaces, std::move(destination));
+  auto dc = std::make_unique<PdfDeviceContext>(WithJobOptions(settings, job), std::move(discover),
+                                               std::move(destination));
   dc->SetJobOptions(job);
   return std::unique_ptr<DeviceContext>(std::move(dc));
 }
 
-Driver PdfDriver(const SettingsFiles& files, PdfSetup setup) {
+Driver PdfDriver(const SettingsFiles& files, fonts::FaceDiscovery discover, PdfSetup setup) {
   Driver driver;
   driver.name = "PDF";
-  driver.create = [&files](const std::string& device, const std::string& port, bool info_only,
-                           const JobOptions& job) {
+  driver.create = [&files, discover = std::move(discover)](const std::string& device,
+                                                           const std::string& port, bool info_only,
+                                                           const JobOptions& job) {
     std::string folder =
         OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(files, device).value_or(port)));
-    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(files, device), job);
+    return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(files, device), job,
+                                  discover);
   };
   driver.device_mode = [&files, setup = std::move(setup)](void* owner, const std::string& device,
                                                           const std::string& port) {
@@ -57,15 +60,16 @@ Driver PdfDriver(const SettingsFiles& files, PdfSetup setup) {
   return driver;
 }
 
-Driver PdfFileDriver(const SettingsFiles& files) {
+Driver PdfFileDriver(const SettingsFiles& files, fonts::FaceDiscovery discover) {
   Driver driver;
   driver.name = "PDFFILE";
-  driver.create = [&files](const std::string& device, const std::string& port, bool info_only,
-                           const JobOptions& job) {
+  driver.create = [&files, discover = std::move(discover)](const std::string& device,
+                                                           const std::string& port, bool info_only,
+                                                           const JobOptions& job) {
     std::unique_ptr<PdfDestination> destination;
     if (!info_only) destination = std::make_unique<FileDestination>(port);
     auto dc = std::make_unique<PdfDeviceContext>(
-        WithJobOptions(ReadPdfDeviceSettings(files, device), job), fonts::DiscoverFixedPitchFaces,
+        WithJobOptions(ReadPdfDeviceSettings(files, device), job), discover,
         std::move(destination));
     dc->CombineDocuments();
     dc->SetJobOptions(job);

@@ -10,6 +10,7 @@
 #include "platform/device/driver_registry.h"
 #include "platform/device/job_options.h"
 #include "platform/device/pdf/pdf_page_settings.h"
+#include "platform/fonts/fixed_pitch_fonts.h"
 #include "platform/profile/file_paths.h"
 
 namespace lw::device {
@@ -19,10 +20,11 @@ namespace lw::device {
 std::string OutputFolder(const std::string& port);
 
 // A device or information context printing into `folder` (as OutputFolder
-// gives it) with the fonts fontconfig offers now.
-std::unique_ptr<DeviceContext> CreatePdfDeviceContext(const std::string& folder, bool info_only,
-                                                      PdfPageSettings settings,
-                                                      const JobOptions& job = {});
+// gives it) with the fonts `discover` gives (by default: those fontconfig
+// offers now).
+std::unique_ptr<DeviceContext> CreatePdfDeviceContext(
+    const std::string& folder, bool info_only, PdfPageSettings settings, const JobOptions& job = {},
+    fonts::FaceDiscovery discover = fonts::DiscoverFixedPitchFaces);
 
 // The page settings with the job's paper and orientation in place of the
 // device's own; a paper name that is none of
@@ -33,8 +35,9 @@ PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job);
 // file the port names ("-": standard output), with an outline entry per
 // document; the page settings are the device's in the devices.ini of
 // `files`, which is read when a device is made and so must outlive the
-// driver (the front end's own settings files).
-Driver PdfFileDriver(const SettingsFiles& files);
+// driver (the front end's own settings files). Its devices draw with the
+// faces `discover` gives.
+Driver PdfFileDriver(const SettingsFiles& files, fonts::FaceDiscovery discover);
 
 // The set-up dialog of a PDF printer (`owner` a window of the desktop
 // program): gives 1 when the user saved a changed set-up in the devices.ini
@@ -44,8 +47,9 @@ using PdfSetup = std::function<int(void* owner, const SettingsFiles& files,
 
 // The driver "PDF": the page settings and the output folder are the
 // device's in the devices.ini of `files` (as for PdfFileDriver); without a
-// folder there, the port names it. Its set-up is `setup`, given `files`;
-// without one (the command-line program) the set-up changes nothing.
-Driver PdfDriver(const SettingsFiles& files, PdfSetup setup = {});
+// folder there, the port names it. Its devices draw with the faces
+// `discover` gives. Its set-up is `setup`, given `files`; without one (the
+// command-line program) the set-up changes nothing.
+Driver PdfDriver(const SettingsFiles& files, fonts::FaceDiscovery discover, PdfSetup setup = {});
 
 }  // namespace lw::device

@@ -64,7 +64,8 @@ TEST_F(NoCupsServer, DriverGivesNoContextAndNoSetUp) {
     EXPECT_EQ(queue, "Office");
     failures.push_back(failure);
   };
-  EXPECT_EQ(CupsDriver(hooks).device_mode(nullptr, "Office", ""), 0);
+  EXPECT_EQ(CupsDriver(fonts::DiscoverFixedPitchFaces, hooks).device_mode(nullptr, "Office", ""),
+            0);
   EXPECT_FALSE(shown);
   EXPECT_EQ(failures, std::vector<CupsSetupFailure>{CupsSetupFailure::kNoServer});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
