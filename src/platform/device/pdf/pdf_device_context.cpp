@@ -352,20 +352,21 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   if (!EnsurePage()) return 0;
   // Each stretch in the face of its style; what no stretch covers is
   // regular.
-  pieces_.clear();
+  if (pieces_.size() < styles.size() + 1) pieces_.resize(styles.size() + 1);
+  std::size_t count = 0;
   std::size_t covered = 0;
   for (const StyleRun& run : styles) {
     if (covered >= text.size()) break;
     const std::size_t length = std::min<std::size_t>(run.length, text.size() - covered);
     if (length == 0) continue;
     const StyledFace& styled = StyledAs(run.style);
-    pieces_.push_back({static_cast<std::uint32_t>(length), styled.face, styled.synthesis});
+    pieces_[count++] = {static_cast<std::uint32_t>(length), styled.face, styled.synthesis};
     covered += length;
   }
   if (covered < text.size()) {
     const StyledFace& styled = StyledAs(TextStyle::regular);
-    pieces_.push_back(
-        {static_cast<std::uint32_t>(text.size() - covered), styled.face, styled.synthesis});
+    pieces_[count++] = {static_cast<std::uint32_t>(text.size() - covered), styled.face,
+                        styled.synthesis};
   }
   const Point point = ToDevice(x, y);
   // Every style is placed in the regular face's cells, on its baseline.
@@ -375,7 +376,7 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
   placement.baseline = borders_.top + point.y + metrics.tmAscent;
   placement.size = selected_.size;
   placement.cell_width = metrics.tmAveCharWidth;
-  return document_->DrawText(placement, text, pieces_) ? 1 : 0;
+  return document_->DrawText(placement, text, std::span(pieces_).first(count)) ? 1 : 0;
 }
 
 int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_view utf8,

@@ -163,6 +163,34 @@ const std::string& PdfDocument::FontOperatorFor(const PdfFontResource& font, std
   return font_operators_.emplace_back(FontOperator{&font, size, std::move(text)}).text;
 }
 
+PdfDocument::TextFont& PdfDocument::TextFontFor(const PdfFace& face, std::int32_t size,
+                                                double cell) {
+  TextFont* known = nullptr;
+  for (TextFont& font : text_fonts_) {
+    if (font.face == &face && font.size == size) {
+      known = &font;
+      break;
+    }
+  }
+  if (!known) {
+    TextFont& font = text_fonts_.emplace_back();
+    font.face = &face;
+    font.size = size;
+    font.font = &FontFor(face);
+    font.select = FontOperatorFor(*font.font, size);
+    font.switch_after_show = ")Tj\n" + font.select + "(";
+    font.switch_after_next_line = ")'\n" + font.select + "(";
+    known = &font;
+  }
+  // As SetTextState works it out.
+  if (known->cell != cell) {
+    known->cell = cell;
+    known->spacing =
+        RoundedReal((cell - static_cast<double>(known->font->width()) * size / 1000.0) / 20.0);
+  }
+  return *known;
+}
+
 void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
                                double advance, double scale) {
   if (&font != page_font_ || size != page_font_size_) {
@@ -304,33 +332,55 @@ void AppendEscaped(std::string& out, std::string_view text) {
 bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text,
                            std::span<const TextPiece> pieces) {
   if (!ok() || !in_page_) return false;
-  // A string that goes on where the last one ended (the next style of a
-  // line) needs no move: the line stays where it began.
-  bool goes_on = pen_known_ && placement.baseline == pen_baseline_ &&
-                 std::abs(placement.x - pen_x_) <= kPenSlack;
+  // A string that goes on where the last one ended needs no move: the line
+  // stays where it began.
+  const bool goes_on = pen_known_ && placement.baseline == pen_baseline_ &&
+                       std::abs(placement.x - pen_x_) <= kPenSlack;
   CloseString();
   style_font_ = nullptr;
   style_cid_font_ = nullptr;
+  const std::int32_t size = placement.size;
+  bool open = false;   // a string of this text is open
+  bool below = false;  // and is shown with the next-line operator
   std::size_t at = 0;
   for (const TextPiece& piece : pieces) {
     const std::string_view part = text.substr(at, piece.length);
-    const std::int32_t x = placement.x + static_cast<std::int32_t>(at) * placement.cell_width;
+    const std::size_t start = at;
     at += part.size();
     if (part.empty()) continue;
-    PdfFont& pdf_font = FontFor(*piece.face);
-    SetTextState(pdf_font, placement.size, pdf_font.width(), placement.cell_width, 100);
-    SetSynthesis(piece.synthesis, placement.size);
-    const bool below =
-        goes_on && !synthesis_.slant && !matrix_slanted_ ? false : MoveTo(x, placement.baseline);
-    content_ += '(';
-    AppendEscaped(content_, part);
-    if (pdf_font.embedded()) {
-      for (char ch : part) pdf_font.NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+    TextFont& font = TextFontFor(*piece.face, size, placement.cell_width);
+    if (open && piece.synthesis == synthesis_ && !synthesis_.slant && !matrix_slanted_ &&
+        font.spacing == char_space_) {
+      // The next style of a line where only the font changes: the string
+      // ends and the next begins in one piece of text.
+      if (font.font != page_font_) {
+        content_ += below ? font.switch_after_next_line : font.switch_after_show;
+        page_font_ = font.font;
+        below = false;
+      }
+    } else {
+      if (open) content_ += below ? ")'\n" : ")Tj\n";
+      if (font.font != page_font_ || size != page_font_size_) {
+        content_ += font.select;
+        page_font_ = font.font;
+        page_font_size_ = size;
+      }
+      SetTextState(*font.font, size, font.font->width(), placement.cell_width, 100);
+      SetSynthesis(piece.synthesis, size);
+      // Slanted text, and upright text after it, is placed afresh.
+      const bool moves = !(open || goes_on) || synthesis_.slant || matrix_slanted_;
+      below = moves && MoveTo(placement.x + static_cast<std::int32_t>(start) * placement.cell_width,
+                              placement.baseline);
+      content_ += '(';
+      open = true;
     }
-    // The next-line operator ' draws the string on the next line.
-    content_ += below ? ")'\n" : ")Tj\n";
-    goes_on = true;
+    AppendEscaped(content_, part);
+    if (font.font->embedded()) {
+      for (char ch : part) font.font->NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+    }
   }
+  // The next-line operator ' draws the string on the next line.
+  if (open) content_ += below ? ")'\n" : ")Tj\n";
   // Each character took exactly its cell.
   pen_known_ = true;
   pen_x_ = placement.x + static_cast<double>(at) * placement.cell_width;

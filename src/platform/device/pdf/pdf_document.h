@@ -158,6 +158,22 @@ class PdfDocument {
                     double scale);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
+  // A face's simple font at a size, as DrawText switches to it inside a
+  // line: the operator that selects it, that operator between the end of
+  // the string before (shown with Tj or ') and the start of its own, and
+  // the character spacing that fits its glyphs to cells of `cell` twips.
+  struct TextFont {
+    const PdfFace* face = nullptr;
+    std::int32_t size = 0;
+    PdfFont* font = nullptr;
+    std::string select;
+    std::string switch_after_show;
+    std::string switch_after_next_line;
+    double cell = -1;
+    double spacing = 0;
+  };
+  // The one of `face` at `size`, held until the next call.
+  TextFont& TextFontFor(const PdfFace& face, std::int32_t size, double cell);
   // An operator of one number, "<value><name>", written out once for each
   // of the last few values.
   struct RealOperator {
@@ -286,6 +302,7 @@ class PdfDocument {
     std::string text;
   };
   std::vector<FontOperator> font_operators_;
+  std::vector<TextFont> text_fonts_;             // in the order first drawn
   std::vector<RealOperator> spacing_operators_;  // " Tc"
   std::vector<RealOperator> scale_operators_;    // " Tz"
   double char_space_ = 0;
