@@ -78,6 +78,21 @@ std::span<const device::StyleRun> LineRuns(PrintJob& job, std::string_view text)
   std::vector<device::StyleRun>& runs = job.line_runs;
   runs.clear();
   if (job.line_styles.empty()) return {};
+  if (!job.line_utf8) {
+    // Each change of a line of bytes begins a stretch of a style other
+    // than the one before.
+    std::size_t from = 0;
+    device::TextStyle style = device::TextStyle::regular;
+    for (const StyleChange& change : job.line_styles) {
+      const auto at = static_cast<std::size_t>(change.byte);
+      if (at > from) runs.push_back({static_cast<std::uint32_t>(at - from), style});
+      from = at;
+      style = change.style;
+    }
+    runs.push_back({static_cast<std::uint32_t>(text.size() - from), style});
+    return runs;
+  }
+  // Marks stay with the character before them, in its style.
   auto add = [&runs](std::size_t length, device::TextStyle style) {
     if (!runs.empty() && runs.back().style == style) {
       runs.back().length += static_cast<std::uint32_t>(length);
@@ -88,8 +103,7 @@ std::span<const device::StyleRun> LineRuns(PrintJob& job, std::string_view text)
   std::size_t from = 0;
   device::TextStyle style = device::TextStyle::regular;
   for (const StyleChange& change : job.line_styles) {
-    std::size_t to = static_cast<std::size_t>(change.byte);
-    if (job.line_utf8) to = PastMarks(text, to);
+    const std::size_t to = PastMarks(text, static_cast<std::size_t>(change.byte));
     if (to > from) {
       add(to - from, style);
       from = to;

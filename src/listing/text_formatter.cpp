@@ -106,6 +106,8 @@ void NoteStyle(PrintJob& job) {
 void NoteRunStyles(PrintJob& job, std::int64_t position, std::int64_t count, std::int32_t output) {
   LineHighlight& h = job.highlight;
   const std::vector<StyleSpan>& spans = h.spans;
+  // A regular line going on regular: nothing changes.
+  if (h.next_span == spans.size() && job.line_style == device::TextStyle::regular) return;
   const std::int64_t first = position - h.line_start;
   const std::int64_t end = first + count;
   std::int64_t at = first;

@@ -359,14 +359,15 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
     if (covered >= text.size()) break;
     const std::size_t length = std::min<std::size_t>(run.length, text.size() - covered);
     if (length == 0) continue;
-    const StyledFace& styled = StyledAs(run.style);
-    pieces_[count++] = {static_cast<std::uint32_t>(length), styled.face, styled.synthesis};
+    const int font = TextFontOf(run.style);
+    pieces_[count++] = {static_cast<std::uint32_t>(length), font,
+                        selected_.styles[static_cast<std::size_t>(run.style)].synthesis};
     covered += length;
   }
   if (covered < text.size()) {
-    const StyledFace& styled = StyledAs(TextStyle::regular);
-    pieces_[count++] = {static_cast<std::uint32_t>(text.size() - covered), styled.face,
-                        styled.synthesis};
+    const int font = TextFontOf(TextStyle::regular);
+    pieces_[count++] = {static_cast<std::uint32_t>(text.size() - covered), font,
+                        selected_.styles[static_cast<std::size_t>(TextStyle::regular)].synthesis};
   }
   const Point point = ToDevice(x, y);
   // Every style is placed in the regular face's cells, on its baseline.
@@ -815,6 +816,8 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
   }
   if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
   document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_, sheets_);
+  // The fonts' numbers are the document's.
+  for (StyledFace& styled : selected_.styles) styled.text_font = -1;
   ended_pages_ = 0;
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);

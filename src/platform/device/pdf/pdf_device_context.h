@@ -101,6 +101,7 @@ class PdfDeviceContext final : public DeviceContext {
     const PdfFace* face = nullptr;
     Synthesis synthesis;
     bool known = false;
+    int text_font = -1;  // the document's number of its simple font, once drawn
   };
   // The selected font realised at a size, in device pixels (twips).
   struct RealisedFont {
@@ -121,6 +122,16 @@ class PdfDeviceContext final : public DeviceContext {
     return styled.known ? styled : FindStyled(style);
   }
   const StyledFace& Styled() { return StyledAs(style_); }
+  // The document's number of the simple font that draws a style.
+  int TextFontOf(TextStyle style) {
+    StyledFace& styled = selected_.styles[static_cast<std::size_t>(style)];
+    if (!styled.known) FindStyled(style);
+    if (styled.text_font < 0) {
+      styled.text_font =
+          document_->TextFontIndex(*styled.face, selected_.size, selected_.metrics.tmAveCharWidth);
+    }
+    return styled.text_font;
+  }
   const StyledFace& FindStyled(TextStyle style);
   // The face of a variant of the selected family; none when it cannot be read.
   const PdfFace* VariantFace(const fonts::FixedPitchFont& variant);

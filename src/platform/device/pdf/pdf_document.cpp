@@ -163,32 +163,23 @@ const std::string& PdfDocument::FontOperatorFor(const PdfFontResource& font, std
   return font_operators_.emplace_back(FontOperator{&font, size, std::move(text)}).text;
 }
 
-PdfDocument::TextFont& PdfDocument::TextFontFor(const PdfFace& face, std::int32_t size,
-                                                double cell) {
-  TextFont* known = nullptr;
-  for (TextFont& font : text_fonts_) {
-    if (font.face == &face && font.size == size) {
-      known = &font;
-      break;
-    }
+int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell) {
+  for (std::size_t i = 0; i < text_fonts_.size(); ++i) {
+    const TextFont& known = text_fonts_[i];
+    if (known.face == &face && known.size == size && known.cell == cell) return static_cast<int>(i);
   }
-  if (!known) {
-    TextFont& font = text_fonts_.emplace_back();
-    font.face = &face;
-    font.size = size;
-    font.font = &FontFor(face);
-    font.select = FontOperatorFor(*font.font, size);
-    font.switch_after_show = ")Tj\n" + font.select + "(";
-    font.switch_after_next_line = ")'\n" + font.select + "(";
-    known = &font;
-  }
+  TextFont& font = text_fonts_.emplace_back();
+  font.face = &face;
+  font.size = size;
+  font.cell = cell;
+  font.font = &FontFor(face);
+  font.select = FontOperatorFor(*font.font, size);
+  font.switch_after_show = ")Tj\n" + font.select + "(";
+  font.switch_after_next_line = ")'\n" + font.select + "(";
   // As SetTextState works it out.
-  if (known->cell != cell) {
-    known->cell = cell;
-    known->spacing =
-        RoundedReal((cell - static_cast<double>(known->font->width()) * size / 1000.0) / 20.0);
-  }
-  return *known;
+  font.spacing =
+      RoundedReal((cell - static_cast<double>(font.font->width()) * size / 1000.0) / 20.0);
+  return static_cast<int>(text_fonts_.size() - 1);
 }
 
 void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
@@ -348,7 +339,7 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
     const std::size_t start = at;
     at += part.size();
     if (part.empty()) continue;
-    TextFont& font = TextFontFor(*piece.face, size, placement.cell_width);
+    const TextFont& font = text_fonts_[static_cast<std::size_t>(piece.font)];
     if (open && piece.synthesis == synthesis_ && !synthesis_.slant && !matrix_slanted_ &&
         font.spacing == char_space_) {
       // The next style of a line where only the font changes: the string

@@ -53,11 +53,12 @@ struct TextPlacement {
   std::int32_t cell_width = 0;  // every character advances exactly this far
 };
 
-// A stretch of a run of text drawn in one face: its bytes, and what is made
-// up of a style the face lacks.
+// A stretch of a run of text drawn in one face: its bytes, the face's font
+// as PdfDocument::TextFontIndex gives it, and what is made up of a style
+// the face lacks.
 struct TextPiece {
   std::uint32_t length = 0;
-  const PdfFace* face = nullptr;
+  int font = 0;
   Synthesis synthesis;
 };
 
@@ -99,9 +100,14 @@ class PdfDocument {
   // document must have the same size.
   bool BeginPage(PageSizePoints size);
   bool has_page() const { return in_page_; }
+  // The simple font of `face` at `size`, its glyphs fitted to cells
+  // `cell` twips wide, as a number that DrawText's pieces name it by; it
+  // holds for the document.
+  int TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell);
   // Draws Latin-1 `text` on the open page, its stretches in the simple
-  // fonts of their faces, one after the other from `placement.x`; the
-  // pieces' lengths add up to the text's.
+  // fonts of their pieces (at the placement's size and cell width), one
+  // after the other from `placement.x`; the pieces' lengths add up to the
+  // text's.
   bool DrawText(const TextPlacement& placement, std::string_view text,
                 std::span<const TextPiece> pieces);
   // Draws `glyph`, standing for the character `c`, on the open page with
@@ -158,22 +164,21 @@ class PdfDocument {
                     double scale);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
-  // A face's simple font at a size, as DrawText switches to it inside a
-  // line: the operator that selects it, that operator between the end of
-  // the string before (shown with Tj or ') and the start of its own, and
-  // the character spacing that fits its glyphs to cells of `cell` twips.
+  // A face's simple font at a size and cell width, as DrawText switches
+  // to it inside a line: the operator that selects it, that operator
+  // between the end of the string before (shown with Tj or ') and the start
+  // of its own, and the character spacing that fits its glyphs to the
+  // cells.
   struct TextFont {
     const PdfFace* face = nullptr;
     std::int32_t size = 0;
+    std::int32_t cell = 0;
     PdfFont* font = nullptr;
     std::string select;
     std::string switch_after_show;
     std::string switch_after_next_line;
-    double cell = -1;
     double spacing = 0;
   };
-  // The one of `face` at `size`, held until the next call.
-  TextFont& TextFontFor(const PdfFace& face, std::int32_t size, double cell);
   // An operator of one number, "<value><name>", written out once for each
   // of the last few values.
   struct RealOperator {
