@@ -28,6 +28,19 @@ std::int32_t ToTwips(double points) {
 
 // `utf8` as WinAnsi codes when every character has one and takes one cell.
 bool WinAnsiCells(std::string_view utf8, std::span<const std::uint8_t> cells, std::string& codes) {
+  // The first bytes of the UTF-8 forms of WinAnsi's characters beyond
+  // ASCII (U+00A0-U+00FF, and its characters of 0x80-0x9F between U+0152
+  // and U+2122): text with any other first byte has none, which most text
+  // beyond Latin-1 shows at its first such character.
+  static constexpr std::array<bool, 64> kLeads = [] {
+    std::array<bool, 64> leads{};
+    for (unsigned char lead : {0xC2, 0xC3, 0xC5, 0xC6, 0xCB, 0xE2}) leads[lead - 0xC0] = true;
+    return leads;
+  }();
+  for (const char ch : utf8) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte >= 0xC0 && !kLeads[byte - 0xC0]) return false;
+  }
   std::size_t index = 0;
   while (!utf8.empty()) {
     if (index >= cells.size() || cells[index] != 1) return false;
@@ -429,7 +442,10 @@ int PdfDeviceContext::TextOutCells(std::int32_t x, std::int32_t y, std::string_v
     const std::span<const std::uint8_t> part_cells = cells.subspan(index, characters);
     style_ = style;
     const bool ok = part.empty() || DrawCells(left + column * cell, baseline, part, part_cells);
-    for (std::uint8_t width : part_cells) column += width;
+    // The last stretch leaves no column for another.
+    if (at + part.size() < utf8.size()) {
+      for (std::uint8_t width : part_cells) column += width;
+    }
     at += part.size();
     index += characters;
     return ok;
@@ -621,6 +637,8 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       position = cursor.position;
       index = cursor.index;
       column = cursor.column;
+      unbridged_to = key.bridged_from;
+      bridged_to = key.bridged_to;
     }
     const Run last_run = run;
     run = Run::none;
@@ -715,7 +733,35 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   return ok;
 }
 
-std::size_t PdfDeviceContext::TakeRun(const RunKey& key, std::string_view utf8,
+bool PdfDeviceContext::Bridge(RunKey& key, std::string_view utf8,
+                              std::span<const std::uint8_t> cells, std::size_t from,
+                              std::size_t from_index) {
+  std::size_t at = from;
+  std::size_t index = from_index;
+  bool bridged = false;
+  while (at < utf8.size()) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if (byte >= 0x80) {
+      char32_t c = 0;
+      if (DecodeUtf8At(utf8, at, c) != 0) {
+        if (c >= kGlyphTableEnd || !key.entries[c].known) return false;
+        const PdfFace* face = key.entries[c].face;
+        bridged = face != nullptr && face != key.chosen;
+      }
+      break;
+    }
+    if (index >= cells.size() || cells[index] != 1 || key.ascii->glyph[byte] == 0 ||
+        key.ascii->per_mille[byte] * key.width != key.per_mille) {
+      break;
+    }
+    ++at;
+    ++index;
+  }
+  (bridged ? key.bridged_to : key.bridged_from) = at;
+  return true;
+}
+
+std::size_t PdfDeviceContext::TakeRun(RunKey& key, std::string_view utf8,
                                       std::span<const std::uint8_t> cells, LineCursor& at,
                                       std::span<std::uint16_t> glyphs, std::span<char32_t> text) {
   const auto* const bytes = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -757,8 +803,9 @@ std::size_t PdfDeviceContext::TakeRun(const RunKey& key, std::string_view utf8,
       if (!found.one_cell) break;
     } else if (found.face != face || found.per_mille != key.per_mille) {
       // ASCII between characters of the fallback face, at its scale.
-      if (lead >= 0x80 || found.face != key.chosen || position < key.bridged_from ||
-          position >= key.bridged_to || key.ascii->per_mille[lead] != key.per_mille || width != 1) {
+      if (lead >= 0x80 || found.face != key.chosen || position < key.bridged_from) break;
+      if (position >= key.bridged_to && !Bridge(key, utf8, cells, position, index)) break;
+      if (position >= key.bridged_to || key.ascii->per_mille[lead] != key.per_mille || width != 1) {
         break;
       }
       glyph = key.ascii->glyph[lead];

@@ -199,8 +199,16 @@ class PdfDeviceContext final : public DeviceContext {
     std::int32_t column = 0;
   };
   // The glyphs and characters of the run from `at` on, as many as there
-  // are or as fit; `at` moves past them.
-  static std::size_t TakeRun(const RunKey& key, std::string_view utf8,
+  // are or as fit; `at` moves past them, and the key's bridge past the
+  // ASCII it has worked out.
+  // Works out how far the chosen face's ASCII from `from` (character
+  // `from_index`) is bridged in the run's face, or not (up to
+  // `bridged_from`): bridged where it is at the run's scale throughout and
+  // a character of a face other than the chosen one follows. False when
+  // that character has not been looked up yet.
+  static bool Bridge(RunKey& key, std::string_view utf8, std::span<const std::uint8_t> cells,
+                     std::size_t from, std::size_t from_index);
+  static std::size_t TakeRun(RunKey& key, std::string_view utf8,
                              std::span<const std::uint8_t> cells, LineCursor& at,
                              std::span<std::uint16_t> glyphs, std::span<char32_t> text);
   // Draws what TextOutCells was given, in the style being drawn; false
