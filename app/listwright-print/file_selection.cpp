@@ -9,8 +9,8 @@ int FileSelection::GetText(int index, std::string& text) const {
 }
 
 bool FileSelection::GetDisplayName(int index, std::string& name) const {
-  if (!Valid(index) || entries_[static_cast<std::size_t>(index)].display_name.empty()) return false;
-  name = entries_[static_cast<std::size_t>(index)].display_name;
+  if (!Valid(index) || At(index).display_name.empty()) return false;
+  name = At(index).display_name;
   return true;
 }
 

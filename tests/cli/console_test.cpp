@@ -192,5 +192,21 @@ TEST(FileSelection, RemovedEntriesLeaveTheOthersInOrder) {
   EXPECT_TRUE(texts().empty());
 }
 
+// A name shown in place of the path (standard input's, a title) stays with
+// its entry when the entries before it leave.
+TEST(FileSelection, ShownNamesStayWithTheirEntries) {
+  FileAttributesTable overrides;
+  FileSelection selection({{"/a.c", 0, {}}, {"/proc/self/fd/4", 0, "(stdin)"}}, overrides);
+  std::string name;
+  EXPECT_FALSE(selection.GetDisplayName(0, name));
+  ASSERT_TRUE(selection.GetDisplayName(1, name));
+  EXPECT_EQ(name, "(stdin)");
+  selection.RemoveEntry(0);
+  name.clear();
+  ASSERT_TRUE(selection.GetDisplayName(0, name));
+  EXPECT_EQ(name, "(stdin)");
+  EXPECT_FALSE(selection.GetDisplayName(1, name));
+}
+
 }  // namespace
 }  // namespace lw::cli
