@@ -49,6 +49,8 @@ void PrintingPass(PrintJob& job) {
   job.failed = 0;
   job.page_open = 0;
   job.document_name = FormatMessageText("MOX - %s", job.short_path);
+  // A PDF file or outline entry is named after the name the listing shows.
+  job.dc->SetDocumentTitle(job.full_path);
   // A document that cannot be started, or whose pages or end the printer
   // refuses, is reported: the run stops, and the user must know why.
   if (job.dc->StartDoc(job.document_name) < 0) {

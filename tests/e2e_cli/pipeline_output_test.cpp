@@ -72,6 +72,45 @@ TEST_F(PipelineOutput, TheTitleNamesTheListing) {
   EXPECT_TRUE(std::regex_search(pages[0], std::regex(R"(^Build log +Page +1)"))) << pages[0];
 }
 
+// Standard input and a title name a PDF in the PDF folder as a file's own
+// name does (no "MOX - " in front), and each outline entry of one PDF reads
+// the name the listing shows.
+TEST_F(PipelineOutput, ListingsAreNamedAsTheirHeadersNameThem) {
+  WriteFile(dir / "in.txt", "hello\n");
+  WriteFile(dir / "a.c", "int a;\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+  };
+  const Case cases[] = {{{"-"}, "(stdin).pdf"}, {{"--title=Build log", "-"}, "Build log.pdf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TempFolder out;
+    std::vector<std::string> args{"--pdf=" + out.path().string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = RunProgram(args, env, dir, {}, (dir / "in.txt").string());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{c.file});
+  }
+
+  const fs::path pdf = root.path() / "both.pdf";
+  RunResult r =
+      RunProgram({"-o", pdf.string(), "a.c", "-"}, env, dir, {}, (dir / "in.txt").string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string json = ::lw::testing::RunTool("qpdf --json --json-key=outlines " +
+                                                  ::lw::testing::Quote(pdf.string()));
+  std::vector<std::string> titles;
+  const std::regex title(R"re("title": "([^"]*)")re");
+  for (std::sregex_iterator it(json.begin(), json.end(), title), end; it != end; ++it) {
+    titles.push_back((*it)[1]);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{(dir / "a.c").string(), "(stdin)"})) << json;
+}
+
 TEST_F(PipelineOutput, SeveralFilesBecomeOnePdfWithAnOutlineEntryEach) {
   WriteFile(dir / "a.c", Lines("alpha", 80));  // two pages
   WriteFile(dir / "b.c", Lines("beta", 3));

@@ -148,6 +148,11 @@ class DeviceContext {
   // program keeps its windows answered; on unless set. Off, those waits
   // take place on the calling thread, without the hand-over to a helper.
   virtual void SetAbortProcWhileWaiting(bool) {}
+  // The name the next document is shown to the user by (a listing's shown
+  // path, "(stdin)" or its title), for the next StartDoc only: a driver that
+  // names a file or an outline entry after each document takes it in place
+  // of the document name. Others ignore it.
+  virtual void SetDocumentTitle(std::string_view) {}
   // The escapes; each gives a value above 0 on success, else an SP_ code.
   virtual int StartDoc(std::string_view document_name) = 0;
   virtual int NewFrame() = 0;  // ends the page; calls the abort procedure

@@ -36,7 +36,7 @@ int OpenUnnamedFile(const std::string& folder) {
 
 }  // namespace
 
-bool JobDestination::Begin(std::string_view document_name) {
+bool JobDestination::Begin(std::string_view document_name, std::string_view) {
   Abandon();
   set_failure_reason(std::string());
   folder_ = TemporaryFolder();

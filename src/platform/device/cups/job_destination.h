@@ -30,7 +30,7 @@ class JobDestination final : public PdfDestination {
   // Looks up the queue for a job titled with the document name, and makes
   // the temporary file; false when the queue refuses jobs or cannot be
   // reached, or no temporary file can be made.
-  bool Begin(std::string_view document_name) override;
+  bool Begin(std::string_view document_name, std::string_view title) override;
   // Appends to the temporary file.
   bool Write(std::span<const std::uint8_t> bytes) override;
   // A page end needs a queue that takes jobs and room for the temporary

@@ -18,7 +18,7 @@ FileDestination::~FileDestination() {
   Abandon();
 }
 
-bool FileDestination::Begin(std::string_view) {
+bool FileDestination::Begin(std::string_view, std::string_view) {
   set_failure_reason(std::string());
   if (to_stdout()) return true;
   std::string pattern = path_ + ".XXXXXX";

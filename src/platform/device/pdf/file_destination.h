@@ -21,7 +21,7 @@ class FileDestination final : public PdfDestination {
   FileDestination(const FileDestination&) = delete;
   FileDestination& operator=(const FileDestination&) = delete;
 
-  bool Begin(std::string_view document_name) override;
+  bool Begin(std::string_view document_name, std::string_view title) override;
   bool Write(std::span<const std::uint8_t> bytes) override;
   bool Reserve(std::uint64_t bytes) override;
   bool Finish() override;

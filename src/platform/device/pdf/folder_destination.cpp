@@ -59,7 +59,7 @@ FolderDestination::~FolderDestination() {
   Abandon();
 }
 
-bool FolderDestination::Begin(std::string_view document_name) {
+bool FolderDestination::Begin(std::string_view, std::string_view title) {
   Abandon();
   set_failure_reason(std::string());
   std::optional<int> fd = folder_.CreateTemporary(temp_name_);
@@ -69,7 +69,7 @@ bool FolderDestination::Begin(std::string_view document_name) {
     return false;
   }
   file_ = DocumentFile(*fd);
-  stem_ = DocumentFileName(document_name);
+  stem_ = DocumentFileName(title);
   return true;
 }
 

@@ -25,8 +25,9 @@ class FolderDestination final : public PdfDestination {
   FolderDestination(const FolderDestination&) = delete;
   FolderDestination& operator=(const FolderDestination&) = delete;
 
-  // Makes the folder when missing and the temporary file in it.
-  bool Begin(std::string_view document_name) override;
+  // Makes the folder when missing and the temporary file in it; the file
+  // is to be named after the title (DocumentFileName).
+  bool Begin(std::string_view document_name, std::string_view title) override;
   // Appends to the temporary file.
   bool Write(std::span<const std::uint8_t> bytes) override;
   // Makes sure of the room on disk for the temporary file.

@@ -16,8 +16,9 @@ class PdfDestination {
  public:
   virtual ~PdfDestination() = default;
 
-  // A document of that name begins; false when it cannot be delivered.
-  virtual bool Begin(std::string_view document_name) = 0;
+  // A document of that name begins, known to the user by `title` (what a
+  // file of its own is named after); false when it cannot be delivered.
+  virtual bool Begin(std::string_view document_name, std::string_view title) = 0;
   // The next bytes of the document; false when they could not be kept.
   virtual bool Write(std::span<const std::uint8_t> bytes) = 0;
   // A page has ended and the finished document will take at most about

@@ -850,8 +850,11 @@ int PdfDeviceContext::SetAbortProc(AbortProc proc) {
 int PdfDeviceContext::StartDoc(std::string_view document_name) {
   document_pages_ = 0;
   kept_pages_ = 0;
+  // The file and the outline entry take the name the user knows.
+  const std::string title = next_title_.empty() ? std::string(document_name) : next_title_;
+  next_title_.clear();
   if (combined_ && document_) {
-    document_->AddOutlineEntry(document_name);
+    document_->AddOutlineEntry(title);
     return 1;
   }
   if (!destination_ || document_) return SP_ERROR;
@@ -861,14 +864,14 @@ int PdfDeviceContext::StartDoc(std::string_view document_name) {
     set_failure_reason(selected_.failure);
     return SP_ERROR;
   }
-  if (!destination_->Begin(document_name)) return DestinationFailed(SP_ERROR);
+  if (!destination_->Begin(document_name, title)) return DestinationFailed(SP_ERROR);
   document_ = std::make_unique<PdfDocument>(document_name, *destination_, workspace_, sheets_);
   // The fonts' numbers are the document's.
   for (StyledFace& styled : selected_.styles) styled.text_font = -1;
   ended_pages_ = 0;
   if (!document_->ok()) return DestinationFailed(SP_ERROR);
   if (!destination_->Reserve(document_->reserve_size())) return DestinationFailed(SP_ERROR);
-  if (combined_) document_->AddOutlineEntry(document_name);
+  if (combined_) document_->AddOutlineEntry(title);
   return 1;
 }
 

@@ -85,6 +85,7 @@ class PdfDeviceContext final : public DeviceContext {
                    std::span<const StyleRun> styles = {}) override;
   int SetAbortProc(AbortProc proc) override;
   void SetAbortProcWhileWaiting(bool call) override { abort_proc_while_waiting_ = call; }
+  void SetDocumentTitle(std::string_view title) override { next_title_ = title; }
   int StartDoc(std::string_view document_name) override;
   int NewFrame() override;
   int EndDoc() override;
@@ -247,6 +248,7 @@ class PdfDeviceContext final : public DeviceContext {
   FaceDiscovery discover_;
   std::optional<std::vector<fonts::FixedPitchFace>> other_faces_;
   std::unique_ptr<PdfDestination> destination_;
+  std::string next_title_;  // the next document's title; none: its name
   // Declared before the document, which draws with them.
   std::vector<OpenedFace> selected_faces_;
   std::vector<std::unique_ptr<PdfFace>> base_variants_;  // Courier's bold and italic

@@ -16,7 +16,7 @@ namespace {
 
 // Keeps what is written in memory.
 struct MemoryDestination final : PdfDestination {
-  bool Begin(std::string_view) override { return true; }
+  bool Begin(std::string_view, std::string_view) override { return true; }
   bool Write(std::span<const std::uint8_t> bytes) override {
     bytes_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return true;

@@ -151,6 +151,19 @@ TEST_F(PdfOutputTest, TitleKeepsAUtf8Name) {
       << info;
 }
 
+// A title names the file, once; the document keeps its name as its title.
+TEST_F(PdfOutputTest, TheFileIsNamedAfterTheTitleGiven) {
+  auto dc = MakeDC();
+  dc->SetDocumentTitle("(stdin)");
+  ASSERT_EQ(dc->StartDoc("MOX - (stdin)"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  std::string info = RunTool("pdfinfo " + Quote(Pdf("(stdin).pdf")));
+  EXPECT_NE(info.find("Title:           MOX - (stdin)\n"), std::string::npos) << info;
+  ASSERT_EQ(dc->StartDoc("MOX - notes"), 1);
+  ASSERT_EQ(dc->EndDoc(), 1);
+  EXPECT_TRUE(std::filesystem::exists(Pdf("MOX - notes.pdf")));
+}
+
 TEST_F(PdfOutputTest, CreatesTheOutputFolderAndKeepsAPageDrawnWithoutNewFrame) {
   ASSERT_FALSE(std::filesystem::exists(folder));
   auto dc = MakeDC();

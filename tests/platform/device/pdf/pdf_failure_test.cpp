@@ -225,7 +225,7 @@ struct RecordingDestination final : PdfDestination {
     std::thread::id finished_run_on;
   };
   explicit RecordingDestination(Calls& calls) : calls(calls) {}
-  bool Begin(std::string_view name) override {
+  bool Begin(std::string_view name, std::string_view) override {
     calls.begun.emplace_back(name);
     calls.written.clear();
     return true;

@@ -137,7 +137,8 @@ TEST_F(PdfFolderTest, TheEndOfTheRunSyncsEveryDocument) {
     fs::remove_all(folder);
     FolderDestination destination(folder);
     for (int i = 0; i < documents; ++i) {
-      ASSERT_TRUE(destination.Begin("MOX - /a/" + std::to_string(i) + ".txt"));
+      const std::string name = "MOX - /a/" + std::to_string(i) + ".txt";
+      ASSERT_TRUE(destination.Begin(name, name));
       const std::string text = "document " + std::to_string(i);
       ASSERT_TRUE(destination.Write(
           std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())));
