@@ -35,20 +35,38 @@ void DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view t
                std::span<const device::StyleRun> styles = {}) {
   // At most one character per byte; the room was reserved with the buffers.
   job.line_cells.resize(text.size());
+  // Held here: the widths written could be any memory behind the job.
+  std::uint8_t* const widths = job.line_cells.data();
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  const std::uint8_t* const plane = width_detail::PlaneWidths();
   std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
+  for (std::size_t i = 0; i < size;) {
+    const unsigned b0 = bytes[i];
     if (b0 < 0x80) {
-      job.line_cells[count++] = 1;
+      widths[count++] = 1;
       ++i;
+      continue;
+    }
+    // The two- and three-byte forms, of the Basic Multilingual Plane, at
+    // once; the others byte by byte as far as the text goes.
+    if (b0 < 0xE0 && i + 1 < size) {
+      const char32_t code = (b0 & 0x1F) << 6 | (bytes[i + 1] & 0x3F);
+      widths[count++] = code < 0x300 ? 1 : plane[code];
+      i += 2;
+      continue;
+    }
+    if (b0 < 0xF0 && i + 2 < size) {
+      const char32_t code = (b0 & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F);
+      widths[count++] = code < 0x300 ? 1 : plane[code];
+      i += 3;
       continue;
     }
     const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
     char32_t code = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    job.line_cells[count++] = CharacterWidth(code);
+    for (std::size_t k = 1; k < length && i + k < size; ++k)
+      code = code << 6 | (bytes[i + k] & 0x3F);
+    widths[count++] = CharacterWidth(code);
     i += length;
   }
   job.dc->TextOutCells(x, y, text, std::span<const std::uint8_t>(job.line_cells.data(), count),
