@@ -171,9 +171,9 @@ class CFamilyLexer {
       }
       if (kind == kNameStart) {
         first_token_ = false;
-        after_fn_ = name_is_function_;
-        name_is_function_ = false;
         if (!plain_names) {
+          after_fn_ = name_is_function_;
+          name_is_function_ = false;
           pos_ = i;
           Identifier();
           i = pos_;
@@ -188,6 +188,8 @@ class CFamilyLexer {
           i = Name(i, end);
           continue;
         }
+        // Only Rust's fn names a function: never here.
+        after_fn_ = false;
         pos_ = i;
         Identifier();
         i = pos_;
@@ -221,17 +223,15 @@ class CFamilyLexer {
   }
 
   // The name from `start` to `end` where it needs no more than the word
-  // table and a look for `(`: Identifier's own end for such names. Gives
-  // where code goes on.
+  // table and a look for `(`: Identifier's own end for the names of a
+  // language without regex literals or macros. Gives where code goes on.
   std::size_t Name(std::size_t start, std::size_t end) {
     const char* const p = line_.data();
     const SyntaxClass found = rules_.words.Find(std::string_view(p + start, end - start));
     if (found != SyntaxClass::plain) {
       Add(start, end, found);
-      regex_allowed_ = found == SyntaxClass::keyword;
       return end;
     }
-    regex_allowed_ = false;
     std::size_t after = end;
     while (after < n_ && IsSpace(p[after])) ++after;
     if (after < n_ && p[after] == '(') Add(start, end, SyntaxClass::function_name);
