@@ -127,12 +127,14 @@ class DeviceContext {
   // units; at most what fits on the page lands. `styles` gives the style of
   // the text's bytes, stretch by stretch from its start; bytes behind the
   // last stretch, and the whole text when there is none, are regular. A
+  // listing draws each of its lines with one call, styles and all. A
   // driver without faces (the TEXT driver) draws every style alike.
   virtual int TextOut(std::int32_t x, std::int32_t y, std::string_view text,
                       std::span<const StyleRun> styles = {}) = 0;
   // Draws UTF-8 text whose code points take `cells[i]` character cells each
   // (0, 1 or 2) of the selected font's advance, the first cell's top left at
-  // (x, y), in the styles of `styles` (in bytes of `utf8`, as for TextOut).
+  // (x, y), in the styles of `styles` (in bytes of `utf8`, as for TextOut;
+  // stretches end between characters).
   // A code point of 0 cells (a combining mark) is drawn over the cell
   // before it. The engine has measured every character, so a driver never
   // measures or reflows; `cells` holds one entry per code point. This
