@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class PdfCidFont final : public PdfFontResource {
     }
     if (text_[glyph] == 0) NoteNewGlyph(glyph, c, width);
   }
+  // By glyph, the character it was first noted for (0: not noted), for
+  // loops that note glyphs mostly drawn before; NoteGlyph may move it.
+  std::span<const char32_t> noted() const { return text_; }
   // The advance of `glyph` in thousandths of an em (its given width once
   // noted with one).
   std::int32_t Width(std::uint32_t glyph) const {

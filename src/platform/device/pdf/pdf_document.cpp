@@ -184,12 +184,6 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
 
 void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
                                double advance, double scale) {
-  if (&font != page_font_ || size != page_font_size_) {
-    CloseString();
-    content_ += FontOperatorFor(font, size);
-    page_font_ = &font;
-    page_font_size_ = size;
-  }
   // Character spacing makes each glyph advance exactly `advance`, whatever
   // the rounding of the font's own widths. Both are kept as written, so
   // that the pen goes where a reader puts it. Worked out again only for a
@@ -198,18 +192,46 @@ void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::in
     spacing_for_ = {width, advance, size};
     spacing_ = RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
   }
-  const double char_space = spacing_;
+  WriteTextState(font, size, spacing_, scale != 100 ? RoundedReal(scale) : 100);
+}
+
+void PdfDocument::WriteTextState(PdfFontResource& font, std::int32_t size, double char_space,
+                                 double scale) {
+  if (&font != page_font_ || size != page_font_size_) {
+    CloseString();
+    content_ += FontOperatorFor(font, size);
+    page_font_ = &font;
+    page_font_size_ = size;
+  }
   if (char_space != char_space_) {
     CloseString();
     content_ += OperatorFor(spacing_operators_, char_space, " Tc\n");
     char_space_ = char_space;
   }
-  if (scale != 100) scale = RoundedReal(scale);
   if (scale != scale_) {
     CloseString();
     content_ += OperatorFor(scale_operators_, scale, " Tz\n");
     scale_ = scale;
   }
+}
+
+const PdfDocument::GlyphState& PdfDocument::GlyphStateFor(std::int32_t width, double advance,
+                                                          std::int32_t size, double scale) {
+  for (const GlyphState& known : glyph_states_) {
+    if (known.width == width && known.advance == advance && known.size == size &&
+        known.scale == scale) {
+      return known;
+    }
+  }
+  GlyphState& state = glyph_states_[next_glyph_state_];
+  next_glyph_state_ = (next_glyph_state_ + 1) % glyph_states_.size();
+  // As SetTextState writes them, and how far a reader then moves the pen.
+  state = {width, advance, size, scale};
+  state.char_space = RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
+  state.written_scale = scale != 100 ? RoundedReal(scale) : 100;
+  state.pen_step = (static_cast<double>(width) * size / 1000.0 + 20.0 * state.char_space) *
+                   state.written_scale / 100.0;
+  return state;
 }
 
 const std::string& PdfDocument::OperatorFor(std::vector<RealOperator>& known, double value,
@@ -392,11 +414,11 @@ void PdfDocument::SetGlyphStyle(const GlyphStyle& style, std::uint32_t glyph) {
     style_cid_font_ = nullptr;
     width = font.width();
   }
-  SetTextState(*style_font_, style.size, width, style.advance, style.scale);
+  const GlyphState& state = GlyphStateFor(width, style.advance, style.size, style.scale);
+  WriteTextState(*style_font_, style.size, state.char_space, state.written_scale);
   SetSynthesis(style.synthesis, style.size);
   style_ = style;
-  pen_step_ =
-      (static_cast<double>(width) * style.size / 1000.0 + 20.0 * char_space_) * scale_ / 100.0;
+  pen_step_ = state.pen_step;
 }
 
 bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t baseline,
@@ -449,9 +471,14 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
     double pen = pen_x_;
     const double step = pen_step_;
     if (PdfCidFont* font = style_cid_font_) {
+      // Held here: the bytes written could be any memory behind the font.
+      std::span<const char32_t> noted = font->noted();
       for (;;) {
         const std::uint16_t glyph = glyphs[i];
-        font->NoteGlyph(glyph, text[i]);
+        if (glyph >= noted.size() || noted[glyph] == 0) {
+          font->NoteGlyph(glyph, text[i]);
+          noted = font->noted();
+        }
         const auto high = static_cast<unsigned char>(glyph >> 8);
         const auto low = static_cast<unsigned char>(glyph);
         if (!(kCidEscaped[high] | kCidEscaped[low])) {

@@ -7,6 +7,7 @@
 // table are written when it finishes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -162,6 +163,24 @@ class PdfDocument {
   // glyphs' own advance in thousandths of an em.
   void SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width, double advance,
                     double scale);
+  // Writes the operators of the font, size, character spacing and
+  // horizontal scale that change.
+  void WriteTextState(PdfFontResource& font, std::int32_t size, double char_space, double scale);
+  // The character spacing and horizontal scale SetTextState writes for
+  // glyphs of `width` thousandths of an em, advancing `advance` twips at
+  // `size` and `scale`, and how far each then moves the pen: kept for the
+  // few that a page's lines go back and forth between.
+  struct GlyphState {
+    std::int32_t width = -1;
+    double advance = 0;
+    std::int32_t size = 0;
+    double scale = 0;
+    double char_space = 0;
+    double written_scale = 100;
+    double pen_step = 0;
+  };
+  const GlyphState& GlyphStateFor(std::int32_t width, double advance, std::int32_t size,
+                                  double scale);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
   // A face's simple font at a size and cell width, as DrawText switches
@@ -323,6 +342,8 @@ class PdfDocument {
     std::int32_t size = -1;
   } spacing_for_;
   double spacing_ = 0;
+  std::array<GlyphState, 4> glyph_states_;
+  std::size_t next_glyph_state_ = 0;
   std::int32_t stroke_size_ = 0;  // the font size the stroke width was set for
   std::int32_t line_x_ = 0;       // where the current text line starts
   std::int32_t line_y_ = 0;
