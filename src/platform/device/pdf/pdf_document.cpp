@@ -215,23 +215,78 @@ void PdfDocument::WriteTextState(PdfFontResource& font, std::int32_t size, doubl
   }
 }
 
-const PdfDocument::GlyphState& PdfDocument::GlyphStateFor(std::int32_t width, double advance,
-                                                          std::int32_t size, double scale) {
-  for (const GlyphState& known : glyph_states_) {
-    if (known.width == width && known.advance == advance && known.size == size &&
-        known.scale == scale) {
-      return known;
+std::size_t PdfDocument::StyleStateFor(const GlyphStyle& style, std::uint32_t glyph) {
+  for (std::size_t i = 0; i < style_state_count_; ++i) {
+    const StyleState& known = style_states_[i];
+    if (!(known.style == style)) continue;
+    if (!known.cid_font || known.cid_font->Width(glyph) == known.width) return i;
+  }
+  std::size_t slot = style_state_count_;
+  if (slot < kStyleStates) {
+    ++style_state_count_;
+  } else {
+    // The oldest goes, and every switch from or to it.
+    slot = next_style_state_;
+    next_style_state_ = (next_style_state_ + 1) % kStyleStates;
+    for (std::size_t i = 0; i < kStyleStates; ++i) {
+      state_switches_[slot * kStyleStates + i].known = false;
+      state_switches_[i * kStyleStates + slot].known = false;
+    }
+    if (page_style_state_ == slot) page_style_state_ = kStyleStates;
+  }
+  StyleState& state = style_states_[slot];
+  state = {};
+  state.style = style;
+  if (style.face->embedded()) {
+    PdfCidFont& font = CidFontFor(*style.face);
+    state.font = &font;
+    state.cid_font = &font;
+    state.width = font.Width(glyph);
+  } else {
+    PdfFont& font = FontFor(*style.face);
+    state.font = &font;
+    state.width = font.width();
+  }
+  // As SetTextState writes them, and how far a reader then moves the pen.
+  const double own = static_cast<double>(state.width) * style.size / 1000.0;
+  state.char_space = RoundedReal((style.advance - own) / 20.0);
+  state.written_scale = style.scale != 100 ? RoundedReal(style.scale) : 100;
+  state.pen_step = (own + 20.0 * state.char_space) * state.written_scale / 100.0;
+  return slot;
+}
+
+void PdfDocument::SwitchStyleState(std::size_t from, std::size_t to) {
+  const StyleState& target = style_states_[to];
+  StateSwitch& change = state_switches_[from * kStyleStates + to];
+  if (!change.known) {
+    // The operators WriteTextState writes for this change, in its order.
+    const StyleState& source = style_states_[from];
+    std::string operators;
+    if (target.font != source.font || target.style.size != source.style.size) {
+      operators += FontOperatorFor(*target.font, target.style.size);
+    }
+    if (target.char_space != source.char_space) {
+      operators += OperatorFor(spacing_operators_, target.char_space, " Tc\n");
+    }
+    if (target.written_scale != source.written_scale) {
+      operators += OperatorFor(scale_operators_, target.written_scale, " Tz\n");
+    }
+    change.after_show = ")Tj\n" + operators;
+    change.after_next_line = ")'\n" + operators;
+    change.known = true;
+  }
+  if (change.after_show.size() > 4) {
+    if (string_open_) {
+      content_ += string_below_ ? change.after_next_line : change.after_show;
+      string_open_ = false;
+    } else {
+      content_.append(change.after_show, 4);
     }
   }
-  GlyphState& state = glyph_states_[next_glyph_state_];
-  next_glyph_state_ = (next_glyph_state_ + 1) % glyph_states_.size();
-  // As SetTextState writes them, and how far a reader then moves the pen.
-  state = {width, advance, size, scale};
-  state.char_space = RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
-  state.written_scale = scale != 100 ? RoundedReal(scale) : 100;
-  state.pen_step = (static_cast<double>(width) * size / 1000.0 + 20.0 * state.char_space) *
-                   state.written_scale / 100.0;
-  return state;
+  page_font_ = target.font;
+  page_font_size_ = target.style.size;
+  char_space_ = target.char_space;
+  scale_ = target.written_scale;
 }
 
 const std::string& PdfDocument::OperatorFor(std::vector<RealOperator>& known, double value,
@@ -402,22 +457,26 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
 }
 
 void PdfDocument::SetGlyphStyle(const GlyphStyle& style, std::uint32_t glyph) {
-  std::int32_t width = 0;
-  if (style.face->embedded()) {
-    PdfCidFont& font = CidFontFor(*style.face);
-    style_font_ = &font;
-    style_cid_font_ = &font;
-    width = font.Width(glyph);
+  const std::size_t id = StyleStateFor(style, glyph);
+  const StyleState& state = style_states_[id];
+  // From a kept style's text state, still the page's, to another's with
+  // the same synthesis: one piece of text, worked out once.
+  const bool switches = page_style_state_ < kStyleStates && style.synthesis == synthesis_ &&
+                        (!synthesis_.embolden || style.size == stroke_size_) && [&] {
+                          const StyleState& page = style_states_[page_style_state_];
+                          return page.font == page_font_ && page.style.size == page_font_size_ &&
+                                 page.char_space == char_space_ && page.written_scale == scale_;
+                        }();
+  if (switches) {
+    if (page_style_state_ != id) SwitchStyleState(page_style_state_, id);
   } else {
-    PdfFont& font = FontFor(*style.face);
-    style_font_ = &font;
-    style_cid_font_ = nullptr;
-    width = font.width();
+    WriteTextState(*state.font, style.size, state.char_space, state.written_scale);
+    SetSynthesis(style.synthesis, style.size);
   }
-  const GlyphState& state = GlyphStateFor(width, style.advance, style.size, style.scale);
-  WriteTextState(*style_font_, style.size, state.char_space, state.written_scale);
-  SetSynthesis(style.synthesis, style.size);
+  page_style_state_ = id;
   style_ = style;
+  style_font_ = state.font;
+  style_cid_font_ = state.cid_font;
   pen_step_ = state.pen_step;
 }
 
@@ -426,7 +485,10 @@ bool PdfDocument::DrawGlyphMoved(const GlyphStyle& style, double x, std::int32_t
   if (!ok() || !in_page_) return false;
   if (!style_font_ || !(style == style_) || style.mark_width >= 0) {
     // A mark's width is its own: it is noted before the state is set.
-    if (style.face->embedded()) CidFontFor(*style.face).NoteGlyph(glyph, c, style.mark_width);
+    // Any other glyph's width is its own, noted or not: AppendGlyph notes it.
+    if (style.mark_width >= 0 && style.face->embedded()) {
+      CidFontFor(*style.face).NoteGlyph(glyph, c, style.mark_width);
+    }
     SetGlyphStyle(style, glyph);
   }
   // Text slanted or upright again starts at a text matrix of its own.

@@ -166,21 +166,37 @@ class PdfDocument {
   // Writes the operators of the font, size, character spacing and
   // horizontal scale that change.
   void WriteTextState(PdfFontResource& font, std::int32_t size, double char_space, double scale);
-  // The character spacing and horizontal scale SetTextState writes for
-  // glyphs of `width` thousandths of an em, advancing `advance` twips at
-  // `size` and `scale`, and how far each then moves the pen: kept for the
-  // few that a page's lines go back and forth between.
-  struct GlyphState {
+  // The text state of a glyph style for its glyphs `width` thousandths of
+  // an em wide: the font, the character spacing and horizontal scale
+  // SetTextState writes, and how far each glyph then moves the pen (twips,
+  // as a reader moves it). Kept for the few styles that a page's lines go
+  // back and forth between.
+  struct StyleState {
+    GlyphStyle style;
     std::int32_t width = -1;
-    double advance = 0;
-    std::int32_t size = 0;
-    double scale = 0;
+    PdfFontResource* font = nullptr;
+    PdfCidFont* cid_font = nullptr;  // none for a base font
     double char_space = 0;
     double written_scale = 100;
     double pen_step = 0;
   };
-  const GlyphState& GlyphStateFor(std::int32_t width, double advance, std::int32_t size,
-                                  double scale);
+  static constexpr std::size_t kStyleStates = 8;
+  // The number of the kept state of `style` for glyphs as wide as `glyph`,
+  // worked out (in place of the oldest) when it is not kept.
+  std::size_t StyleStateFor(const GlyphStyle& style, std::uint32_t glyph);
+  // What goes from the text state of one kept style to that of another,
+  // worked out the first time it is taken: the operators of what changes
+  // (none when nothing does), after the end of the open string as Tj or
+  // the next-line operator shows it. With no string open, the operators
+  // alone are `after_show` past its ")Tj\n".
+  struct StateSwitch {
+    bool known = false;
+    std::string after_show;
+    std::string after_next_line;
+  };
+  // Writes the switch from the text state of kept style `from`, which the
+  // page is set to, to that of `to`.
+  void SwitchStyleState(std::size_t from, std::size_t to);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
   // A face's simple font at a size and cell width, as DrawText switches
@@ -342,8 +358,14 @@ class PdfDocument {
     std::int32_t size = -1;
   } spacing_for_;
   double spacing_ = 0;
-  std::array<GlyphState, 4> glyph_states_;
-  std::size_t next_glyph_state_ = 0;
+  std::array<StyleState, kStyleStates> style_states_;
+  std::size_t style_state_count_ = 0;
+  std::size_t next_style_state_ = 0;  // the one replaced next, when all are kept
+  // By kept style from and kept style to.
+  std::array<StateSwitch, kStyleStates * kStyleStates> state_switches_;
+  // The kept style whose text state the page was set to last, if any: the
+  // page's state is checked against it before a switch from it is taken.
+  std::size_t page_style_state_ = kStyleStates;
   std::int32_t stroke_size_ = 0;  // the font size the stroke width was set for
   std::int32_t line_x_ = 0;       // where the current text line starts
   std::int32_t line_y_ = 0;
