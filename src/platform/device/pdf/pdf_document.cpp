@@ -215,12 +215,7 @@ void PdfDocument::WriteTextState(PdfFontResource& font, std::int32_t size, doubl
   }
 }
 
-std::size_t PdfDocument::StyleStateFor(const GlyphStyle& style, std::uint32_t glyph) {
-  for (std::size_t i = 0; i < style_state_count_; ++i) {
-    const StyleState& known = style_states_[i];
-    if (!(known.style == style)) continue;
-    if (!known.cid_font || known.cid_font->Width(glyph) == known.width) return i;
-  }
+std::size_t PdfDocument::AddStyleState(const GlyphStyle& style, std::uint32_t glyph) {
   std::size_t slot = style_state_count_;
   if (slot < kStyleStates) {
     ++style_state_count_;
@@ -255,38 +250,24 @@ std::size_t PdfDocument::StyleStateFor(const GlyphStyle& style, std::uint32_t gl
   return slot;
 }
 
-void PdfDocument::SwitchStyleState(std::size_t from, std::size_t to) {
+void PdfDocument::AddStateSwitch(std::size_t from, std::size_t to) {
+  // The operators WriteTextState writes for this change, in its order.
+  const StyleState& source = style_states_[from];
   const StyleState& target = style_states_[to];
+  std::string operators;
+  if (target.font != source.font || target.style.size != source.style.size) {
+    operators += FontOperatorFor(*target.font, target.style.size);
+  }
+  if (target.char_space != source.char_space) {
+    operators += OperatorFor(spacing_operators_, target.char_space, " Tc\n");
+  }
+  if (target.written_scale != source.written_scale) {
+    operators += OperatorFor(scale_operators_, target.written_scale, " Tz\n");
+  }
   StateSwitch& change = state_switches_[from * kStyleStates + to];
-  if (!change.known) {
-    // The operators WriteTextState writes for this change, in its order.
-    const StyleState& source = style_states_[from];
-    std::string operators;
-    if (target.font != source.font || target.style.size != source.style.size) {
-      operators += FontOperatorFor(*target.font, target.style.size);
-    }
-    if (target.char_space != source.char_space) {
-      operators += OperatorFor(spacing_operators_, target.char_space, " Tc\n");
-    }
-    if (target.written_scale != source.written_scale) {
-      operators += OperatorFor(scale_operators_, target.written_scale, " Tz\n");
-    }
-    change.after_show = ")Tj\n" + operators;
-    change.after_next_line = ")'\n" + operators;
-    change.known = true;
-  }
-  if (change.after_show.size() > 4) {
-    if (string_open_) {
-      content_ += string_below_ ? change.after_next_line : change.after_show;
-      string_open_ = false;
-    } else {
-      content_.append(change.after_show, 4);
-    }
-  }
-  page_font_ = target.font;
-  page_font_size_ = target.style.size;
-  char_space_ = target.char_space;
-  scale_ = target.written_scale;
+  change.after_show = ")Tj\n" + operators;
+  change.after_next_line = ")'\n" + operators;
+  change.known = true;
 }
 
 const std::string& PdfDocument::OperatorFor(std::vector<RealOperator>& known, double value,
@@ -454,6 +435,33 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
   pen_x_ = placement.x + static_cast<double>(at) * placement.cell_width;
   pen_baseline_ = placement.baseline;
   return true;
+}
+
+std::size_t PdfDocument::StyleStateFor(const GlyphStyle& style, std::uint32_t glyph) {
+  for (std::size_t i = 0; i < style_state_count_; ++i) {
+    const StyleState& known = style_states_[i];
+    if (!(known.style == style)) continue;
+    if (!known.cid_font || known.cid_font->Width(glyph) == known.width) return i;
+  }
+  return AddStyleState(style, glyph);
+}
+
+void PdfDocument::SwitchStyleState(std::size_t from, std::size_t to) {
+  const StateSwitch& change = state_switches_[from * kStyleStates + to];
+  if (!change.known) AddStateSwitch(from, to);
+  if (change.after_show.size() > 4) {
+    if (string_open_) {
+      content_ += string_below_ ? change.after_next_line : change.after_show;
+      string_open_ = false;
+    } else {
+      content_.append(change.after_show, 4);
+    }
+  }
+  const StyleState& target = style_states_[to];
+  page_font_ = target.font;
+  page_font_size_ = target.style.size;
+  char_space_ = target.char_space;
+  scale_ = target.written_scale;
 }
 
 void PdfDocument::SetGlyphStyle(const GlyphStyle& style, std::uint32_t glyph) {

@@ -184,6 +184,8 @@ class PdfDocument {
   // The number of the kept state of `style` for glyphs as wide as `glyph`,
   // worked out (in place of the oldest) when it is not kept.
   std::size_t StyleStateFor(const GlyphStyle& style, std::uint32_t glyph);
+  // Works out and keeps the state of a style not kept: its number.
+  std::size_t AddStyleState(const GlyphStyle& style, std::uint32_t glyph);
   // What goes from the text state of one kept style to that of another,
   // worked out the first time it is taken: the operators of what changes
   // (none when nothing does), after the end of the open string as Tj or
@@ -197,6 +199,8 @@ class PdfDocument {
   // Writes the switch from the text state of kept style `from`, which the
   // page is set to, to that of `to`.
   void SwitchStyleState(std::size_t from, std::size_t to);
+  // Works out the switch from kept style `from` to `to`.
+  void AddStateSwitch(std::size_t from, std::size_t to);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
   // A face's simple font at a size and cell width, as DrawText switches
