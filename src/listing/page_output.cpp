@@ -28,47 +28,31 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-// Draws UTF-8 text at x with the cell width of each character, in the
-// stretches of style `styles`. The text is the listing's own, valid UTF-8
-// throughout, so each character is decoded from its first byte's form.
-void DrawCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text,
-               std::span<const device::StyleRun> styles = {}) {
-  // At most one character per byte; the room was reserved with the buffers.
-  job.line_cells.resize(text.size());
-  // Held here: the widths written could be any memory behind the job.
-  std::uint8_t* const widths = job.line_cells.data();
-  const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
-  const std::uint8_t* const plane = width_detail::PlaneWidths();
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < size;) {
-    const unsigned b0 = bytes[i];
-    if (b0 < 0x80) {
-      widths[count++] = 1;
-      ++i;
-      continue;
+// Draws header line 1 of a UTF-8 listing at x with the cell width of each
+// character. The text is valid UTF-8 throughout, so each character is
+// decoded from its first byte's form.
+void DrawHeaderCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text) {
+  std::vector<std::uint8_t>& widths = job.header_cells;
+  widths.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    const std::size_t length = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+    char32_t code = length == 1 ? b0 : b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
-    // The two- and three-byte forms, of the Basic Multilingual Plane, at
-    // once; the others byte by byte as far as the text goes.
-    if (b0 < 0xE0 && i + 1 < size) {
-      const char32_t code = (b0 & 0x1F) << 6 | (bytes[i + 1] & 0x3F);
-      widths[count++] = code < 0x300 ? 1 : plane[code];
-      i += 2;
-      continue;
-    }
-    if (b0 < 0xF0 && i + 2 < size) {
-      const char32_t code = (b0 & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F);
-      widths[count++] = code < 0x300 ? 1 : plane[code];
-      i += 3;
-      continue;
-    }
-    const std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
-    char32_t code = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length && i + k < size; ++k)
-      code = code << 6 | (bytes[i + k] & 0x3F);
-    widths[count++] = CharacterWidth(code);
+    widths.push_back(CharacterWidth(code));
     i += length;
   }
+  job.dc->TextOutCells(x, y, text, widths);
+}
+
+// Draws the output line of a UTF-8 listing with the cell widths recorded as
+// its characters were placed; the bytes placed behind the last one recorded
+// are ASCII, a cell each.
+void DrawLineCells(PrintJob& job, std::int32_t x, std::int32_t y, std::string_view text,
+                   std::span<const device::StyleRun> styles) {
+  const auto count = static_cast<std::size_t>(RecordLineCells(job));
   job.dc->TextOutCells(x, y, text, std::span<const std::uint8_t>(job.line_cells.data(), count),
                        styles);
 }
@@ -170,6 +154,8 @@ void ResetLine(PrintJob& job) {
   job.line_length = 0;
   job.line_bytes = 0;
   job.line_utf8 = 0;
+  job.line_cell_count = 0;
+  job.line_cell_bytes = 0;
   job.continuation = 0;
 }
 
@@ -196,7 +182,7 @@ void OpenPage(PrintJob& job) {
         if (IsAscii(job.header_text)) {
           job.dc->TextOut(job.left_offset, -job.top_offset, job.header_text);
         } else {
-          DrawCells(job, job.left_offset, -job.top_offset, job.header_text);
+          DrawHeaderCells(job, job.left_offset, -job.top_offset, job.header_text);
         }
       } else {
         job.dc->TextOut(job.left_offset, -job.top_offset,
@@ -219,7 +205,7 @@ void EmitLine(PrintJob& job) {
     const std::string_view text(job.line_buffer, job.line_bytes);
     const std::span<const device::StyleRun> styles = LineRuns(job, text);
     if (job.line_utf8) {
-      DrawCells(job, job.left_offset, y, text, styles);
+      DrawLineCells(job, job.left_offset, y, text, styles);
     } else {
       job.dc->TextOut(job.left_offset, y, text, styles);
     }

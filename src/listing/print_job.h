@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ struct PrintJob {
   std::int32_t column;            // characters placed behind the prefix, dropped ones too
   std::int32_t left_offset;       // twips
   std::int32_t top_offset;        // twips
+  // A UTF-8 line's characters record their cell widths in line_cells as they
+  // are placed (room for LineBufferBytes(columns): at most one per byte);
+  // the bytes placed behind the last one recorded are ASCII, a cell each.
+  std::int32_t line_cell_count;  // cell widths recorded in line_cells
+  std::int32_t line_cell_bytes;  // bytes of line_buffer whose characters are recorded
   std::int32_t lines_per_page;
   std::int32_t columns;      // characters on a printed line, at least 28
   std::int32_t line_height;  // twips
@@ -73,9 +79,11 @@ struct PrintJob {
   std::string file_name;
   std::string header_name;               // the name header line 1 shows, as drawn
   std::string header_text;               // header line 1 of a UTF-8 listing, laid out for each page
-  std::vector<std::uint8_t> line_cells;  // cell widths of the UTF-8 line being drawn
+  std::vector<std::uint8_t> line_cells;  // cell widths of the UTF-8 output line's characters
   SourceReader reader;                   // the file being listed
   LineHighlight highlight;               // the current line's styles, when highlighted
+  // The cell widths of header line 1 of a UTF-8 listing, as it is drawn.
+  std::vector<std::uint8_t> header_cells;
   // Styles: of the byte being placed and of the last one placed on the
   // output line. The output line changes style at each entry of
   // `line_styles` (a byte offset into line_buffer); `line_runs` holds them
@@ -96,6 +104,16 @@ struct PrintJob {
 // it fills, and marks, which take no column, get as much again.
 inline std::int32_t LineBufferBytes(std::int32_t columns) {
   return 8 * columns;
+}
+
+// Records the bytes placed on the output line behind its last character
+// recorded, all ASCII, as a cell each; gives the cells recorded.
+inline std::int32_t RecordLineCells(PrintJob& job) {
+  const std::int32_t ascii = job.line_bytes - job.line_cell_bytes;
+  std::memset(job.line_cells.data() + job.line_cell_count, 1, static_cast<std::size_t>(ascii));
+  job.line_cell_count += ascii;
+  job.line_cell_bytes = job.line_bytes;
+  return job.line_cell_count;
 }
 
 // A text listing decodes the file as UTF-8 (else each byte from 127 on

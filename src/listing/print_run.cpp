@@ -75,7 +75,7 @@ int AllocWorkBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap) {
   job.line_buffer = reinterpret_cast<char*>(job.line_block.get());
   job.header_line1 = reinterpret_cast<char*>(job.header_block.get());
   job.header_line2 = job.header_line1 + line;
-  job.line_cells.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
+  job.line_cells.resize(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   job.line_styles.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   job.line_runs.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));
   job.header_text.reserve(static_cast<std::size_t>(LineBufferBytes(job.columns)));

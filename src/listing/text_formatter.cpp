@@ -188,7 +188,11 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
       if (job.byte_style != job.line_style) NoteStyle(job);
       std::memcpy(job.line_buffer + job.line_bytes, bytes.data(), bytes.size());
     }
+    const std::int32_t cells = RecordLineCells(job);
+    job.line_cells[static_cast<std::size_t>(cells)] = static_cast<std::uint8_t>(width);
+    job.line_cell_count = cells + 1;
     job.line_bytes += static_cast<std::int32_t>(bytes.size());
+    job.line_cell_bytes = job.line_bytes;
     job.line_utf8 = 1;
     job.line_length += width;
     job.column += width;
@@ -225,6 +229,24 @@ inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t s
   return 3;
 }
 
+// The character at the front of bytes[0, size) that a run of characters
+// goes on with: a plain ASCII character, or a two- or three-byte form drawn
+// as itself, with its bytes in `length` and its columns in `width`; false
+// for anything else.
+inline bool RunCharacter(const unsigned char* bytes, std::size_t size, const std::uint8_t* plane,
+                         std::size_t& length, std::int32_t& width) {
+  if (bytes[0] < 0x80) {
+    length = 1;
+    width = 1;
+    return IsPlain(bytes[0]);
+  }
+  char32_t code = 0;
+  length = DecodeShortSequence(bytes, size, code);
+  if (length == 0 || ShownAsBytes(code)) return false;
+  width = code < 0x300 ? 1 : plane[code];
+  return true;
+}
+
 // After a character: places the plain ASCII characters and the two- and
 // three-byte characters that follow in the reader's buffer, exactly as one
 // by one: marks join the character before them, and once a cut line is
@@ -235,59 +257,61 @@ void PlaceUtf8Run(PrintJob& job) {
   const std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
   const std::int64_t position = SourcePosition(job.reader);
   const std::int32_t output = job.line_bytes;
-  const std::int32_t capacity = LineBufferBytes(job.columns);
   const bool wraps = WrapsText(job);
   // The job's counts are kept here while the run is measured, and what it
   // places (the front of what it takes: nothing once the line is cut) is
   // copied at the end in one piece.
   const std::int32_t columns = job.columns;
+  const auto room = static_cast<std::size_t>(LineBufferBytes(columns) - output);
   std::int32_t line_length = job.line_length;
-  std::int32_t line_bytes = output;
   std::int32_t column = job.column;
   bool cut = job.line_cut != 0;
   const unsigned char* const data = bytes.data();
   const std::size_t size = bytes.size();
   // The two- and three-byte forms are of the Basic Multilingual Plane.
   const std::uint8_t* const plane = width_detail::PlaneWidths();
+  // The width of each character placed is recorded behind the line's cells.
+  std::uint8_t* cell = job.line_cells.data() + RecordLineCells(job);
   std::size_t taken = 0;
-  while (taken < size) {
-    const unsigned char* at = data + taken;
-    std::size_t length = 1;
-    std::int32_t width = 1;
-    if (at[0] >= 0x80) {
-      char32_t code = 0;
-      length = DecodeShortSequence(at, size - taken, code);
-      if (length == 0 || ShownAsBytes(code)) break;
-      width = code < 0x300 ? 1 : plane[code];
-    } else if (!IsPlain(at[0])) {
-      break;
-    }
-    if (!cut) {
-      const bool fits = line_length + width <= columns &&
-                        line_bytes + static_cast<std::int32_t>(length) <= capacity;
-      if (!fits || (width == 0 && column == 0)) {
+  std::size_t placed = 0;
+  std::size_t length = 0;
+  std::int32_t width = 0;
+  if (!cut) {
+    while (taken < size && RunCharacter(data + taken, size - taken, plane, length, width)) {
+      if (line_length + width > columns || taken + length > room || (width == 0 && column == 0)) {
         if (wraps || width == 0) break;
-        // The line ends before this character.
+        // The line ends before this character; it is counted, not placed.
         line_length = columns;
         cut = true;
-      } else {
-        line_bytes += static_cast<std::int32_t>(length);
-        line_length += width;
+        column += width;
+        taken += length;
+        break;
       }
+      line_length += width;
+      *cell++ = static_cast<std::uint8_t>(width);
+      column += width;
+      taken += length;
+      placed = taken;
     }
-    column += width;
-    taken += length;
   }
-  if (!job.formatting_pass && line_bytes > output) {
-    std::memcpy(job.line_buffer + output, data, static_cast<std::size_t>(line_bytes - output));
+  // Once the line is cut, what follows is counted.
+  if (cut) {
+    while (taken < size && RunCharacter(data + taken, size - taken, plane, length, width)) {
+      column += width;
+      taken += length;
+    }
   }
+  const std::int32_t line_bytes = output + static_cast<std::int32_t>(placed);
+  if (!job.formatting_pass && placed > 0) std::memcpy(job.line_buffer + output, data, placed);
   job.line_bytes = line_bytes;
+  job.line_cell_count = static_cast<std::int32_t>(cell - job.line_cells.data());
+  job.line_cell_bytes = line_bytes;
   job.line_length = line_length;
   job.column = column;
   if (cut) job.line_cut = 1;
   // What was placed is the front of what was taken.
-  if (StylesBytes(job) && line_bytes > output) {
-    NoteRunStyles(job, position, line_bytes - output, output);
+  if (StylesBytes(job) && placed > 0) {
+    NoteRunStyles(job, position, static_cast<std::int64_t>(placed), output);
   }
   TakeSourceBytes(job, taken);
 }
@@ -484,6 +508,10 @@ void BeginOutputLine(PrintJob& job) {
   job.line_styles.clear();
   job.line_cut = 0;
   job.line_utf8 = 0;
+  // The prefix is ASCII: its cells are filled in with those of the ASCII
+  // behind it.
+  job.line_cell_count = 0;
+  job.line_cell_bytes = 0;
   job.column = 0;
   UpdateProgress(job);
 }

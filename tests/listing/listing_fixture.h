@@ -216,10 +216,18 @@ struct DrawnRun {
   std::string text;
 };
 
-// What the listings drew, and every change of style from one drawn run to
-// the next (from regular at the start).
+// A line drawn in cells: its text and the cell width given for each of its
+// characters.
+struct DrawnCells {
+  std::string text;
+  std::vector<std::uint8_t> cells;
+};
+
+// What the listings drew, every change of style from one drawn run to the
+// next (from regular at the start), and each line drawn in cells.
 struct DrawLog {
   std::vector<DrawnRun> runs;
+  std::vector<DrawnCells> cell_lines;
   std::vector<device::TextStyle> styles_set;
   int page = 0;
 };
@@ -251,6 +259,9 @@ class SpyDevice final : public device::DeviceContext {
                    std::span<const std::uint8_t> cells,
                    std::span<const device::StyleRun> styles = {}) override {
     Record(x, y, utf8, cells, styles);
+    if (!IsInformationContext()) {
+      log_.cell_lines.push_back({std::string(utf8), {cells.begin(), cells.end()}});
+    }
     inner_->SetMapMode(GetMapMode());
     return inner_->TextOutCells(x, y, utf8, cells, styles);
   }

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "highlight_fake_lexer.h"
 #include "listing_fixture.h"
+#include "platform/unicode_width.h"
 #include "platform/utf8.h"
 
 namespace lw::testing {
@@ -195,6 +197,76 @@ TEST_F(ListingTest, ReverseOrderOfAUtf8ListingIsForwardBackwards) {
     std::vector<std::string> reverse = Pages(Print());
     std::reverse(reverse.begin(), reverse.end());
     ASSERT_EQ(forward, reverse) << "round " << round;
+  }
+  EXPECT_THAT(sink.texts(), ::testing::IsEmpty());
+}
+
+// The cell width of each character of valid UTF-8 `text`.
+std::vector<std::uint8_t> WidthsOf(std::string_view text) {
+  std::vector<std::uint8_t> widths;
+  while (!text.empty()) {
+    char32_t code = 0;
+    const std::size_t length = DecodeUtf8(text, code);
+    if (length == 0) return {};
+    widths.push_back(CharacterWidth(code));
+    text.remove_prefix(length);
+  }
+  return widths;
+}
+
+// Every line, header included, is drawn with the width of each of its
+// characters, however they came on it: continuation lines that begin with
+// a wide character or a mark, lines cut before a wide character, a line
+// range that begins inside the file, highlighted lines, tabs, '^X' and
+// '[XX]' forms among characters.
+TEST_F(ListingTest, Utf8LinesAreDrawnWithTheWidthsOfTheirCharacters) {
+  struct Setup {
+    const char* name;
+    bool wrap;
+    bool numbers;
+    int tab_size;
+    int start_line;  // 0: no line range
+    bool highlight;
+  };
+  const Setup setups[] = {
+      {"wrapped", true, true, 8, 0, false},
+      {"cut", false, true, 8, 0, false},
+      {"wrapped_without_numbers", true, false, 3, 0, false},
+      {"line_range_from_inside_the_file", true, true, 4, 7, false},
+      {"cut_line_range", false, false, 8, 5, false},
+      {"highlighted", true, true, 8, 0, true},
+      {"highlighted_cut", false, true, 5, 3, true},
+  };
+  // Wide characters and marks at the right edge of 30 columns, with and
+  // without the line number's 5, then random pieces.
+  std::string fixed;
+  for (int k = 18; k <= 30; ++k) {
+    fixed += std::string(k, 'a') + kHan + kHan + "b\n";
+    fixed += std::string(k, 'a') + "e" + kAcute + kAcute + "\xe2\x80\xae" + kHan + "\n";
+    fixed += std::string(k, 'a') + "\x01" + kHan + "\t" + kAcute + "x\xff" + kHan + "\n";
+  }
+  syntax = FakeLexer();
+  device_options.columns = 30;
+  printer.area = {30 * 144, 12 * 240};
+  std::mt19937 random(5);
+  for (const Setup& setup : setups) {
+    ListingAttributes& a = attributes.type_attributes;
+    a.line_wrap = setup.wrap;
+    a.line_numbers = setup.numbers;
+    a.tab_size = static_cast<std::int16_t>(setup.tab_size);
+    a.highlight = setup.highlight;
+    a.flags = setup.start_line > 0 ? a.flags | ATTR_LINE_RANGE : a.flags & ~ATTR_LINE_RANGE;
+    a.start_line = setup.start_line;
+    a.end_line = -1;
+    drawn.cell_lines.clear();
+    selection.entries.clear();
+    const std::string path = "/src/" + kHan + "w" + std::string(setup.name) + ".c";
+    PrintFile(path, fixed + RandomUtf8Source(random, 4000) + "\n/* " + kHan + " */ \"" + kHan +
+                        "\" int" + kAcute + "\n");
+    ASSERT_FALSE(drawn.cell_lines.empty()) << setup.name;
+    for (const DrawnCells& line : drawn.cell_lines) {
+      ASSERT_EQ(line.cells, WidthsOf(line.text)) << setup.name << ": " << line.text;
+    }
   }
   EXPECT_THAT(sink.texts(), ::testing::IsEmpty());
 }
