@@ -154,8 +154,6 @@ void ResetLine(PrintJob& job) {
   job.line_length = 0;
   job.line_bytes = 0;
   job.line_utf8 = 0;
-  job.line_cell_count = 0;
-  job.line_cell_bytes = 0;
   job.continuation = 0;
 }
 

@@ -277,21 +277,27 @@ void PlaceUtf8Run(PrintJob& job) {
   std::size_t length = 0;
   std::int32_t width = 0;
   if (!cut) {
+    // Columns still free on the line: the line's length is worked out from
+    // it at the end.
+    std::int32_t free_columns = columns - line_length;
     while (taken < size && RunCharacter(data + taken, size - taken, plane, length, width)) {
-      if (line_length + width > columns || taken + length > room || (width == 0 && column == 0)) {
-        if (wraps || width == 0) break;
-        // The line ends before this character; it is counted, not placed.
-        line_length = columns;
-        cut = true;
-        column += width;
-        taken += length;
+      if (width > free_columns || taken + length > room || (width == 0 && column == 0)) {
+        // The line ends before this character, unless it wraps there.
+        cut = !wraps && width != 0;
         break;
       }
-      line_length += width;
+      free_columns -= width;
       *cell++ = static_cast<std::uint8_t>(width);
       column += width;
       taken += length;
-      placed = taken;
+    }
+    placed = taken;
+    line_length = columns - free_columns;
+    if (cut) {
+      // The character is counted, not placed.
+      line_length = columns;
+      column += width;
+      taken += length;
     }
   }
   // Once the line is cut, what follows is counted.
