@@ -199,9 +199,6 @@ class PdfDeviceContext final : public DeviceContext {
     std::size_t index = 0;
     std::int32_t column = 0;
   };
-  // The glyphs and characters of the run from `at` on, as many as there
-  // are or as fit; `at` moves past them, and the key's bridge past the
-  // ASCII it has worked out.
   // Works out how far the chosen face's ASCII from `from` (character
   // `from_index`) is bridged in the run's face, or not (up to
   // `bridged_from`): bridged where it is at the run's scale throughout and
@@ -209,6 +206,9 @@ class PdfDeviceContext final : public DeviceContext {
   // that character has not been looked up yet.
   static bool Bridge(RunKey& key, std::string_view utf8, std::span<const std::uint8_t> cells,
                      std::size_t from, std::size_t from_index);
+  // The glyphs and characters of the run from `at` on, as many as there
+  // are or as fit; `at` moves past them, and the key's bridge past the
+  // ASCII it has worked out.
   static std::size_t TakeRun(RunKey& key, std::string_view utf8,
                              std::span<const std::uint8_t> cells, LineCursor& at,
                              std::span<std::uint16_t> glyphs, std::span<char32_t> text);
