@@ -173,26 +173,15 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
   font.size = size;
   font.cell = cell;
   font.font = &FontFor(face);
-  font.select = FontOperatorFor(*font.font, size);
-  font.switch_after_show = ")Tj\n" + font.select + "(";
-  font.switch_after_next_line = ")'\n" + font.select + "(";
-  // As SetTextState works it out.
+  const std::string& select = FontOperatorFor(*font.font, size);
+  font.switch_after_show = ")Tj\n" + select + "(";
+  font.switch_after_next_line = ")'\n" + select + "(";
+  // Character spacing makes each glyph advance exactly one cell, whatever
+  // the rounding of the font's own widths; kept as written, so that the
+  // pen goes where a reader puts it.
   font.spacing =
       RoundedReal((cell - static_cast<double>(font.font->width()) * size / 1000.0) / 20.0);
   return static_cast<int>(text_fonts_.size() - 1);
-}
-
-void PdfDocument::SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width,
-                               double advance, double scale) {
-  // Character spacing makes each glyph advance exactly `advance`, whatever
-  // the rounding of the font's own widths. Both are kept as written, so
-  // that the pen goes where a reader puts it. Worked out again only for a
-  // new width, advance or size: a highlighted line changes font often.
-  if (width != spacing_for_.width || advance != spacing_for_.advance || size != spacing_for_.size) {
-    spacing_for_ = {width, advance, size};
-    spacing_ = RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
-  }
-  WriteTextState(font, size, spacing_, scale != 100 ? RoundedReal(scale) : 100);
 }
 
 void PdfDocument::WriteTextState(PdfFontResource& font, std::int32_t size, double char_space,
@@ -242,7 +231,7 @@ std::size_t PdfDocument::AddStyleState(const GlyphStyle& style, std::uint32_t gl
     state.font = &font;
     state.width = font.width();
   }
-  // As SetTextState writes them, and how far a reader then moves the pen.
+  // As WriteTextState writes them, and how far a reader then moves the pen.
   const double own = static_cast<double>(state.width) * style.size / 1000.0;
   state.char_space = RoundedReal((style.advance - own) / 20.0);
   state.written_scale = style.scale != 100 ? RoundedReal(style.scale) : 100;
@@ -409,12 +398,7 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
       }
     } else {
       if (open) content_ += below ? ")'\n" : ")Tj\n";
-      if (font.font != page_font_ || size != page_font_size_) {
-        content_ += font.select;
-        page_font_ = font.font;
-        page_font_size_ = size;
-      }
-      SetTextState(*font.font, size, font.font->width(), placement.cell_width, 100);
+      WriteTextState(*font.font, size, font.spacing, 100);
       SetSynthesis(piece.synthesis, size);
       // Slanted text, and upright text after it, is placed afresh.
       const bool moves = !(open || goes_on) || synthesis_.slant || matrix_slanted_;

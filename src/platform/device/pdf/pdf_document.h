@@ -159,16 +159,11 @@ class PdfDocument {
   PdfFont& FontFor(const PdfFace& face);
   PdfCidFont& CidFontFor(const PdfFace& face);
   // Sets the font, its size, the character spacing and the horizontal
-  // scale, writing the operators of those that change; `width` is the
-  // glyphs' own advance in thousandths of an em.
-  void SetTextState(PdfFontResource& font, std::int32_t size, std::int32_t width, double advance,
-                    double scale);
-  // Writes the operators of the font, size, character spacing and
-  // horizontal scale that change.
+  // scale, writing the operators of those that change.
   void WriteTextState(PdfFontResource& font, std::int32_t size, double char_space, double scale);
   // The text state of a glyph style for its glyphs `width` thousandths of
   // an em wide: the font, the character spacing and horizontal scale
-  // SetTextState writes, and how far each glyph then moves the pen (twips,
+  // WriteTextState writes, and how far each glyph then moves the pen (twips,
   // as a reader moves it). Kept for the few styles that a page's lines go
   // back and forth between.
   struct StyleState {
@@ -204,16 +199,14 @@ class PdfDocument {
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
   // A face's simple font at a size and cell width, as DrawText switches
-  // to it inside a line: the operator that selects it, that operator
-  // between the end of the string before (shown with Tj or ') and the start
-  // of its own, and the character spacing that fits its glyphs to the
-  // cells.
+  // to it inside a line: the operator that selects it between the end of
+  // the string before (shown with Tj or ') and the start of its own, and
+  // the character spacing that fits its glyphs to the cells.
   struct TextFont {
     const PdfFace* face = nullptr;
     std::int32_t size = 0;
     std::int32_t cell = 0;
     PdfFont* font = nullptr;
-    std::string select;
     std::string switch_after_show;
     std::string switch_after_next_line;
     double spacing = 0;
@@ -355,13 +348,6 @@ class PdfDocument {
   bool page_has_line_ = false;
   Synthesis synthesis_;          // in force on the page
   bool matrix_slanted_ = false;  // the text matrix in force is slanted
-  // The character spacing worked out last, and for what.
-  struct SpacingFor {
-    std::int32_t width = -1;
-    double advance = -1;
-    std::int32_t size = -1;
-  } spacing_for_;
-  double spacing_ = 0;
   std::array<StyleState, kStyleStates> style_states_;
   std::size_t style_state_count_ = 0;
   std::size_t next_style_state_ = 0;  // the one replaced next, when all are kept
