@@ -22,19 +22,8 @@ export LISTWRIGHT_CONFIG_DIR=$work/config
 export LISTWRIGHT_WIN_INI=$work/win.ini
 : > "$LISTWRIGHT_WIN_INI"
 
-# The best of $runs wall-clock times of a command, in seconds.
-best_seconds() {
-  local best="" start end t
-  for _ in $(seq "$runs"); do
-    rm -rf "$work/out" && mkdir "$work/out"
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
-    end=$(date +%s.%N)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
-  done
-  echo "$best"
-}
+# shellcheck source=bench/lib.sh
+source "$here/lib.sh"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
