@@ -7,6 +7,11 @@
 namespace lw::device {
 namespace {
 
+// Whether a registered driver has that name, compared case-insensitively.
+auto Named(std::string_view name) {
+  return [name](const std::unique_ptr<Driver>& d) { return AsciiEqualIgnoringCase(d->name, name); };
+}
+
 std::unique_ptr<DeviceContext> Create(const DriverRegistry& drivers, const std::string& driver,
                                       const std::string& device, const std::string& port,
                                       bool info_only, const JobOptions& job) {
@@ -19,9 +24,7 @@ std::unique_ptr<DeviceContext> Create(const DriverRegistry& drivers, const std::
 }  // namespace
 
 std::unique_ptr<Driver> DriverRegistry::Register(Driver driver) {
-  auto it = std::find_if(drivers_.begin(), drivers_.end(), [&](const auto& d) {
-    return AsciiEqualIgnoringCase(d->name, driver.name);
-  });
+  auto it = std::find_if(drivers_.begin(), drivers_.end(), Named(driver.name));
   auto fresh = std::make_unique<Driver>(std::move(driver));
   if (it == drivers_.end()) {
     drivers_.push_back(std::move(fresh));
@@ -32,12 +35,11 @@ std::unique_ptr<Driver> DriverRegistry::Register(Driver driver) {
 }
 
 void DriverRegistry::Unregister(std::string_view name) {
-  std::erase_if(drivers_, [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
+  std::erase_if(drivers_, Named(name));
 }
 
 const Driver* DriverRegistry::Load(std::string_view name, int& error_code) const {
-  auto it = std::find_if(drivers_.begin(), drivers_.end(),
-                         [&](const auto& d) { return AsciiEqualIgnoringCase(d->name, name); });
+  auto it = std::find_if(drivers_.begin(), drivers_.end(), Named(name));
   if (it == drivers_.end()) {
     error_code = kDriverNotFound;
     return nullptr;
