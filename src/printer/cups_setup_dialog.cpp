@@ -8,6 +8,7 @@
 #include "platform/resources/string_table.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/pages_per_sheet_box.h"
 
 namespace lw {
 namespace {
@@ -19,9 +20,6 @@ using device::cups::kPortrait;
 using device::cups::kReverseLandscape;
 
 constexpr const char* kOneSided = "one-sided";
-
-// The choices of "Pages per sheet", in the order the box lists them.
-constexpr int kPagesPerSheet[] = {1, 2, 4};
 
 // Copies typed as a whole number from 1 to kMaxCupsCopies; none else.
 std::optional<int> CopiesFrom(const std::string& text) {
@@ -84,10 +82,7 @@ bool CupsSetupProcedure::init(ui::Window& dialog) {
 
   dialog.item(kCupsCopies).set_text(std::to_string(setup_.copies));
   ui::ListControl& sheets = dialog.list(kCupsPagesPerSheet);
-  for (int pages : kPagesPerSheet) {
-    sheets.AddItem({std::to_string(pages), {}, static_cast<std::uint32_t>(pages)});
-    if (pages == setup_.number_up) sheets.SetCurSel(sheets.GetCount() - 1);
-  }
+  FillPagesPerSheetBox(sheets, setup_.number_up);
   if (!sheets.GetCurSel()) sheets.SetCurSel(0);
 
   landscape_at_open_ = setup_.orientation == kLandscape || setup_.orientation == kReverseLandscape;

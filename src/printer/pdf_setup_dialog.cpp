@@ -17,14 +17,12 @@
 #include "platform/resources/string_table.h"
 #include "platform/ui/control_event.h"
 #include "platform/ui/run_dialog.h"
+#include "printer/pages_per_sheet_box.h"
 
 namespace lw {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
-
-// The choices of "Pages per sheet", in the order the box lists them.
-constexpr int kPagesPerSheet[] = {1, 2, 4};
 
 // Twips as inches, with no more decimals than it needs ("0.25", "1", "0").
 std::string InchesText(std::int32_t twips) {
@@ -92,11 +90,7 @@ bool PdfSetupProcedure::init(ui::Window& dialog) {
       kPdfPortrait, kPdfLandscape,
       settings_.orientation == device::Orientation::kLandscape ? kPdfLandscape : kPdfPortrait);
   dialog.item(kPdfBorder).set_text(InchesText(settings_.border));
-  ui::ListControl& sheets = dialog.list(kPdfPagesPerSheet);
-  for (int pages : kPagesPerSheet) {
-    sheets.AddItem({std::to_string(pages), {}, static_cast<std::uint32_t>(pages)});
-    if (pages == settings_.pages_per_sheet) sheets.SetCurSel(sheets.GetCount() - 1);
-  }
+  FillPagesPerSheetBox(dialog.list(kPdfPagesPerSheet), settings_.pages_per_sheet);
   dialog.item(kPdfFolder).set_text(folder_);
   return true;
 }
