@@ -171,25 +171,21 @@ class CFamilyLexer {
       }
       if (kind == kNameStart) {
         first_token_ = false;
-        if (!plain_names) {
+        if (plain_names) {
+          std::size_t end = i + 1;
+          while (end < n_ && IsIdentifierChar(p[end])) ++end;
+          const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
+                              (p[end] == '"' || p[end] == '\'' || p[end] == '#');
+          if (!prefix && !directive_) {
+            i = Name(i, end);
+            continue;
+          }
+          // Only Rust's fn names a function: never here.
+          after_fn_ = false;
+        } else {
           after_fn_ = name_is_function_;
           name_is_function_ = false;
-          pos_ = i;
-          Identifier();
-          i = pos_;
-          if (state_.mode != kCode) return;
-          continue;
         }
-        std::size_t end = i + 1;
-        while (end < n_ && IsIdentifierChar(p[end])) ++end;
-        const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
-                            (p[end] == '"' || p[end] == '\'' || p[end] == '#');
-        if (!prefix && !directive_) {
-          i = Name(i, end);
-          continue;
-        }
-        // Only Rust's fn names a function: never here.
-        after_fn_ = false;
         pos_ = i;
         Identifier();
         i = pos_;
