@@ -36,21 +36,7 @@ std::unique_ptr<PrintJob> PreviewDocument::PrepareJob(const PrintServices& servi
   // There is no progress window, and none is missed.
   job->null_handle_reported = 1;
   job->font = PrintingFont(settings_.font);
-  if (!dc_->SelectFont(job->font)) {
-    ReportMessage(services.sink, nullptr, kMsgFontNotAvailable, nullptr,
-                  TaskModal(MessageIcon::kInformation));
-    return nullptr;
-  }
-  if (!ComputePageGeometry(*job)) {
-    ReportMessage(services.sink, nullptr, kMsgFontTooLarge, nullptr,
-                  TaskModal(MessageIcon::kInformation));
-    return nullptr;
-  }
-  if (!AllocWorkBuffers(*job, services.sink, services.heap)) {
-    ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
-                  TaskModal(MessageIcon::kError));
-    return nullptr;
-  }
+  if (!ReadyFontAndBuffers(*job, services.sink, services.heap)) return nullptr;
   if (!services.selection.GetText(index, job->full_path)) {
     ReportMessage(services.sink, nullptr, kMsgCannotReadListName, nullptr,
                   TaskModal(MessageIcon::kInformation), index);

@@ -82,6 +82,23 @@ int AllocWorkBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap) {
   return 1;
 }
 
+int ReadyFontAndBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap) {
+  if (!job.dc->SelectFont(job.font)) {
+    ReportMessage(sink, nullptr, kMsgFontNotAvailable, nullptr,
+                  TaskModal(MessageIcon::kInformation));
+    return 0;
+  }
+  if (!ComputePageGeometry(job)) {
+    ReportMessage(sink, nullptr, kMsgFontTooLarge, nullptr, TaskModal(MessageIcon::kInformation));
+    return 0;
+  }
+  if (!AllocWorkBuffers(job, sink, heap)) {
+    ReportMessage(sink, nullptr, kMsgNoWorkBuffer, nullptr, TaskModal(MessageIcon::kError));
+    return 0;
+  }
+  return 1;
+}
+
 void FreeWorkBuffers(PrintJob& job) {
   job.line_buffer = job.header_line1 = job.header_line2 = nullptr;
   FreeLocal(job.line_block);
@@ -227,21 +244,7 @@ PrintOutcome PrintSelection(const PrintServices& services) {
   if (settings.font.font_face.empty()) return outcome;
 
   job->font = PrintingFont(settings.font);
-  if (!dc->SelectFont(job->font)) {
-    ReportMessage(services.sink, nullptr, kMsgFontNotAvailable, nullptr,
-                  TaskModal(MessageIcon::kInformation));
-    return outcome;
-  }
-  if (!ComputePageGeometry(*job)) {
-    ReportMessage(services.sink, nullptr, kMsgFontTooLarge, nullptr,
-                  TaskModal(MessageIcon::kInformation));
-    return outcome;
-  }
-  if (!AllocWorkBuffers(*job, services.sink, services.heap)) {
-    ReportMessage(services.sink, nullptr, kMsgNoWorkBuffer, nullptr,
-                  TaskModal(MessageIcon::kError));
-    return outcome;
-  }
+  if (!ReadyFontAndBuffers(*job, services.sink, services.heap)) return outcome;
 
   services.host.DisableMainWindow();
   outcome.started = 1;

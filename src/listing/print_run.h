@@ -51,6 +51,9 @@ int PrepareFile(PrintJob& job, const PrintServices& services, int index);
 int ChooseAttributes(PrintJob& job, const PrintServices& services, int index,
                      const std::string& type_key);
 int AllocWorkBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap);
+// Selects job.font on job.dc, works out the page geometry and allocates the
+// work buffers; 1 when all is ready, else 0 with the failure reported.
+int ReadyFontAndBuffers(PrintJob& job, MessageSink& sink, LocalHeap& heap);
 void FreeWorkBuffers(PrintJob& job);
 
 }  // namespace lw
