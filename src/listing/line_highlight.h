@@ -38,7 +38,7 @@ struct LineHighlight {
   std::int64_t line_start = 0;         // file position of the current line
   std::vector<SyntaxRun> runs;
   std::vector<StyleSpan> spans;  // the current line's, in order
-  std::size_t next_span = 0;     // where the next run placed as it is looks from
+  std::size_t next_span = 0;     // the first stretch the next run copied as it is can lie in
   // The stretch of one style that the last byte looked up lies in, as
   // file positions [from, to).
   std::int64_t from = 0;

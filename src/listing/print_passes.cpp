@@ -49,7 +49,8 @@ void PrintingPass(PrintJob& job) {
   job.failed = 0;
   job.page_open = 0;
   job.document_name = FormatMessageText("MOX - %s", job.short_path);
-  // A PDF file or outline entry is named after the name the listing shows.
+  // A PDF file or outline entry is named after the file's full path (the
+  // name the page header shows when it fits).
   job.dc->SetDocumentTitle(job.full_path);
   // A document that cannot be started, or whose pages or end the printer
   // refuses, is reported: the run stops, and the user must know why.
