@@ -23,51 +23,31 @@ LexerState LexSourceLine(PrintJob& job, const LexerState& state, std::string_vie
   return h.lexer.lex_line(h.language, state, line, h.runs);
 }
 
-// Only blanks and tabs, which look the same in every style.
-bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// The runs of `line` as stretches of one style other than regular;
-// neighbouring runs of one style, or of one style with only blanks between
-// them, make one stretch, so the line changes style no more than it must.
-void MakeSpans(LineHighlight& h, std::string_view line) {
-  h.spans.clear();
-  for (const SyntaxRun& run : h.runs) {
-    const TextStyle style = StyleOf(run.syntax_class);
-    if (style == TextStyle::regular || run.length == 0) continue;
-    const std::uint32_t end = run.start + run.length;
-    if (!h.spans.empty() && h.spans.back().style == style && h.spans.back().end <= run.start &&
-        run.start <= line.size() &&
-        IsBlank(line.substr(h.spans.back().end, run.start - h.spans.back().end))) {
-      h.spans.back().end = end;
-    } else {
-      h.spans.push_back({run.start, end, style});
-    }
+// The line at the reader's position as the thread lexing ahead lexed it,
+// when it lexed this very line from `state`: its end state and stretches
+// are the line's. False when it has not lexed it; when it lexed something
+// else there it is stopped.
+bool TakeLexedAhead(PrintJob& job, const LexerState& state) {
+  LineHighlight& h = job.highlight;
+  if (!h.ahead) return false;
+  const std::string_view line = PeekSourceLine(job.reader, kLexedLineBytes, h.spill);
+  switch (h.ahead->Take(h.line_start, state, line, h.next_state, h.spans)) {
+    case LexAhead::Taken::kLine:
+      return true;
+    case LexAhead::Taken::kNotYet:
+      return false;
+    case LexAhead::Taken::kDiffers:
+      break;
   }
+  h.ahead.reset();
+  return false;
 }
 
 }  // namespace
 
-TextStyle StyleOf(SyntaxClass syntax_class) {
-  switch (syntax_class) {
-    case SyntaxClass::keyword:
-    case SyntaxClass::preprocessor:
-    case SyntaxClass::function_name:
-      return TextStyle::bold;
-    case SyntaxClass::comment:
-      return TextStyle::italic;
-    case SyntaxClass::plain:
-    case SyntaxClass::type:
-    case SyntaxClass::string:
-    case SyntaxClass::number:
-      break;
-  }
-  return TextStyle::regular;
-}
-
 void SetUpHighlight(PrintJob& job, const SyntaxLexer& lexer) {
   LineHighlight& h = job.highlight;
+  h.ahead.reset();
   h.lexer = lexer;
   h.language = Language::none;
   h.first_state = LexerState{};
@@ -92,18 +72,26 @@ void SetUpHighlight(PrintJob& job, const SyntaxLexer& lexer) {
   if (SourcePosition(job.reader) != start && !SeekSource(job.reader, start)) {
     h.language = Language::none;
   }
+  if (h.language != Language::none && lexer.lexes_ahead != nullptr && lexer.lexes_ahead()) {
+    h.ahead = std::make_unique<LexAhead>(job.reader.opener, job.reader.source_name, start, state,
+                                         h.language, lexer);
+  }
 }
 
 void StartHighlightedLine(PrintJob& job, const LexerState& state) {
   LineHighlight& h = job.highlight;
   h.line_state = state;
   h.line_start = SourcePosition(job.reader);
-  std::string_view line;
-  h.next_state = LexSourceLine(job, state, line);
-  if (job.formatting_pass) {
+  if (!TakeLexedAhead(job, state)) {
+    std::string_view line;
+    h.next_state = LexSourceLine(job, state, line);
+    if (job.formatting_pass) {
+      h.spans.clear();
+    } else {
+      MakeStyleSpans(h.runs, line, h.spans);
+    }
+  } else if (job.formatting_pass) {
     h.spans.clear();
-  } else {
-    MakeSpans(h, line);
   }
   // No stretch is known yet: the next byte looks its own up.
   h.from = h.to = h.line_start;

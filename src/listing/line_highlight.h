@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "listing/lex_ahead.h"
+#include "listing/style_span.h"
 #include "listing/syntax_lexer.h"
 #include "platform/device/device_context.h"
 #include "syntax/lexer_state.h"
@@ -20,14 +23,6 @@ struct PrintJob;
 // Bytes of a line that are lexed; what a longer line holds beyond them is
 // plain text.
 inline constexpr std::size_t kLexedLineBytes = 64 * 1024;
-
-// A stretch of a line in one style other than regular, in bytes from the
-// line's start.
-struct StyleSpan {
-  std::uint32_t start;
-  std::uint32_t end;
-  device::TextStyle style;
-};
 
 struct LineHighlight {
   SyntaxLexer lexer;
@@ -45,10 +40,10 @@ struct LineHighlight {
   std::int64_t to = 0;
   device::TextStyle style = device::TextStyle::regular;
   std::string spill;  // a line longer than the reader's buffer
+  // The file's lines lexed on a thread ahead of the listing, while they
+  // are the lines it stands at.
+  std::unique_ptr<LexAhead> ahead;
 };
-
-// The style a class of text is drawn in.
-device::TextStyle StyleOf(SyntaxClass syntax_class);
 
 // For the file just opened and positioned (its range applied): chooses its
 // language when its attributes ask for highlighting, and lexes the lines

@@ -12,11 +12,19 @@
 
 namespace lw {
 
+// Whether lexing a file ahead of its listing on a thread of its own gains
+// time: the process may run on three processors or more. On two, the
+// listing, the PDF page compressor and that thread share them, and the
+// listing loses more than it gains.
+bool LexingAheadGains();
+
 struct SyntaxLexer {
   Language (*language_for_file)(std::string_view file_name,
                                 std::string_view first_line) = LanguageForFile;
   LexerState (*lex_line)(Language language, const LexerState& state, std::string_view line,
                          std::vector<SyntaxRun>& runs) = LexLine;
+  // Whether to lex ahead of the listing on a second thread (see lex_ahead.h).
+  bool (*lexes_ahead)() = LexingAheadGains;
 };
 
 }  // namespace lw
