@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/device/pdf/pdf_syntax.h"
 #include "platform/device/pdf/win_ansi.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lw::device {
 namespace {
@@ -176,6 +182,7 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
   const std::string& select = FontOperatorFor(*font.font, size);
   font.switch_after_show = ")Tj\n" + select + "(";
   font.switch_after_next_line = ")'\n" + select + "(";
+  longest_text_switch_ = std::max(longest_text_switch_, font.switch_after_show.size());
   // Character spacing makes each glyph advance exactly one cell, whatever
   // the rounding of the font's own widths; kept as written, so that the
   // pen goes where a reader puts it.
@@ -337,35 +344,82 @@ void PdfDocument::CloseString() {
 
 namespace {
 
-// `text` inside a literal string: runs of bytes that need no escape go in
-// whole.
-void AppendEscaped(std::string& out, std::string_view text) {
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  while (at < end) {
-    const char* run = at;
-    while (at < end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
-    out.append(run, static_cast<std::size_t>(at - run));
-    if (at == end) break;
-    switch (*at) {
-      case '\0':
-        out += ' ';
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += '\\';
-        out += *at;
-    }
-    ++at;
+// Writes the escape of `c`, one of kEscaped, in a literal string at `out`;
+// gives where it ended.
+char* PutEscape(char* out, char c) {
+  switch (c) {
+    case '\0':
+      *out = ' ';
+      return out + 1;
+    case '\r':
+      c = 'r';
+      break;
+    case '\n':
+      c = 'n';
+      break;
+    default:
+      break;
   }
+  out[0] = '\\';
+  out[1] = c;
+  return out + 2;
+}
+
+// Writes the bytes from `at` to `end` inside a literal string at `out`,
+// escaped; gives where they ended. At most twice their number, and where
+// sixteen bytes at a time are looked at, sixteen past the end are written
+// over: the bytes up to `readable` may be read.
+char* WriteEscaped(char* out, const char* at, const char* end, const char* readable) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time are copied and checked for those that need an
+  // escape; the few left at the end of the text go one by one.
+  const auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  while (at < end && readable - at >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    const __m128i escaped =
+        _mm_or_si128(_mm_or_si128(_mm_or_si128(is(bytes, '\0'), is(bytes, '\r')),
+                                  _mm_or_si128(is(bytes, '\n'), is(bytes, '('))),
+                     _mm_or_si128(is(bytes, ')'), is(bytes, '\\')));
+    const auto count = static_cast<unsigned>(std::min<std::ptrdiff_t>(end - at, 16));
+    const auto mask = static_cast<std::uint32_t>(_mm_movemask_epi8(escaped)) & ((1u << count) - 1);
+    if (mask == 0) {
+      out += count;
+      at += count;
+      continue;
+    }
+    const int plain = std::countr_zero(mask);
+    out = PutEscape(out + plain, at[plain]);
+    at += plain + 1;
+  }
+#endif
+  for (; at < end; ++at) {
+    if (kEscaped[static_cast<unsigned char>(*at)]) {
+      out = PutEscape(out, *at);
+    } else {
+      *out++ = *at;
+    }
+  }
+  return out;
+}
+
+// Copies `text` to `out`; gives where it ended.
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
 }
 
 }  // namespace
+
+char* PdfDocument::MakeRoom(std::size_t bytes) {
+  const std::size_t used = content_.size();
+  content_.resize(used + bytes);
+  return content_.data() + used;
+}
+
+void PdfDocument::CutRoom(const char* end) {
+  content_.resize(static_cast<std::size_t>(end - content_.data()));
+}
 
 bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text,
                            std::span<const TextPiece> pieces) {
@@ -378,8 +432,13 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
   style_font_ = nullptr;
   style_cid_font_ = nullptr;
   const std::int32_t size = placement.size;
-  bool open = false;   // a string of this text is open
-  bool below = false;  // and is shown with the next-line operator
+  // The strings and the font switches between them are written straight
+  // into room made in the content for the most they can take: every byte
+  // escaped, a switch before every piece, and the end of the string.
+  const std::size_t room = 2 * text.size() + pieces.size() * longest_text_switch_ + kRoomSlack;
+  const char* const readable = text.data() + text.size();
+  char* out = nullptr;  // where a string of this text is open, in room made
+  bool below = false;   // and it is shown with the next-line operator
   std::size_t at = 0;
   for (const TextPiece& piece : pieces) {
     const std::string_view part = text.substr(at, piece.length);
@@ -387,33 +446,34 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
     at += part.size();
     if (part.empty()) continue;
     const TextFont& font = text_fonts_[static_cast<std::size_t>(piece.font)];
-    if (open && piece.synthesis == synthesis_ && !synthesis_.slant && !matrix_slanted_ &&
+    if (out && piece.synthesis == synthesis_ && !synthesis_.slant && !matrix_slanted_ &&
         font.spacing == char_space_) {
       // The next style of a line where only the font changes: the string
       // ends and the next begins in one piece of text.
       if (font.font != page_font_) {
-        content_ += below ? font.switch_after_next_line : font.switch_after_show;
+        out = Put(out, below ? font.switch_after_next_line : font.switch_after_show);
         page_font_ = font.font;
         below = false;
       }
     } else {
-      if (open) content_ += below ? ")'\n" : ")Tj\n";
+      const bool open = out != nullptr;
+      if (open) CutRoom(Put(out, below ? ")'\n" : ")Tj\n"));
       WriteTextState(*font.font, size, font.spacing, 100);
       SetSynthesis(piece.synthesis, size);
       // Slanted text, and upright text after it, is placed afresh.
       const bool moves = !(open || goes_on) || synthesis_.slant || matrix_slanted_;
       below = moves && MoveTo(placement.x + static_cast<std::int32_t>(start) * placement.cell_width,
                               placement.baseline);
-      content_ += '(';
-      open = true;
+      out = MakeRoom(room);
+      *out++ = '(';
     }
-    AppendEscaped(content_, part);
+    out = WriteEscaped(out, part.data(), part.data() + part.size(), readable);
     if (font.font->embedded()) {
       for (char ch : part) font.font->NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
     }
   }
   // The next-line operator ' draws the string on the next line.
-  if (open) content_ += below ? ")'\n" : ")Tj\n";
+  if (out) CutRoom(Put(out, below ? ")'\n" : ")Tj\n"));
   // Each character took exactly its cell.
   pen_known_ = true;
   pen_x_ = placement.x + static_cast<double>(at) * placement.cell_width;

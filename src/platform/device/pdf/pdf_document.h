@@ -211,6 +211,14 @@ class PdfDocument {
     std::string switch_after_next_line;
     double spacing = 0;
   };
+  // Room made at the end of the content for `bytes` more, to be written
+  // straight into from the pointer it gives, and cut back to what was
+  // written up to `end`.
+  char* MakeRoom(std::size_t bytes);
+  void CutRoom(const char* end);
+  // What DrawText's room holds beside the escaped bytes and the switches:
+  // the string's start and end, and the sixteen bytes it writes over.
+  static constexpr std::size_t kRoomSlack = 24;
   // An operator of one number, "<value><name>", written out once for each
   // of the last few values.
   struct RealOperator {
@@ -340,6 +348,7 @@ class PdfDocument {
   };
   std::vector<FontOperator> font_operators_;
   std::vector<TextFont> text_fonts_;             // in the order first drawn
+  std::size_t longest_text_switch_ = 0;          // of their switch texts
   std::vector<RealOperator> spacing_operators_;  // " Tc"
   std::vector<RealOperator> scale_operators_;    // " Tz"
   double char_space_ = 0;

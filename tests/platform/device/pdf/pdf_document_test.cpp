@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "pdf_test_support.h"
 
@@ -137,6 +138,62 @@ TEST_P(LatinOneTest, BytesPrintAsTheirCharacters) {
   ASSERT_EQ(dc->EndDoc(), 1);
   std::string text = RunTool("pdftotext -enc UTF-8 " + Quote(Pdf("MOX - caf\xe9.txt.pdf")) + " -");
   EXPECT_NE(text.find("Grüße © café"), std::string::npos) << text;
+}
+
+// The bytes a string escapes come back as themselves (a NUL as a space)
+// wherever they fall: at each place of lines shorter and longer than the
+// sixteen bytes the writer looks at in one go, at either end of a stretch
+// of style or alone in one.
+TEST_P(LatinOneTest, EscapedBytesComeBackWhereverTheyFall) {
+  auto dc = MakeDC();
+  dc->SetMapMode(MM_TWIPS);
+  ASSERT_EQ(dc->SelectFont(Font(GetParam(), 200)), 1);
+  TextMetrics tm;
+  ASSERT_EQ(dc->GetTextMetrics(tm), 1);
+  ASSERT_EQ(dc->StartDoc("MOX - /a/escapes.c"), 1);
+  constexpr int kLinesPerPage = 50;
+  constexpr char kEscaped[] = {'(', ')', '\\', '\0'};
+  std::string expected;
+  int drawn = 0;
+  for (int length : {1, 2, 15, 16, 17, 31, 32, 33, 47}) {
+    for (int at = 0; at < length; ++at) {
+      std::string line;
+      for (int i = 0; i < length; ++i) line += static_cast<char>('a' + (i + length) % 26);
+      line[at] = kEscaped[(at + length) % 4];
+      // Every other line in three stretches, the escaped byte alone in the
+      // middle one; the others in one.
+      const StyleRun styled[] = {{static_cast<std::uint32_t>(at), TextStyle::italic},
+                                 {1, TextStyle::bold},
+                                 {static_cast<std::uint32_t>(length - at - 1), TextStyle::regular}};
+      const std::span<const StyleRun> styles =
+          at % 2 == 0 ? std::span<const StyleRun>(styled) : std::span<const StyleRun>();
+      if (drawn == kLinesPerPage) {
+        ASSERT_EQ(dc->NewFrame(), 1);
+        expected += '\f';
+        drawn = 0;
+      }
+      ASSERT_EQ(dc->TextOut(0, -drawn * tm.tmHeight, line, styles), 1) << line;
+      ++drawn;
+      if (line[at] == '\0') line[at] = ' ';
+      const std::size_t first = line.find_first_not_of(' ');
+      expected += line.substr(first, line.find_last_not_of(' ') + 1 - first) + '\n';
+    }
+  }
+  ASSERT_EQ(dc->EndDoc(), 1);
+  const std::string text = RunTool("pdftotext -layout " + Quote(Pdf("escapes.c.pdf")) + " -");
+  // Without the blank lines at the page ends, the last form feed, and the
+  // spaces that pdftotext moves at either end of a line.
+  std::string lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with('\f')) lines += '\f';
+    const std::size_t first = line.find_first_not_of(" \f");
+    if (first != std::string::npos) {
+      lines += line.substr(first, line.find_last_not_of(' ') + 1 - first) + '\n';
+    }
+  }
+  if (lines.ends_with('\f')) lines.pop_back();
+  EXPECT_EQ(lines, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, LatinOneTest,
