@@ -25,6 +25,13 @@ bool WrapsText(const PrintJob& job) {
   return !IsHexDump(job.attributes) && job.attributes.line_wrap;
 }
 
+// The line buffer has room for `count` more bytes. Characters beyond ASCII
+// and marks can fill it before the line's columns are taken: the line is
+// then full.
+bool HasRoomFor(const PrintJob& job, std::int32_t count) {
+  return job.line_bytes + count <= LineBufferBytes(job.columns);
+}
+
 // A byte printed as itself.
 bool IsPlain(unsigned char b) {
   return b >= 32 && b <= 126;
@@ -372,7 +379,8 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   if (bytes.empty() || limit <= 0) return 0;
   if (layout_only ? ChangesLayout(bytes[0]) : NotPlainByte(bytes[0])) return 0;
   if (job.line_length == 0) BeginOutputLine(job);
-  const std::int64_t room = job.columns - job.line_length;
+  const std::int64_t room =
+      std::min(job.columns - job.line_length, LineBufferBytes(job.columns) - job.line_bytes);
   if (wraps) limit = std::min(limit, room);
   const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
   const std::size_t n = layout_only ? RunLength(bytes.data(), most, Below14, ChangesLayout)
@@ -415,7 +423,7 @@ int FormatNextByte(PrintJob& job) {
     case 9:
       do {
         // A tab that reaches the edge of a wrapped line ends with it.
-        if (WrapsText(job) && job.line_length >= job.columns) break;
+        if (WrapsText(job) && (job.line_length >= job.columns || !HasRoomFor(job, 1))) break;
         PutChar(job, ' ');
       } while (job.column % job.attributes.tab_size != 0);
       break;
@@ -455,7 +463,8 @@ int FormatNextByte(PrintJob& job) {
 void ShowControlChar(PrintJob& job, int c) {
   if (c < 32) {
     // The caret pair is never split by a wrap: it moves whole.
-    if (WrapsText(job) && job.line_length > 0 && job.line_length + 2 > job.columns) {
+    if (WrapsText(job) && job.line_length > 0 &&
+        (job.line_length + 2 > job.columns || !HasRoomFor(job, 2))) {
       WrapBeforeByte(job);
       return;
     }
@@ -474,7 +483,7 @@ void PutChar(PrintJob& job, int c) {
     EmitLine(job);
     return;
   }
-  if (job.line_length < job.columns) {
+  if (job.line_length < job.columns && HasRoomFor(job, 1)) {
     if (job.byte_style != job.line_style) NoteStyle(job);
     job.line_buffer[job.line_bytes++] = static_cast<char>(c);
     ++job.line_length;
@@ -490,7 +499,8 @@ void PutChar(PrintJob& job, int c) {
 }
 
 void PutString(PrintJob& job, std::string_view text) {
-  if (WrapsText(job) && static_cast<std::int32_t>(text.size()) + job.line_length >= job.columns) {
+  const auto size = static_cast<std::int32_t>(text.size());
+  if (WrapsText(job) && (size + job.line_length >= job.columns || !HasRoomFor(job, size))) {
     WrapBeforeByte(job);
     return;
   }

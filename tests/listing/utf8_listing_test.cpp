@@ -79,6 +79,12 @@ const std::string k25(25, 'a');
 const std::string kAcute = "\xcc\x81";    // U+0301, a combining mark
 const std::string kHan = "\xe6\xbc\xa2";  // U+6F22, wide
 
+std::string Repeated(const std::string& text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8ListingTest,
     ::testing::Values(Utf8Case{"characters_as_themselves",
@@ -137,6 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
                                Wrap,
                                {"   1 " + kHan + "      x", "   2 ab      x",
                                 "   3 " + kHan + kHan + kHan + kHan + "        x"}},
+                      // Marks that fill the line's buffer (240 bytes at 30 columns)
+                      // leave what follows to the next line, or out of a cut line,
+                      // though columns are free.
+                      Utf8Case{"a_full_line_buffer_wraps",
+                               "e" + Repeated(kAcute, 117) + "\tab\tc\x01\xff\n",
+                               Wrap,
+                               {"   1 e" + Repeated(kAcute, 117), "     ab      c^A[FF]"}},
+                      Utf8Case{"a_full_line_buffer_cuts",
+                               "e" + Repeated(kAcute, 117) + "\x01z\ne" + Repeated(kAcute, 117) +
+                                   "\tz\n",
+                               Cut,
+                               {"   1 e" + Repeated(kAcute, 117), "   2 e" + Repeated(kAcute, 117)}},
                       // Off, each byte from 127 on prints as before.
                       Utf8Case{"off_shows_bytes",
                                "caf\xc3\xa9 \xef\xbb\xbf\n",
