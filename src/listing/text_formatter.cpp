@@ -12,6 +12,7 @@
 #include "listing/pass_abort.h"
 #include "listing/print_job.h"
 #include "listing/progress.h"
+#include "listing/run_characters.h"
 #include "listing/source_reader.h"
 #include "platform/unicode_width.h"
 #include "platform/utf8.h"
@@ -236,70 +237,63 @@ inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t s
   return 3;
 }
 
-// The character at the front of bytes[0, size) that a run of characters
-// goes on with: a plain ASCII character, or a two- or three-byte form drawn
-// as itself, with its bytes in `length` and its columns in `width`; false
-// for anything else.
-inline bool RunCharacter(const unsigned char* bytes, std::size_t size, const std::uint8_t* plane,
-                         std::size_t& length, std::int32_t& width) {
-  if (bytes[0] < 0x80) {
-    length = 1;
-    width = 1;
-    return IsPlain(bytes[0]);
-  }
-  char32_t code = 0;
-  length = DecodeShortSequence(bytes, size, code);
-  if (length == 0 || ShownAsBytes(code)) return false;
-  width = code < 0x300 ? 1 : plane[code];
-  return true;
-}
-
 // After a character: places the plain ASCII characters and the two- and
 // three-byte characters that follow in the reader's buffer, exactly as one
 // by one: marks join the character before them, and once a cut line is
 // full, what follows is left out but counted. Everything else (a line end,
-// a tab, a byte shown as '[XX]', a character that must wrap, a mark at the
-// start of a line, the buffer's end) is left to FormatNextByte.
+// a tab, a byte shown as '[XX]', a character that must wrap, the buffer's
+// last byte, a character the line buffer has no room for) is left to
+// FormatNextByte.
 void PlaceUtf8Run(PrintJob& job) {
   const std::span<const unsigned char> bytes = BufferedSourceBytes(job.reader);
   const std::int64_t position = SourcePosition(job.reader);
   const std::int32_t output = job.line_bytes;
-  const bool wraps = WrapsText(job);
   // The job's counts are kept here while the run is measured, and what it
   // places (the front of what it takes: nothing once the line is cut) is
   // copied at the end in one piece.
   const std::int32_t columns = job.columns;
-  const auto room = static_cast<std::size_t>(LineBufferBytes(columns) - output);
   std::int32_t line_length = job.line_length;
   std::int32_t column = job.column;
   bool cut = job.line_cut != 0;
   const unsigned char* const data = bytes.data();
   const std::size_t size = bytes.size();
-  // The two- and three-byte forms are of the Basic Multilingual Plane.
-  const std::uint8_t* const plane = width_detail::PlaneWidths();
+  // Held here: a store through `cell` could otherwise be taken to change them.
+  const RunCharacterTables tables = RunTables();
   // The width of each character placed is recorded behind the line's cells.
   std::uint8_t* cell = job.line_cells.data() + RecordLineCells(job);
   std::size_t taken = 0;
   std::size_t placed = 0;
+  // The character the run stopped at.
+  std::uint8_t width = 0;
   std::size_t length = 0;
-  std::int32_t width = 0;
-  if (!cut) {
-    // Columns still free on the line: the line's length is worked out from
-    // it at the end.
-    std::int32_t free_columns = columns - line_length;
-    while (taken < size && RunCharacter(data + taken, size - taken, plane, length, width)) {
-      if (width > free_columns || taken + length > room || (width == 0 && column == 0)) {
-        // The line ends before this character, unless it wraps there.
-        cut = !wraps && width != 0;
+  // Behind a character the column is never 0, so a mark here always has a
+  // character before it on the line.
+  if (!cut && column > 0) {
+    // Placed only within the line buffer's room.
+    const std::size_t room = static_cast<std::size_t>(LineBufferBytes(columns) - output);
+    const std::size_t end = std::min(size, room);
+    // Columns still free on the line: the line's length and the column are
+    // worked out from it at the end.
+    const std::int32_t free_at_start = columns - line_length;
+    std::int32_t free_columns = free_at_start;
+    while (taken + 1 < end) {
+      const std::uint8_t front = FrontRunCharacter(data + taken, end - taken, tables);
+      if (front == 0) break;
+      width = RunCharacterWidth(front);
+      length = RunCharacterLength(front);
+      if (width > free_columns) {
+        // The line ends before a character too wide for it, unless it
+        // wraps there.
+        cut = !WrapsText(job);
         break;
       }
       free_columns -= width;
-      *cell++ = static_cast<std::uint8_t>(width);
-      column += width;
+      *cell++ = width;
       taken += length;
     }
     placed = taken;
     line_length = columns - free_columns;
+    column += free_at_start - free_columns;
     if (cut) {
       // The character is counted, not placed.
       line_length = columns;
@@ -309,9 +303,11 @@ void PlaceUtf8Run(PrintJob& job) {
   }
   // Once the line is cut, what follows is counted.
   if (cut) {
-    while (taken < size && RunCharacter(data + taken, size - taken, plane, length, width)) {
-      column += width;
-      taken += length;
+    while (taken + 1 < size) {
+      const std::uint8_t front = FrontRunCharacter(data + taken, size - taken, tables);
+      if (front == 0) break;
+      column += RunCharacterWidth(front);
+      taken += RunCharacterLength(front);
     }
   }
   const std::int32_t line_bytes = output + static_cast<std::int32_t>(placed);
