@@ -52,6 +52,19 @@ constexpr std::array<bool, 256> kCidEscaped = [] {
   return escaped;
 }();
 
+// How many glyphs after the next one certainly start within `slack` of the
+// pen, at most `most`: the pen is `drift` twips past where the next glyph
+// starts and gains `gain` on each glyph after it. The margin is far above
+// what adding up the pen's steps over a few hundred glyphs can round off,
+// so each glyph counted would pass the check of its own.
+std::size_t GlyphsWithinSlack(double drift, double gain, double slack, std::size_t most) {
+  const double sure = slack - 1e-6;
+  if (std::abs(drift) > sure) return 0;
+  if (gain == 0) return most;
+  const double room = (gain > 0 ? sure - drift : sure + drift) / std::abs(gain);
+  return room >= static_cast<double>(most) ? most : static_cast<std::size_t>(room);
+}
+
 // `value` as AppendReal writes it.
 double RoundedReal(double value) {
   return static_cast<double>(std::llround(value * 10000.0)) / 10000.0;
@@ -579,8 +592,11 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
       ++i;
       continue;
     }
-    // The glyphs that go on where the pen is, written in one piece.
+    // The glyphs that go on where the pen is, written in one piece; those
+    // before `checked_from` start within the slack of it for certain.
     const std::size_t last = std::min(glyphs.size(), i + kPiece);
+    const std::size_t checked_from =
+        i + 1 + GlyphsWithinSlack(pen_x_ - at, pen_step_ - advance, kPenSlack, last - i - 1);
     char* out = bytes;
     double pen = pen_x_;
     const double step = pen_step_;
@@ -606,7 +622,8 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
           }
         }
         pen += step;
-        if (++i == last) break;
+        if (++i < checked_from) continue;
+        if (i == last) break;
         at = static_cast<double>(x + static_cast<std::int32_t>(i) * advance);
         if (at - pen > kPenSlack || pen - at > kPenSlack) break;
       }
@@ -622,7 +639,8 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
           *out++ = code == '\r' ? 'r' : code == '\n' ? 'n' : static_cast<char>(code);
         }
         pen += step;
-        if (++i == last) break;
+        if (++i < checked_from) continue;
+        if (i == last) break;
         at = static_cast<double>(x + static_cast<std::int32_t>(i) * advance);
         if (at - pen > kPenSlack || pen - at > kPenSlack) break;
       }
