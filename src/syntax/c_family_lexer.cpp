@@ -228,8 +228,13 @@ class CFamilyLexer {
       Add(start, end, found);
       return end;
     }
+    // Mostly the byte right after the name tells: a '(' or no blank.
     std::size_t after = end;
-    while (after < n_ && IsSpace(p[after])) ++after;
+    if (after < n_ && IsSpace(p[after])) {
+      do {
+        ++after;
+      } while (after < n_ && IsSpace(p[after]));
+    }
     if (after < n_ && p[after] == '(') Add(start, end, SyntaxClass::function_name);
     return end;
   }

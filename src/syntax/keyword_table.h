@@ -1,12 +1,14 @@
 // A fixed set of words (keywords, type names) and the class each takes,
-// built at compile time into an open-addressing hash table so that looking
-// up an identifier costs a hash of three bytes and, mostly, one probe. Most
-// names are no word at all: tables of the lengths the words starting and
-// ending with each byte have turn nearly all of those away before any
-// hashing.
+// built at compile time into an open-addressing hash table. A word's first
+// eight bytes, read as one number (its head), are its hash key and, for
+// words of up to eight bytes, all there is to compare: a look-up mostly
+// costs a multiply and one probe. Most names are no word at all: tables of
+// the lengths the words starting and ending with each byte have turn
+// nearly all of those away before any hashing.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,22 +23,34 @@ namespace lw {
 constexpr std::size_t kMaxKeywordLength = 31;
 
 struct KeywordSlot {
+  std::uint64_t head = 0;  // KeywordHeadOfBytes of the word
   const char* text = nullptr;
   std::uint8_t length = 0;  // 0: an empty slot
   SyntaxClass syntax_class = SyntaxClass::plain;
 };
 
-constexpr std::size_t KeywordHash(std::string_view word) {
-  const auto first = static_cast<unsigned char>(word.front());
-  const auto middle = static_cast<unsigned char>(word[word.size() / 2]);
-  const auto last = static_cast<unsigned char>(word.back());
-  return (first * 0x3Bu) ^ (middle * 0x1Fu) ^ (last * 0x95u) ^ (word.size() * 0x2Du);
+// The first eight bytes of a word (all of a shorter one), the first in the
+// lowest byte, zeros after a shorter word's end; as the table is built.
+constexpr std::uint64_t KeywordHeadOfBytes(std::string_view word) {
+  std::uint64_t head = 0;
+  for (std::size_t i = 0; i < word.size() && i < 8; ++i) {
+    head |= std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+  }
+  return head;
+}
+
+// The slot a head hashes to in a table of 2^(64 - shift) slots: the top
+// bits of a multiply, which every byte of the head reaches, after folding
+// the high bytes of a long word into the low ones.
+constexpr std::size_t KeywordSlotOf(std::uint64_t head, unsigned shift) {
+  return static_cast<std::size_t>(((head ^ (head >> 33)) * 0xC4CEB9FE1A85EC53u) >> shift);
 }
 
 // A table's slots as the lexers look words up in them.
 struct KeywordSet {
   const KeywordSlot* slots = nullptr;
   std::size_t mask = 0;  // the slot count less one
+  unsigned shift = 0;    // 64 less the bits of a slot number
   std::size_t max_length = 0;
   // By a word's first byte and by its last: bit n set where a word of n
   // bytes starts (ends) with it.
@@ -76,30 +90,50 @@ struct KeywordSet {
   static constexpr std::size_t kMaxFolded = 64;
 
  private:
+  // A word of 1 to max_length bytes: its head picks the slot and settles
+  // the compare for the words of up to eight bytes; a longer one's other
+  // bytes are compared past the head.
   SyntaxClass Probe(std::string_view word) const {
-    for (std::size_t slot = KeywordHash(word) & mask; slots[slot].length != 0;
+    const std::uint64_t head = Head(word);
+    for (std::size_t slot = KeywordSlotOf(head, shift); slots[slot].length != 0;
          slot = (slot + 1) & mask) {
       const KeywordSlot& s = slots[slot];
-      if (s.length == word.size() && SameBytes(s.text, word.data(), word.size())) {
+      if (s.head == head && s.length == word.size() &&
+          (word.size() <= 8 || SameTail(s.text, word.data(), word.size()))) {
         return s.syntax_class;
       }
     }
     return SyntaxClass::plain;
   }
 
-  // Whether the `n` bytes (1 to max_length) at `a` and at `b` are the same:
-  // in two loads each that may overlap, for words of up to 16 bytes.
-  static bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-      if (n > 16) return std::memcmp(a, b, n) == 0;
-      return Load<std::uint64_t>(a) == Load<std::uint64_t>(b) &&
-             Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
-    }
+  // KeywordHeadOfBytes of a word of at least one byte, read in loads that
+  // stay inside it: two that may overlap put the bytes of a short word in
+  // place, the second shifted up past the first's own.
+  static std::uint64_t Head(std::string_view word) {
+    if constexpr (std::endian::native != std::endian::little) return KeywordHeadOfBytes(word);
+    const char* const w = word.data();
+    const std::size_t n = word.size();
+    if (n >= 8) return Load<std::uint64_t>(w);
     if (n >= 4) {
-      return Load<std::uint32_t>(a) == Load<std::uint32_t>(b) &&
-             Load<std::uint32_t>(a + n - 4) == Load<std::uint32_t>(b + n - 4);
+      return Load<std::uint32_t>(w) | std::uint64_t{Load<std::uint32_t>(w + n - 4)}
+                                          << (8 * (n - 4));
     }
-    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+    if (n >= 2) {
+      return Load<std::uint16_t>(w) | std::uint32_t{Load<std::uint16_t>(w + n - 2)}
+                                          << (8 * (n - 2));
+    }
+    return static_cast<unsigned char>(w[0]);
+  }
+
+  // Whether the bytes after the first eight of two words of `n` (9 to
+  // max_length) bytes are the same: in 8-byte loads, the last of which may
+  // reach back over bytes already compared. No call to memcmp, so Probe
+  // needs no registers saved.
+  static bool SameTail(const char* a, const char* b, std::size_t n) {
+    for (std::size_t at = 8; at + 8 < n; at += 8) {
+      if (Load<std::uint64_t>(a + at) != Load<std::uint64_t>(b + at)) return false;
+    }
+    return Load<std::uint64_t>(a + n - 8) == Load<std::uint64_t>(b + n - 8);
   }
 
   template <typename T>
@@ -116,7 +150,8 @@ struct KeywordSet {
 // table without room to spare.
 template <std::size_t kSlots>
 class KeywordTable {
-  static_assert(kSlots != 0 && (kSlots & (kSlots - 1)) == 0, "a power of two");
+  static_assert(kSlots >= 2 && (kSlots & (kSlots - 1)) == 0, "a power of two");
+  static constexpr unsigned kShift = 64 - std::countr_zero(kSlots);
 
  public:
   consteval KeywordTable(std::string_view keywords, std::string_view types) {
@@ -125,7 +160,7 @@ class KeywordTable {
   }
 
   constexpr KeywordSet set() const {
-    return {slots_.data(), kSlots - 1, max_length_, starts_.data(), ends_.data()};
+    return {slots_.data(), kSlots - 1, kShift, max_length_, starts_.data(), ends_.data()};
   }
   SyntaxClass Find(std::string_view word) const { return set().Find(word); }
 
@@ -142,14 +177,15 @@ class KeywordTable {
       if (word.size() > max_length_) max_length_ = word.size();
       starts_[static_cast<unsigned char>(word.front())] |= std::uint32_t{1} << word.size();
       ends_[static_cast<unsigned char>(word.back())] |= std::uint32_t{1} << word.size();
-      std::size_t slot = KeywordHash(word) & (kSlots - 1);
+      const std::uint64_t head = KeywordHeadOfBytes(word);
+      std::size_t slot = KeywordSlotOf(head, kShift);
       while (slots_[slot].length != 0) {
         if (std::string_view(slots_[slot].text, slots_[slot].length) == word) {
           throw "a duplicate word";
         }
         slot = (slot + 1) & (kSlots - 1);
       }
-      slots_[slot] = {word.data(), static_cast<std::uint8_t>(word.size()), syntax_class};
+      slots_[slot] = {head, word.data(), static_cast<std::uint8_t>(word.size()), syntax_class};
     }
   }
 

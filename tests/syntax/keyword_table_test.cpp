@@ -10,11 +10,12 @@
 namespace lw {
 namespace {
 
-// Words of 1 to 31 bytes: the lengths where the byte compares change (3,
-// 4, 7, 8, 16, 17) and the longest a table holds.
+// Words of 1 to 31 bytes: the lengths where the loads and compares change
+// (2, 3, 4, 5, 7, 8, 9, 16, 17, 24, 25), words that share their first eight
+// bytes, and the longest a table holds.
 constexpr KeywordTable<64> kWords(
-    "a ab abc abcd abcdefg abcdefgh abcdefghijklmnop abcdefghijklmnopq "
-    "abcdefghijklmnopqrstuvwxyz01234",
+    "a ab abc abcd abcde abcdefg abcdefgh abcdefghi abcdefghijklmnop abcdefghijklmnopq "
+    "abcdefghijklmnopqrstuvwx abcdefghijklmnopqrstuvwxy abcdefghijklmnopqrstuvwxyz01234",
     "x9 xyzzy_type");
 
 TEST(KeywordTable, FindsEachWordAndNoNearMiss) {
@@ -22,10 +23,14 @@ TEST(KeywordTable, FindsEachWordAndNoNearMiss) {
                                "ab",
                                "abc",
                                "abcd",
+                               "abcde",
                                "abcdefg",
                                "abcdefgh",
+                               "abcdefghi",
                                "abcdefghijklmnop",
                                "abcdefghijklmnopq",
+                               "abcdefghijklmnopqrstuvwx",
+                               "abcdefghijklmnopqrstuvwxy",
                                "abcdefghijklmnopqrstuvwxyz01234"};
   for (const std::string& word : words) {
     EXPECT_EQ(kWords.Find(word), SyntaxClass::keyword) << word;
