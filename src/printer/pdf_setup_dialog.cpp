@@ -150,8 +150,7 @@ bool PdfSetupProcedure::Ok(ui::Window& dialog) {
 
 int RunPdfSetup(ui::Window* owner, MessageSink& sink, const SettingsFiles& files,
                 const std::string& device, const std::string& port) {
-  std::string folder =
-      device::OutputFolder(device::ReadPdfOutputFolder(files, device).value_or(port));
+  std::string folder = device::PrinterOutputFolder(files, device, port);
   PdfSetupProcedure procedure(sink, files, device, folder,
                               device::ReadPdfDeviceSettings(files, device));
   return ui::RunDialog(kStrPdfSetupDlg, owner, procedure) == 1 ? 1 : 0;

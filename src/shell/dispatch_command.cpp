@@ -109,7 +109,7 @@ bool DispatchCommand(Subsystems& subsystems, ui::Window& window, int id, ui::Con
       OpenOutputFolder(
           s.context().print_settings.current_printer,
           [&s](const std::vector<std::string>& argv) { return s.StartProgram(argv); },
-          s.context().sink);
+          s.context().sink, s.context().files);
       return true;
     case kCmdEditTypeList:
       return RunBrowser(s, window, &Subsystems::RunTypeListDialog);

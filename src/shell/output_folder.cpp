@@ -14,14 +14,6 @@
 namespace lw {
 namespace {
 
-// The folder as the user knows it: the home folder as "~".
-std::string ShownFolder(const std::string& folder) {
-  const std::string home = files::HomeFolder();
-  if (home.size() > 1 && folder == home) return "~";
-  if (home.size() > 1 && folder.starts_with(home + "/")) return "~" + folder.substr(home.size());
-  return folder;
-}
-
 bool Delivered(FileOutcome outcome) {
   return outcome == FileOutcome::kPrinted || outcome == FileOutcome::kCutShort ||
          outcome == FileOutcome::kShrank;
@@ -37,14 +29,14 @@ void EnableOutputFolderItem(ui::Window& main, const PrinterRecord& printer) {
   main.EnableMenuItem(kCmdOpenOutputFolder, PrintsIntoFolder(printer));
 }
 
-void ShowDeliveredTitle(ui::Window& main, const PrinterRecord& printer,
-                        const PrintOutcome& outcome) {
+void ShowDeliveredTitle(ui::Window& main, const PrinterRecord& printer, const PrintOutcome& outcome,
+                        const SettingsFiles& paths) {
   if (!PrintsIntoFolder(printer)) return;
   const auto count = std::count_if(outcome.files.begin(), outcome.files.end(), Delivered);
   if (count == 0) return;
   const std::string product = LoadString(kMsgProductName).value_or("Listwright");
-  const std::string folder =
-      files::DisplayName(ShownFolder(device::OutputFolder(printer.port_name)));
+  const std::string folder = files::DisplayName(files::HomeAsTilde(
+      device::PrinterOutputFolder(paths, printer.device_name, printer.port_name)));
   const std::string title =
       count == 1
           ? FormatMessageText(LoadString(kStrOneListingIn).value_or("%s - %s"), product, folder)
@@ -55,9 +47,10 @@ void ShowDeliveredTitle(ui::Window& main, const PrinterRecord& printer,
 
 void OpenOutputFolder(const PrinterRecord& printer,
                       const std::function<int(const std::vector<std::string>&)>& start,
-                      MessageSink& sink) {
+                      MessageSink& sink, const SettingsFiles& paths) {
   if (!PrintsIntoFolder(printer)) return;
-  const std::string folder = device::OutputFolder(printer.port_name);
+  const std::string folder =
+      device::PrinterOutputFolder(paths, printer.device_name, printer.port_name);
   if (!start({"xdg-open", folder})) {
     ReportMessage(sink, nullptr, kMsgCannotOpen, nullptr, TaskModal(MessageIcon::kInformation),
                   NameArg{folder});

@@ -10,6 +10,7 @@
 
 #include "listing/print_outcome.h"
 #include "platform/messages/message_sink.h"
+#include "platform/profile/file_paths.h"
 #include "platform/ui/window.h"
 #include "printer/print_settings.h"
 
@@ -26,16 +27,18 @@ bool PrintsIntoFolder(const PrinterRecord& printer);
 void EnableOutputFolderItem(ui::Window& main, const PrinterRecord& printer);
 
 // After a run on a printer that writes into a folder, the title bar shows
-// "Listwright - 3 listings in ~/Listings" for kDeliveredTitleTime; nothing
-// when no listing was written.
-void ShowDeliveredTitle(ui::Window& main, const PrinterRecord& printer,
-                        const PrintOutcome& outcome);
+// "Listwright - 3 listings in ~/Listings" for kDeliveredTitleTime, naming
+// the folder the printer writes into (its set-up's, read from `paths`);
+// nothing when no listing was written.
+void ShowDeliveredTitle(ui::Window& main, const PrinterRecord& printer, const PrintOutcome& outcome,
+                        const SettingsFiles& paths);
 
-// Opens the printer's folder with xdg-open, started through `start`
-// without a shell (message 1 naming the folder when it cannot start);
-// nothing for a printer that writes into no folder.
+// Opens the printer's folder (as ShowDeliveredTitle names it) with
+// xdg-open, started through `start` without a shell (message 1 naming the
+// folder when it cannot start); nothing for a printer that writes into no
+// folder.
 void OpenOutputFolder(const PrinterRecord& printer,
                       const std::function<int(const std::vector<std::string>&)>& start,
-                      MessageSink& sink);
+                      MessageSink& sink, const SettingsFiles& paths);
 
 }  // namespace lw

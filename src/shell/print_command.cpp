@@ -65,7 +65,7 @@ void PrintFrom(ui::Window& main, ProgramContext& context, std::optional<int> ent
   // The run may have chosen the printer (Printer Setup when there was none).
   const PrinterRecord& used = context.print_settings.current_printer;
   EnableOutputFolderItem(main, used);
-  ShowDeliveredTitle(main, used, outcome);
+  ShowDeliveredTitle(main, used, outcome, context.files);
 }
 
 }  // namespace

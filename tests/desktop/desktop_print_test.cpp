@@ -11,6 +11,7 @@
 #include "attributes/listing_attributes.h"
 #include "common/control_ids.h"
 #include "desktop_print_fixture.h"
+#include "platform/device/pdf/pdf_device_settings.h"
 #include "support/run_tool.h"
 #include "support/temp_folder.h"
 
@@ -298,6 +299,23 @@ TEST_F(DesktopPrint, TheTitleTellsWhereThePdfPrintWent) {
   EXPECT_NE(ReadFile(text_out_).find("int d;"), std::string::npos) << sink.texts().back();
   EXPECT_EQ(window_->GetTitle(), "Listwright");
   EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+}
+
+// The PDF set-up's folder counts, though the printer choice saved before it
+// (Printer Setup cancelled after the set-up) still names the old one: the
+// title names the folder the listing went to.
+TEST_F(DesktopPrint, TheTitleNamesTheFolderThePdfSetUpChose) {
+  ScopedEnvironment home("HOME", folder_.path().string());
+  const std::string chosen = folder_.file("Chosen");
+  ASSERT_TRUE(device::SavePdfDeviceSettings(files_, "PDF Printer", device::DefaultPdfPageSettings(),
+                                            chosen));
+  Start();
+  UsePdfPrinter();
+  Select(File("a.c", "int a;\n"));
+  PressPrint();
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  EXPECT_EQ(FolderEntries(chosen), std::vector<std::string>{"a.c.pdf"});
+  EXPECT_EQ(window_->GetTitle(), "Listwright - 1 listing in ~/Chosen");
 }
 
 // A PDF set-up of Letter, landscape and a new folder, made through Printer

@@ -7,6 +7,7 @@
 
 #include "common/control_ids.h"
 #include "desktop_fixture.h"
+#include "platform/device/pdf/pdf_device_settings.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "support/temp_folder.h"
 
@@ -199,6 +200,24 @@ TEST_F(DispatchTest, OpenOutputFolderFollowsThePrinter) {
   chosen = {"Text", "TEXT", folder_.file("out.txt"), 0};
   ChooseMenuItem(*window_, kCmdPrinterSetup);
   EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+}
+
+// The folder opened is the one the PDF set-up chose, where the listings go,
+// though the printer choice saved before the set-up names another.
+TEST_F(DispatchTest, OpenOutputFolderOpensTheFolderThePdfSetUpChose) {
+  const std::string chosen = folder_.file("Chosen");
+  context_.files = files_;
+  ASSERT_TRUE(device::SavePdfDeviceSettings(files_, "PDF Printer", device::DefaultPdfPageSettings(),
+                                            chosen));
+  subsystems_.replaced["run_printer_setup"] = [&](ui::Window&) {
+    context_.print_settings.current_printer = {"PDF Printer", "PDF", folder_.file("Listings"), 0};
+  };
+  ChooseMenuItem(*window_, kCmdPrinterSetup);
+  subsystems_.starts_left = 1;
+  calls.clear();
+  ChooseMenuItem(*window_, kCmdOpenOutputFolder);
+  EXPECT_EQ(calls, Calls{"start xdg-open " + chosen});
+  EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_F(DispatchTest, MissingHelpFileIsReported) {

@@ -14,4 +14,12 @@ std::string HomeFolder() {
   return "/";
 }
 
+std::string HomeAsTilde(std::string_view path) {
+  const std::string home = HomeFolder();
+  if (home.size() <= 1 || !path.starts_with(home)) return std::string(path);
+  if (path.size() == home.size()) return "~";
+  if (path[home.size()] != '/') return std::string(path);
+  return "~" + std::string(path.substr(home.size()));
+}
+
 }  // namespace lw::files

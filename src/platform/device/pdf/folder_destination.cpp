@@ -46,11 +46,7 @@ std::string DocumentFileName(std::string_view document_name) {
 }
 
 std::string FolderDestination::delivered_to() const {
-  const std::string home = files::HomeFolder() + "/";
-  if (home.size() > 1 && finished_path_.starts_with(home)) {
-    return "~/" + finished_path_.substr(home.size());
-  }
-  return finished_path_;
+  return files::HomeAsTilde(finished_path_);
 }
 
 FolderDestination::FolderDestination(std::string folder) : folder_(std::move(folder)) {}

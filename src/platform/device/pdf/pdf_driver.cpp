@@ -18,6 +18,11 @@ std::string OutputFolder(const std::string& port) {
   return port;
 }
 
+std::string PrinterOutputFolder(const SettingsFiles& files, const std::string& device,
+                                const std::string& port) {
+  return OutputFolder(ReadPdfOutputFolder(files, device).value_or(port));
+}
+
 PdfPageSettings WithJobOptions(PdfPageSettings settings, const JobOptions& job) {
   if (job.paper) {
     for (PaperSize paper : PdfPaperSizes()) {
@@ -48,8 +53,8 @@ Driver PdfDriver(const SettingsFiles& files, fonts::FaceDiscovery discover, PdfS
   driver.create = [&files, discover = std::move(discover)](const std::string& device,
                                                            const std::string& port, bool info_only,
                                                            const JobOptions& job) {
-    std::string folder =
-        OutputFolder(job.output_folder.value_or(ReadPdfOutputFolder(files, device).value_or(port)));
+    std::string folder = job.output_folder ? OutputFolder(*job.output_folder)
+                                           : PrinterOutputFolder(files, device, port);
     return CreatePdfDeviceContext(folder, info_only, ReadPdfDeviceSettings(files, device), job,
                                   discover);
   };

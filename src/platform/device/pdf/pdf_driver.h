@@ -19,6 +19,12 @@ namespace lw::device {
 // an empty port is ~/Listings.
 std::string OutputFolder(const std::string& port);
 
+// The folder the PDF printer `device` on `port` writes into: the one its
+// set-up saved, else the one its port names. What is shown or opened as
+// the printer's folder comes from here, as the printer's files do.
+std::string PrinterOutputFolder(const SettingsFiles& files, const std::string& device,
+                                const std::string& port);
+
 // A device or information context printing into `folder` (as OutputFolder
 // gives it) with the fonts `discover` gives (by default: those fontconfig
 // offers now).
