@@ -51,10 +51,8 @@ inline std::uint8_t FrontRunCharacter(const unsigned char* bytes, std::size_t si
   const std::uint8_t pair = tables.pairs[PairIndex(bytes)];
   if (pair != 0) return pair;
   const unsigned char b0 = bytes[0];
-  if (b0 < 0xE0 || b0 > 0xEF || size < 3 || (bytes[1] & 0xC0) != 0x80 ||
-      (bytes[2] & 0xC0) != 0x80) {
-    return 0;
-  }
+  // Both bytes behind the first are continuation bytes, 10xxxxxx.
+  if (b0 < 0xE0 || b0 > 0xEF || size < 3 || (PairIndex(bytes + 1) & 0xC0C0) != 0x8080) return 0;
   const char32_t code =
       static_cast<char32_t>((b0 & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F));
   // Overlong forms are no characters (the surrogates stop in the table).
