@@ -26,11 +26,12 @@ bool WrapsText(const PrintJob& job) {
   return !IsHexDump(job.attributes) && job.attributes.line_wrap;
 }
 
-// The line buffer has room for `count` more bytes. Characters beyond ASCII
-// and marks can fill it before the line's columns are taken: the line is
-// then full.
-bool HasRoomFor(const PrintJob& job, std::int32_t count) {
-  return job.line_bytes + count <= LineBufferBytes(job.columns);
+// The bytes the line buffer holds beyond one for each column still free on
+// the line. Characters beyond ASCII and marks take more bytes than columns:
+// they are placed only within these, so that every other byte, which takes
+// a column, always has room.
+std::int32_t SpareLineBytes(const PrintJob& job) {
+  return LineBufferBytes(job.columns) - job.line_bytes - (job.columns - job.line_length);
 }
 
 // A byte printed as itself.
@@ -188,9 +189,8 @@ void TakeSourceBytes(PrintJob& job, std::size_t count) {
 void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
   if (job.line_length == 0) BeginOutputLine(job);
   if (width == 0 && job.column == 0) PutChar(job, ' ');
-  const bool fits =
-      job.line_length + width <= job.columns &&
-      job.line_bytes + static_cast<std::int32_t>(bytes.size()) <= LineBufferBytes(job.columns);
+  const bool fits = job.line_length + width <= job.columns &&
+                    static_cast<std::int32_t>(bytes.size()) - width <= SpareLineBytes(job);
   if (fits && !(width == 0 && job.line_cut)) {
     if (!job.formatting_pass) {
       if (job.byte_style != job.line_style) NoteStyle(job);
@@ -269,9 +269,9 @@ void PlaceUtf8Run(PrintJob& job) {
   // Behind a character the column is never 0, so a mark here always has a
   // character before it on the line.
   if (!cut && column > 0) {
-    // Placed only within the line buffer's room.
-    const std::size_t room = static_cast<std::size_t>(LineBufferBytes(columns) - output);
-    const std::size_t end = std::min(size, room);
+    // Taking no more bytes than the line buffer's spare ones, the run
+    // cannot use them up; what lies beyond is left to PlaceCharacter.
+    const std::size_t end = std::min(size, static_cast<std::size_t>(SpareLineBytes(job)));
     // Columns still free on the line: the line's length and the column are
     // worked out from it at the end.
     const std::int32_t free_at_start = columns - line_length;
@@ -375,8 +375,7 @@ std::int64_t PlaceTextRun(PrintJob& job, std::int64_t limit) {
   if (bytes.empty() || limit <= 0) return 0;
   if (layout_only ? ChangesLayout(bytes[0]) : NotPlainByte(bytes[0])) return 0;
   if (job.line_length == 0) BeginOutputLine(job);
-  const std::int64_t room =
-      std::min(job.columns - job.line_length, LineBufferBytes(job.columns) - job.line_bytes);
+  const std::int64_t room = job.columns - job.line_length;
   if (wraps) limit = std::min(limit, room);
   const std::size_t most = static_cast<std::size_t>(std::min<std::int64_t>(limit, bytes.size()));
   const std::size_t n = layout_only ? RunLength(bytes.data(), most, Below14, ChangesLayout)
@@ -419,7 +418,7 @@ int FormatNextByte(PrintJob& job) {
     case 9:
       do {
         // A tab that reaches the edge of a wrapped line ends with it.
-        if (WrapsText(job) && (job.line_length >= job.columns || !HasRoomFor(job, 1))) break;
+        if (WrapsText(job) && job.line_length >= job.columns) break;
         PutChar(job, ' ');
       } while (job.column % job.attributes.tab_size != 0);
       break;
@@ -459,8 +458,7 @@ int FormatNextByte(PrintJob& job) {
 void ShowControlChar(PrintJob& job, int c) {
   if (c < 32) {
     // The caret pair is never split by a wrap: it moves whole.
-    if (WrapsText(job) && job.line_length > 0 &&
-        (job.line_length + 2 > job.columns || !HasRoomFor(job, 2))) {
+    if (WrapsText(job) && job.line_length > 0 && job.line_length + 2 > job.columns) {
       WrapBeforeByte(job);
       return;
     }
@@ -479,7 +477,7 @@ void PutChar(PrintJob& job, int c) {
     EmitLine(job);
     return;
   }
-  if (job.line_length < job.columns && HasRoomFor(job, 1)) {
+  if (job.line_length < job.columns) {
     if (job.byte_style != job.line_style) NoteStyle(job);
     job.line_buffer[job.line_bytes++] = static_cast<char>(c);
     ++job.line_length;
@@ -495,8 +493,7 @@ void PutChar(PrintJob& job, int c) {
 }
 
 void PutString(PrintJob& job, std::string_view text) {
-  const auto size = static_cast<std::int32_t>(text.size());
-  if (WrapsText(job) && (size + job.line_length >= job.columns || !HasRoomFor(job, size))) {
+  if (WrapsText(job) && static_cast<std::int32_t>(text.size()) + job.line_length >= job.columns) {
     WrapBeforeByte(job);
     return;
   }

@@ -143,18 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                                Wrap,
                                {"   1 " + kHan + "      x", "   2 ab      x",
                                 "   3 " + kHan + kHan + kHan + kHan + "        x"}},
-                      // Marks that fill the line's buffer (240 bytes at 30 columns)
-                      // leave what follows to the next line, or out of a cut line,
-                      // though columns are free.
+                      // The line's buffer (240 bytes at 30 columns) keeps a byte for
+                      // each free column: the marks that would take those move to
+                      // the next line, or end a cut line, and what follows them
+                      // still has room.
                       Utf8Case{"a_full_line_buffer_wraps",
                                "e" + Repeated(kAcute, 117) + "\tab\tc\x01\xff\n",
                                Wrap,
-                               {"   1 e" + Repeated(kAcute, 117), "     ab      c^A[FF]"}},
+                               {"   1 e" + Repeated(kAcute, 105),
+                                "      " + Repeated(kAcute, 12) + "       ab      c^A[FF]"}},
                       Utf8Case{"a_full_line_buffer_cuts",
                                "e" + Repeated(kAcute, 117) + "\x01z\ne" + Repeated(kAcute, 117) +
                                    "\tz\n",
                                Cut,
-                               {"   1 e" + Repeated(kAcute, 117), "   2 e" + Repeated(kAcute, 117)}},
+                               {"   1 e" + Repeated(kAcute, 105), "   2 e" + Repeated(kAcute, 105)}},
                       // Off, each byte from 127 on prints as before.
                       Utf8Case{"off_shows_bytes",
                                "caf\xc3\xa9 \xef\xbb\xbf\n",
