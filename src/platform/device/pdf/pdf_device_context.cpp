@@ -372,15 +372,12 @@ int PdfDeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view t
     if (covered >= text.size()) break;
     const std::size_t length = std::min<std::size_t>(run.length, text.size() - covered);
     if (length == 0) continue;
-    const int font = TextFontOf(run.style);
-    pieces_[count++] = {static_cast<std::uint32_t>(length), font,
-                        selected_.styles[static_cast<std::size_t>(run.style)].synthesis};
+    pieces_[count++] = {static_cast<std::uint32_t>(length), TextFontOf(run.style)};
     covered += length;
   }
   if (covered < text.size()) {
-    const int font = TextFontOf(TextStyle::regular);
-    pieces_[count++] = {static_cast<std::uint32_t>(text.size() - covered), font,
-                        selected_.styles[static_cast<std::size_t>(TextStyle::regular)].synthesis};
+    pieces_[count++] = {static_cast<std::uint32_t>(text.size() - covered),
+                        TextFontOf(TextStyle::regular)};
   }
   const Point point = ToDevice(x, y);
   // Every style is placed in the regular face's cells, on its baseline.

@@ -128,8 +128,8 @@ class PdfDeviceContext final : public DeviceContext {
     StyledFace& styled = selected_.styles[static_cast<std::size_t>(style)];
     if (!styled.known) FindStyled(style);
     if (styled.text_font < 0) {
-      styled.text_font =
-          document_->TextFontIndex(*styled.face, selected_.size, selected_.metrics.tmAveCharWidth);
+      styled.text_font = document_->TextFontIndex(
+          *styled.face, selected_.size, selected_.metrics.tmAveCharWidth, styled.synthesis);
     }
     return styled.text_font;
   }

@@ -182,16 +182,22 @@ const std::string& PdfDocument::FontOperatorFor(const PdfFontResource& font, std
   return font_operators_.emplace_back(FontOperator{&font, size, std::move(text)}).text;
 }
 
-int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell) {
+int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell,
+                               Synthesis synthesis) {
   for (std::size_t i = 0; i < text_fonts_.size(); ++i) {
     const TextFont& known = text_fonts_[i];
-    if (known.face == &face && known.size == size && known.cell == cell) return static_cast<int>(i);
+    if (known.face == &face && known.size == size && known.cell == cell &&
+        known.synthesis == synthesis) {
+      return static_cast<int>(i);
+    }
   }
   TextFont& font = text_fonts_.emplace_back();
   font.face = &face;
   font.size = size;
   font.cell = cell;
+  font.synthesis = synthesis;
   font.font = &FontFor(face);
+  font.embedded = font.font->embedded();
   const std::string& select = FontOperatorFor(*font.font, size);
   font.switch_after_show = ")Tj\n" + select + "(";
   font.switch_after_next_line = ")'\n" + select + "(";
@@ -201,6 +207,16 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
   // pen goes where a reader puts it.
   font.spacing =
       RoundedReal((cell - static_cast<double>(font.font->width()) * size / 1000.0) / 20.0);
+  // Numbered after the first text font of its spacing and synthesis.
+  if (!synthesis.slant) {
+    for (std::size_t i = 0; i < text_fonts_.size(); ++i) {
+      const TextFont& other = text_fonts_[i];
+      if (other.spacing == font.spacing && other.synthesis == synthesis) {
+        font.state = static_cast<int>(i);
+        break;
+      }
+    }
+  }
   return static_cast<int>(text_fonts_.size() - 1);
 }
 
@@ -449,18 +465,16 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
   // into room made in the content for the most they can take: every byte
   // escaped, a switch before every piece, and the end of the string.
   const std::size_t room = 2 * text.size() + pieces.size() * longest_text_switch_ + kRoomSlack;
-  const char* const readable = text.data() + text.size();
+  const char* const end = text.data() + text.size();
+  const char* from = text.data();
   char* out = nullptr;  // where a string of this text is open, in room made
   bool below = false;   // and it is shown with the next-line operator
-  std::size_t at = 0;
+  int state = -1;       // and the text state its fonts share, if any
   for (const TextPiece& piece : pieces) {
-    const std::string_view part = text.substr(at, piece.length);
-    const std::size_t start = at;
-    at += part.size();
-    if (part.empty()) continue;
+    const char* const to = from + std::min<std::size_t>(piece.length, end - from);
+    if (to == from) continue;
     const TextFont& font = text_fonts_[static_cast<std::size_t>(piece.font)];
-    if (out && piece.synthesis == synthesis_ && !synthesis_.slant && !matrix_slanted_ &&
-        font.spacing == char_space_) {
+    if (state >= 0 && font.state == state) {
       // The next style of a line where only the font changes: the string
       // ends and the next begins in one piece of text.
       if (font.font != page_font_) {
@@ -472,24 +486,27 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
       const bool open = out != nullptr;
       if (open) CutRoom(Put(out, below ? ")'\n" : ")Tj\n"));
       WriteTextState(*font.font, size, font.spacing, 100);
-      SetSynthesis(piece.synthesis, size);
+      SetSynthesis(font.synthesis, size);
       // Slanted text, and upright text after it, is placed afresh.
       const bool moves = !(open || goes_on) || synthesis_.slant || matrix_slanted_;
-      below = moves && MoveTo(placement.x + static_cast<std::int32_t>(start) * placement.cell_width,
-                              placement.baseline);
+      const auto column = static_cast<std::int32_t>(from - text.data());
+      below = moves && MoveTo(placement.x + column * placement.cell_width, placement.baseline);
       out = MakeRoom(room);
       *out++ = '(';
+      state = font.state;
     }
-    out = WriteEscaped(out, part.data(), part.data() + part.size(), readable);
-    if (font.font->embedded()) {
-      for (char ch : part) font.font->NoteUsed(ch == '\0' ? ' ' : static_cast<unsigned char>(ch));
+    out = WriteEscaped(out, from, to, end);
+    if (font.embedded) {
+      for (; from < to; ++from)
+        font.font->NoteUsed(*from == '\0' ? ' ' : static_cast<unsigned char>(*from));
     }
+    from = to;
   }
   // The next-line operator ' draws the string on the next line.
   if (out) CutRoom(Put(out, below ? ")'\n" : ")Tj\n"));
   // Each character took exactly its cell.
   pen_known_ = true;
-  pen_x_ = placement.x + static_cast<double>(at) * placement.cell_width;
+  pen_x_ = placement.x + static_cast<double>(from - text.data()) * placement.cell_width;
   pen_baseline_ = placement.baseline;
   return true;
 }

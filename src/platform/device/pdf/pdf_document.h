@@ -54,13 +54,12 @@ struct TextPlacement {
   std::int32_t cell_width = 0;  // every character advances exactly this far
 };
 
-// A stretch of a run of text drawn in one face: its bytes, the face's font
-// as PdfDocument::TextFontIndex gives it, and what is made up of a style
-// the face lacks.
+// A stretch of a run of text drawn in one face: its bytes, and the face's
+// font with what is made up of a style the face lacks, as
+// PdfDocument::TextFontIndex gives it.
 struct TextPiece {
   std::uint32_t length = 0;
   int font = 0;
-  Synthesis synthesis;
 };
 
 // How a glyph is drawn: in `face` at `size` twips (one em), advancing
@@ -104,7 +103,8 @@ class PdfDocument {
   // The simple font of `face` at `size`, its glyphs fitted to cells
   // `cell` twips wide, as a number that DrawText's pieces name it by; it
   // holds for the document.
-  int TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell);
+  // What is made up of the style drawn, `synthesis`, goes with it.
+  int TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell, Synthesis synthesis);
   // Draws Latin-1 `text` on the open page, its stretches in the simple
   // fonts of their pieces (at the placement's size and cell width), one
   // after the other from `placement.x`; the pieces' lengths add up to the
@@ -198,18 +198,25 @@ class PdfDocument {
   void AddStateSwitch(std::size_t from, std::size_t to);
   // The operator that selects `font` at `size` (twips).
   const std::string& FontOperatorFor(const PdfFontResource& font, std::int32_t size);
-  // A face's simple font at a size and cell width, as DrawText switches
-  // to it inside a line: the operator that selects it between the end of
-  // the string before (shown with Tj or ') and the start of its own, and
-  // the character spacing that fits its glyphs to the cells.
+  // A face's simple font at a size and cell width, drawn with `synthesis`,
+  // as DrawText switches to it inside a line: the operator that selects it
+  // between the end of the string before (shown with Tj or ') and the
+  // start of its own, and the character spacing that fits its glyphs to
+  // the cells. Text fonts of one `state` have the same spacing and
+  // synthesis, so that a line goes from one to another by the font alone;
+  // slanted ones have none (-1), as each of their stretches is placed
+  // afresh.
   struct TextFont {
     const PdfFace* face = nullptr;
     std::int32_t size = 0;
     std::int32_t cell = 0;
+    Synthesis synthesis;
     PdfFont* font = nullptr;
+    bool embedded = false;
     std::string switch_after_show;
     std::string switch_after_next_line;
     double spacing = 0;
+    int state = -1;
   };
   // Room made at the end of the content for `bytes` more, to be written
   // straight into from the pointer it gives, and cut back to what was
