@@ -220,8 +220,8 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
   return static_cast<int>(text_fonts_.size() - 1);
 }
 
-void PdfDocument::WriteTextState(PdfFontResource& font, std::int32_t size, double char_space,
-                                 double scale) {
+void PdfDocument::WriteTextStateChange(PdfFontResource& font, std::int32_t size, double char_space,
+                                       double scale) {
   if (&font != page_font_ || size != page_font_size_) {
     CloseString();
     content_ += FontOperatorFor(font, size);
@@ -308,7 +308,7 @@ const std::string& PdfDocument::OperatorFor(std::vector<RealOperator>& known, do
   return known.emplace_back(RealOperator{value, std::move(text)}).text;
 }
 
-void PdfDocument::SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
+void PdfDocument::SetSynthesisChange(const Synthesis& synthesis, std::int32_t size) {
   if (synthesis.embolden && size != stroke_size_) {
     CloseString();
     AppendReal(content_, size / 20.0 * kBoldStroke);
@@ -322,7 +322,7 @@ void PdfDocument::SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
   synthesis_ = synthesis;
 }
 
-bool PdfDocument::MoveTo(std::int32_t x, std::int32_t baseline) {
+bool PdfDocument::MoveToChange(std::int32_t x, std::int32_t baseline) {
   CloseString();
   // Slanted text, and the first text upright again after it, is placed by
   // a text matrix of its own: moves from a slanted one would slant too.

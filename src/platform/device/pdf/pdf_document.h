@@ -160,7 +160,15 @@ class PdfDocument {
   PdfCidFont& CidFontFor(const PdfFace& face);
   // Sets the font, its size, the character spacing and the horizontal
   // scale, writing the operators of those that change.
-  void WriteTextState(PdfFontResource& font, std::int32_t size, double char_space, double scale);
+  void WriteTextState(PdfFontResource& font, std::int32_t size, double char_space, double scale) {
+    if (&font != page_font_ || size != page_font_size_ || char_space != char_space_ ||
+        scale != scale_) {
+      WriteTextStateChange(font, size, char_space, scale);
+    }
+  }
+  // WriteTextState where something changes.
+  void WriteTextStateChange(PdfFontResource& font, std::int32_t size, double char_space,
+                            double scale);
   // The text state of a glyph style for its glyphs `width` thousandths of
   // an em wide: the font, the character spacing and horizontal scale
   // WriteTextState writes, and how far each glyph then moves the pen (twips,
@@ -237,9 +245,26 @@ class PdfDocument {
                                         std::string_view name);
   // Strokes or slants what is drawn next, writing the operators of what
   // changes.
-  void SetSynthesis(const Synthesis& synthesis, std::int32_t size);
+  void SetSynthesis(const Synthesis& synthesis, std::int32_t size) {
+    if (!(synthesis == synthesis_) || (synthesis.embolden && size != stroke_size_)) {
+      SetSynthesisChange(synthesis, size);
+    }
+  }
+  // SetSynthesis where something changes.
+  void SetSynthesisChange(const Synthesis& synthesis, std::int32_t size);
   // Moves to the start of a run; true when the next-line operator draws it.
-  bool MoveTo(std::int32_t x, std::int32_t baseline);
+  bool MoveTo(std::int32_t x, std::int32_t baseline) {
+    // The common case, upright text on the next line as far below as the
+    // line before it, is here.
+    if (!string_open_ && !synthesis_.slant && !matrix_slanted_ && page_has_line_ && x == line_x_ &&
+        leading_ > 0 && baseline - line_y_ == leading_) {
+      line_y_ = baseline;
+      return true;
+    }
+    return MoveToChange(x, baseline);
+  }
+  // MoveTo for any other move.
+  bool MoveToChange(std::int32_t x, std::int32_t baseline);
   // Ends the string that glyphs are being added to, if one is open, with
   // the operator that shows it.
   void CloseString();
