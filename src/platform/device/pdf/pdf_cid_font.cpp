@@ -47,6 +47,10 @@ std::int32_t PdfCidFont::OwnWidth(std::uint32_t glyph) const {
 void PdfCidFont::NoteNewGlyph(std::uint32_t glyph, char32_t c, std::int32_t width) {
   text_[glyph] = c == 0 ? U' ' : c;
   widths_[glyph] = width >= 0 ? width : OwnWidth(glyph);
+  forms_[glyph] = EscapedInString(static_cast<unsigned char>(glyph >> 8)) ||
+                          EscapedInString(static_cast<unsigned char>(glyph))
+                      ? GlyphForm::escaped
+                      : GlyphForm::plain;
   used_.push_back(glyph);
   glyph_bytes_ += face().GlyphBound(glyph);
 }

@@ -31,12 +31,21 @@ class PdfCidFont final : public PdfFontResource {
     if (glyph >= text_.size()) {
       text_.resize(glyph + 1, 0);
       widths_.resize(glyph + 1, -1);
+      forms_.resize(glyph + 1, GlyphForm::not_noted);
     }
     if (text_[glyph] == 0) NoteNewGlyph(glyph, c, width);
   }
-  // By glyph, the character it was first noted for (0: not noted), for
-  // loops that note glyphs mostly drawn before; NoteGlyph may move it.
-  std::span<const char32_t> noted() const { return text_; }
+  // How a glyph's number goes into a literal string: its two bytes as they
+  // are, or with one escaped. A byte is escaped when it is a line end,
+  // which a reader would take as another, or a parenthesis or a backslash,
+  // which are the string's syntax.
+  enum class GlyphForm : std::uint8_t { not_noted, plain, escaped };
+  static constexpr bool EscapedInString(unsigned char byte) {
+    return byte == '\r' || byte == '(' || byte == ')' || byte == '\\';
+  }
+  // By glyph, whether it is noted and how its number is written, for loops
+  // that write glyphs mostly drawn before; NoteGlyph may move it.
+  std::span<const GlyphForm> forms() const { return forms_; }
   // The advance of `glyph` in thousandths of an em (its given width once
   // noted with one).
   std::int32_t Width(std::uint32_t glyph) const {
@@ -58,6 +67,7 @@ class PdfCidFont final : public PdfFontResource {
 
   std::vector<char32_t> text_;        // by glyph: its character, 0 when not drawn
   std::vector<std::int32_t> widths_;  // by glyph: its width once drawn
+  std::vector<GlyphForm> forms_;      // by glyph
   std::vector<std::uint32_t> used_;
   std::uint64_t glyph_bytes_ = 0;  // the bounds of the glyphs used
 };

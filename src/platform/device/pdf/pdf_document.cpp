@@ -45,10 +45,12 @@ constexpr std::array<bool, 256> kEscaped = [] {
 }();
 
 // The bytes of a glyph number that a literal string cannot hold as they
-// are: a line end would be read as another, the others are its syntax.
+// are, as a table.
 constexpr std::array<bool, 256> kCidEscaped = [] {
   std::array<bool, 256> escaped{};
-  for (unsigned char c : {'\r', '(', ')', '\\'}) escaped[c] = true;
+  for (unsigned b = 0; b < escaped.size(); ++b) {
+    escaped[b] = PdfCidFont::EscapedInString(static_cast<unsigned char>(b));
+  }
   return escaped;
 }();
 
@@ -619,16 +621,19 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
     const double step = pen_step_;
     if (PdfCidFont* font = style_cid_font_) {
       // Held here: the bytes written could be any memory behind the font.
-      std::span<const char32_t> noted = font->noted();
+      using GlyphForm = PdfCidFont::GlyphForm;
+      std::span<const GlyphForm> forms = font->forms();
       for (;;) {
         const std::uint16_t glyph = glyphs[i];
-        if (glyph >= noted.size() || noted[glyph] == 0) {
+        auto form = glyph < forms.size() ? forms[glyph] : GlyphForm::not_noted;
+        if (form == GlyphForm::not_noted) {
           font->NoteGlyph(glyph, text[i]);
-          noted = font->noted();
+          forms = font->forms();
+          form = forms[glyph];
         }
         const auto high = static_cast<unsigned char>(glyph >> 8);
         const auto low = static_cast<unsigned char>(glyph);
-        if (!(kCidEscaped[high] | kCidEscaped[low])) {
+        if (form == GlyphForm::plain) {
           out[0] = static_cast<char>(high);
           out[1] = static_cast<char>(low);
           out += 2;

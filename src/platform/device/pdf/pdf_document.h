@@ -279,7 +279,7 @@ class PdfDocument {
   void AppendCidGlyph(std::uint32_t glyph) {
     const auto high = static_cast<unsigned char>(glyph >> 8);
     const auto low = static_cast<unsigned char>(glyph);
-    auto plain = [](unsigned char b) { return b != '\r' && b != '(' && b != ')' && b != '\\'; };
+    auto plain = [](unsigned char b) { return !PdfCidFont::EscapedInString(b); };
     if (plain(high) && plain(low)) {
       const char bytes[2] = {static_cast<char>(high), static_cast<char>(low)};
       content_.append(bytes, 2);
