@@ -144,76 +144,85 @@ class CFamilyLexer {
     const bool plain_names = !javascript && !rules_.rust;
     const bool string_prefixes = rules_.cpp_literals;
     while (i < n_) {
-      std::uint8_t kind = kCodeBytes[static_cast<unsigned char>(p[i])];
-      if (kind <= kOperator) {
-        // Only JavaScript asks which operator came last (a '/' after ')'
-        // or ']' divides).
-        char last_operator = '\0';
-        std::uint8_t operators = 0;  // kOperator once one was passed
-        if (javascript) {
-          do {
-            if (kind == kOperator) last_operator = p[i];
-            operators |= kind;
-            ++i;
-          } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
-        } else {
-          do {
-            operators |= kind;
-            ++i;
-          } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
-        }
-        if (operators != 0) {
-          first_token_ = false;
-          name_is_function_ = false;
-          if (javascript) regex_allowed_ = !(last_operator == ')' || last_operator == ']');
-        }
-        continue;
+      if (first_token_) {
+        // Up to the line's first token: blanks pass; a '/' (a comment
+        // keeps the token after it the first) and a '#' (a directive where
+        // it is the first) are CodeToken's to tell; anything else is the
+        // first token, so the loop below need not keep first_token_.
+        while (i < n_ && IsSpace(p[i])) ++i;
+        if (i == n_) break;
+        if (p[i] != '/' && p[i] != '#') first_token_ = false;
       }
-      if (kind == kNameStart) {
-        first_token_ = false;
-        if (plain_names) {
-          std::size_t end = i + 1;
-          while (end < n_ && IsIdentifierChar(p[end])) ++end;
-          const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
-                              (p[end] == '"' || p[end] == '\'' || p[end] == '#');
-          if (!prefix && !directive_) {
-            i = Name(i, end);
-            continue;
+      while (i < n_) {
+        std::uint8_t kind = kCodeBytes[static_cast<unsigned char>(p[i])];
+        if (kind <= kOperator) {
+          if (plain_names) {
+            do {
+              ++i;
+            } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+          } else {
+            // JavaScript asks which operator came last (a '/' after ')' or
+            // ']' divides); Rust's fn names a function across blanks only.
+            char last_operator = '\0';
+            std::uint8_t operators = 0;  // kOperator once one was passed
+            do {
+              if (kind == kOperator) last_operator = p[i];
+              operators |= kind;
+              ++i;
+            } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+            if (operators != 0) {
+              name_is_function_ = false;
+              if (javascript) regex_allowed_ = !(last_operator == ')' || last_operator == ']');
+            }
           }
-          // Only Rust's fn names a function: never here.
-          after_fn_ = false;
-        } else {
+          // What follows is a token of another kind, already classed.
+          if (i == n_) break;
+        }
+        if (kind == kNameStart) {
+          if (plain_names) {
+            std::size_t end = i + 1;
+            while (end < n_ && IsIdentifierChar(p[end])) ++end;
+            const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
+                                (p[end] == '"' || p[end] == '\'' || p[end] == '#');
+            if (!prefix && !directive_) {
+              i = Name(i, end);
+              continue;
+            }
+            // Only Rust's fn names a function: never here.
+            after_fn_ = false;
+          } else {
+            after_fn_ = name_is_function_;
+            name_is_function_ = false;
+          }
+          pos_ = i;
+          Identifier();
+          i = pos_;
+          if (state_.mode != kCode) return;
+          continue;
+        }
+        if (kind == kDigitStart) {
           after_fn_ = name_is_function_;
           name_is_function_ = false;
-        }
-        pos_ = i;
-        Identifier();
-        i = pos_;
-        if (state_.mode != kCode) return;
-        continue;
-      }
-      if (kind == kDigitStart) {
-        first_token_ = false;
-        after_fn_ = name_is_function_;
-        name_is_function_ = false;
-        // Plain decimal digits are the most numbers; the rest take Number.
-        std::size_t end = i + 1;
-        while (end < n_ && IsDigit(p[end])) ++end;
-        if (end == n_ || !(IsIdentifierChar(p[end]) || p[end] == '.' || p[end] == '\'')) {
-          Add(i, end, SyntaxClass::number);
-          regex_allowed_ = false;
-          i = end;
+          // Plain decimal digits are the most numbers; the rest take Number.
+          std::size_t end = i + 1;
+          while (end < n_ && IsDigit(p[end])) ++end;
+          if (end == n_ || !(IsIdentifierChar(p[end]) || p[end] == '.' || p[end] == '\'')) {
+            Add(i, end, SyntaxClass::number);
+            regex_allowed_ = false;
+            i = end;
+            continue;
+          }
+          pos_ = i;
+          Number();
+          i = pos_;
           continue;
         }
         pos_ = i;
-        Number();
+        CodeToken();
         i = pos_;
-        continue;
+        if (state_.mode != kCode) return;
+        if (first_token_) break;  // a comment before the line's first token
       }
-      pos_ = i;
-      CodeToken();
-      i = pos_;
-      if (state_.mode != kCode) return;
     }
     pos_ = i;
   }
