@@ -143,6 +143,13 @@ class CFamilyLexer {
     const bool javascript = rules_.javascript;
     const bool plain_names = !javascript && !rules_.rust;
     const bool string_prefixes = rules_.cpp_literals;
+    // Where the name bytes the line ends with begin (n_ when it ends in
+    // another): a name starting before it ends at a byte of another kind
+    // before the line's end, so its scan needs no test of the end.
+    std::size_t trailing_name = n_;
+    if (plain_names) {
+      while (trailing_name > i && IsIdentifierChar(p[trailing_name - 1])) --trailing_name;
+    }
     while (i < n_) {
       if (first_token_) {
         // Up to the line's first token: blanks pass; a '/' (a comment
@@ -181,7 +188,11 @@ class CFamilyLexer {
         if (kind == kNameStart) {
           if (plain_names) {
             std::size_t end = i + 1;
-            while (end < n_ && IsIdentifierChar(p[end])) ++end;
+            if (end < trailing_name) {
+              while (IsIdentifierChar(p[end])) ++end;
+            } else {
+              end = n_;
+            }
             const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
                                 (p[end] == '"' || p[end] == '\'' || p[end] == '#');
             if (!prefix && !directive_) {
