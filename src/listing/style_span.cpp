@@ -1,5 +1,7 @@
 #include "listing/style_span.h"
 
+#include <algorithm>
+
 namespace lw {
 namespace {
 
@@ -7,7 +9,7 @@ using device::TextStyle;
 
 // Only blanks and tabs, which look the same in every style.
 bool IsBlank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 }  // namespace
