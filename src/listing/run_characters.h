@@ -25,13 +25,13 @@ inline constexpr std::uint8_t kStopsRun = 0xFF;
 // A character at the front of a run, packed as its columns (0 to 2) and its
 // length in bytes; 0 where the run stops.
 inline std::uint8_t PackRunCharacter(std::uint8_t width, std::uint8_t length) {
-  return static_cast<std::uint8_t>(width | length << 2);
+  return static_cast<std::uint8_t>(width << 4 | length);
 }
 inline std::uint8_t RunCharacterWidth(std::uint8_t character) {
-  return static_cast<std::uint8_t>(character & 3);
+  return static_cast<std::uint8_t>(character >> 4);
 }
 inline std::size_t RunCharacterLength(std::uint8_t character) {
-  return character >> 2;
+  return character & 0x0F;
 }
 
 // Built once, from the width table.
