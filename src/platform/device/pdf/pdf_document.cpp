@@ -72,6 +72,14 @@ double RoundedReal(double value) {
   return static_cast<double>(std::llround(value * 10000.0)) / 10000.0;
 }
 
+// The character spacing (points) that makes glyphs `width` thousandths of
+// an em wide at `size` twips advance exactly `advance` twips, whatever the
+// rounding of their widths; as written, so that the pen goes where a
+// reader puts it.
+double CellSpacing(double advance, std::int32_t width, std::int32_t size) {
+  return RoundedReal((advance - static_cast<double>(width) * size / 1000.0) / 20.0);
+}
+
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
@@ -204,11 +212,8 @@ int PdfDocument::TextFontIndex(const PdfFace& face, std::int32_t size, std::int3
   font.switch_after_show = ")Tj\n" + select + "(";
   font.switch_after_next_line = ")'\n" + select + "(";
   longest_text_switch_ = std::max(longest_text_switch_, font.switch_after_show.size());
-  // Character spacing makes each glyph advance exactly one cell, whatever
-  // the rounding of the font's own widths; kept as written, so that the
-  // pen goes where a reader puts it.
-  font.spacing =
-      RoundedReal((cell - static_cast<double>(font.font->width()) * size / 1000.0) / 20.0);
+  // Each glyph advances exactly one cell.
+  font.spacing = CellSpacing(cell, font.font->width(), size);
   // Numbered after the first text font of its spacing and synthesis.
   if (!synthesis.slant) {
     for (std::size_t i = 0; i < text_fonts_.size(); ++i) {
@@ -271,7 +276,7 @@ std::size_t PdfDocument::AddStyleState(const GlyphStyle& style, std::uint32_t gl
   }
   // As WriteTextState writes them, and how far a reader then moves the pen.
   const double own = static_cast<double>(state.width) * style.size / 1000.0;
-  state.char_space = RoundedReal((style.advance - own) / 20.0);
+  state.char_space = CellSpacing(style.advance, state.width, style.size);
   state.written_scale = style.scale != 100 ? RoundedReal(style.scale) : 100;
   state.pen_step = (own + 20.0 * state.char_space) * state.written_scale / 100.0;
   return slot;
