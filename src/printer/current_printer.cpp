@@ -2,6 +2,7 @@
 
 #include "platform/profile/parse_field_list.h"
 #include "printer/installed_printers.h"
+#include "printer/pdf_printer_port.h"
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
@@ -10,8 +11,8 @@ void LoadCurrentPrinter(const SettingsFiles& paths, PrinterRecord& printer) {
   printer.device_name.clear();
   printer.driver_name.clear();
   printer.port_name.clear();
-  if (ReadPrinterChoice(paths, printer)) return;
-  ReadDefaultPrinter(ReadSystemProfile(paths), printer);
+  if (!ReadPrinterChoice(paths, printer)) ReadDefaultPrinter(ReadSystemProfile(paths), printer);
+  TakePdfSetUpFolder(paths, printer);
 }
 
 int ReadDefaultPrinter(const SystemProfile& profile, PrinterRecord& printer) {

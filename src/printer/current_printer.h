@@ -11,7 +11,8 @@ namespace lw {
 // Empties `printer`'s names, then takes general printer (four fields or
 // more) as saved, else the system profile's [windows] device when it has
 // exactly three fields (device, driver, port) with reverse order off. With
-// neither there is no current printer; nothing is reported.
+// neither there is no current printer; nothing is reported. A PDF printer
+// whose set-up chose a folder has that folder as its port (TakePdfSetUpFolder).
 void LoadCurrentPrinter(const SettingsFiles& paths, PrinterRecord& printer);
 
 // The system's default printer, [windows] device of `profile`: 1 and

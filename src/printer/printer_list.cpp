@@ -6,6 +6,7 @@
 #include "platform/ascii_case.h"
 #include "platform/profile/parse_field_list.h"
 #include "printer/installed_printers.h"
+#include "printer/pdf_printer_port.h"
 #include "printer/printer_settings_readers.h"
 
 namespace lw {
@@ -24,6 +25,7 @@ int AddPrinterEntry(const SettingsFiles& paths, PrinterList& list, const SystemP
   printer.driver_name = fields.fields[0];
   printer.port_name = fields.fields[1];
   printer.reverse_order = ReadPrinterReverseOrder(paths, device_name);
+  TakePdfSetUpFolder(paths, printer);
 
   PrinterEntry entry{FormatMessageText("%s on %s", printer.device_name, printer.port_name), slot};
   auto at = std::upper_bound(list.entries.begin(), list.entries.end(), entry,

@@ -31,7 +31,9 @@ struct PrinterList {
 // it from the profile's [PrinterPorts] value: field 1 the driver, field 2
 // the first port; the name is skipped when the value is missing, has fewer
 // than two fields or its port is "None" (exact case). Reverse order comes
-// from the settings file's printers entry. Gives 1 when an entry was added.
+// from the settings file's printers entry; a PDF printer whose set-up chose a
+// folder has that folder as its port (TakePdfSetUpFolder). Gives 1 when an
+// entry was added.
 int AddPrinterEntry(const SettingsFiles& paths, PrinterList& list, const SystemProfile& profile,
                     const std::string& device_name);
 

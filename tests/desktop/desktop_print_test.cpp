@@ -318,6 +318,45 @@ TEST_F(DesktopPrint, TheTitleNamesTheFolderThePdfSetUpChose) {
   EXPECT_EQ(window_->GetTitle(), "Listwright - 1 listing in ~/Chosen");
 }
 
+// At the start after a PDF set-up chose a new folder in a Printer Setup that
+// was then cancelled, the saved printer choice still names the old folder:
+// the font dialog and the progress window name the folder the listings go
+// to.
+TEST_F(DesktopPrint, ThePrinterIsShownOnTheFolderThePdfSetUpChose) {
+  const std::string chosen = folder_.file("Chosen");
+  WriteSettings("[general]\nprinter=PDF Printer,PDF," + pdf_folder_ +
+                ",n\n[fonts]\nPDF Printer=Courier,10\n");
+  ASSERT_TRUE(device::SavePdfDeviceSettings(files_, "PDF Printer", device::DefaultPdfPageSettings(),
+                                            chosen));
+  Start();
+  std::string font_printer;
+  InDialog([&](ui::Window& dialog) {
+    font_printer = dialog.GetItemText(kFontPrinter);
+    Click(dialog, kIdCancel);
+  });
+  ChooseMenuItem(*window_, kCmdFont);
+  EXPECT_EQ(font_printer, "PDF Printer on " + chosen);
+
+  // Read at the run's first pump of events.
+  std::string progress_printer;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    ui::qt::DialogWidget* progress = ProgressWindow();
+    if (!progress) return;
+    progress_printer = progress->window().GetItemText(kProgressPrinter);
+    watch.stop();
+  });
+  watch.start();
+  std::string lines;
+  for (int i = 0; i < 200; ++i) lines += "line " + std::to_string(i) + "\n";
+  Select(File("long.txt", lines));
+  PressPrint();
+  EXPECT_TRUE(sink.messages.empty()) << sink.texts().front();
+  EXPECT_EQ(progress_printer, "PDF Printer on " + chosen);
+  EXPECT_EQ(FolderEntries(chosen), std::vector<std::string>{"long.txt.pdf"});
+}
+
 // A PDF set-up of Letter, landscape and a new folder, made through Printer
 // Setup: the next listing lands in that folder on a landscape Letter page.
 TEST_F(DesktopPrint, APdfSetUpSendsTheNextListingToItsFolderOnItsPage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/pdf/pdf_device_settings.h"
 #include "printer_fixture.h"
 
 namespace lw {
@@ -42,6 +43,22 @@ TEST_F(PrinterTest, ListsUsablePortsSortedWithoutRegardToCase) {
   EXPECT_EQ(Printer(list, 2).reverse_order, 0);
   EXPECT_EQ(Printer(list, 3).reverse_order, 0);
   EXPECT_EQ(list.entries[3].slot, 0u);
+}
+
+// A PDF printer is listed on the folder its set-up chose, where its files
+// go, though the system profile gives it another port; a printer of another
+// driver keeps the profile's port.
+TEST_F(PrinterTest, APdfPrinterIsListedOnTheFolderItsSetUpChose) {
+  WriteWinIni("[PrinterPorts]\nPDF Printer=PDF,/old\nLaser=CUPS,ipp://l\n");
+  for (const char* device : {"PDF Printer", "Laser"}) {
+    ASSERT_EQ(device::SavePdfDeviceSettings(files_, device, device::DefaultPdfPageSettings(),
+                                            std::string("/chosen/") + device),
+              1);
+  }
+  PrinterList list = FillPrinterList(files_);
+  EXPECT_EQ(Texts(list),
+            (std::vector<std::string>{"Laser on ipp://l", "PDF Printer on /chosen/PDF Printer"}));
+  EXPECT_EQ(Printer(list, 1).port_name, "/chosen/PDF Printer");
 }
 
 TEST_F(PrinterTest, APrinterWithoutAnEntryInPrintersIsNotReversed) {
