@@ -504,8 +504,9 @@ bool PdfDocument::DrawText(const TextPlacement& placement, std::string_view text
     }
     out = WriteEscaped(out, from, to, end);
     if (font.embedded) {
-      for (; from < to; ++from)
-        font.font->NoteUsed(*from == '\0' ? ' ' : static_cast<unsigned char>(*from));
+      for (const char* at = from; at < to; ++at) {
+        font.font->NoteUsed(*at == '\0' ? ' ' : static_cast<unsigned char>(*at));
+      }
     }
     from = to;
   }
