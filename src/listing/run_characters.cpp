@@ -28,22 +28,14 @@ std::array<std::uint8_t, kPlane> MakeWidths() {
   return widths;
 }
 
-std::uint8_t Packed(std::uint8_t width, std::uint8_t length) {
-  return width == kStopsRun ? 0 : PackRunCharacter(width, length);
-}
-
 std::array<std::uint8_t, kPlane> MakePairs(const std::array<std::uint8_t, kPlane>& widths) {
-  std::array<std::uint8_t, kPlane> pairs{};
-  for (unsigned second = 0; second < 0x100; ++second) {
-    for (unsigned first = 0; first < 0x100; ++first) {
+  std::array<std::uint8_t, kPlane> pairs;
+  pairs.fill(kStopsRun);
+  for (unsigned first = 0xC2; first <= 0xDF; ++first) {
+    for (unsigned second = 0x80; second <= 0xBF; ++second) {
       const unsigned char bytes[2] = {static_cast<unsigned char>(first),
                                       static_cast<unsigned char>(second)};
-      std::uint8_t& pair = pairs[PairIndex(bytes)];
-      if (first < 0x80) {
-        pair = Packed(widths[first], 1);
-      } else if (first >= 0xC2 && first <= 0xDF && (second & 0xC0) == 0x80) {
-        pair = Packed(widths[(first & 0x1F) << 6 | (second & 0x3F)], 2);
-      }
+      pairs[PairIndex(bytes)] = widths[(first & 0x1F) << 6 | (second & 0x3F)];
     }
   }
   return pairs;

@@ -11,28 +11,18 @@
 
 namespace lw {
 
-struct RunCharacterTables {
-  // By the front's first two bytes (PairIndex): an ASCII character or a
-  // two-byte form as a RunCharacter; 0 for any other front.
-  const std::uint8_t* pairs;
-  // By code point of the Basic Multilingual Plane: the columns of a
-  // three-byte form, or kStopsRun.
-  const std::uint8_t* widths;
-};
-
+// The width a run stops at.
 inline constexpr std::uint8_t kStopsRun = 0xFF;
 
-// A character at the front of a run, packed as its columns (0 to 2) and its
-// length in bytes; 0 where the run stops.
-inline std::uint8_t PackRunCharacter(std::uint8_t width, std::uint8_t length) {
-  return static_cast<std::uint8_t>(width << 4 | length);
-}
-inline std::uint8_t RunCharacterWidth(std::uint8_t character) {
-  return static_cast<std::uint8_t>(character >> 4);
-}
-inline std::size_t RunCharacterLength(std::uint8_t character) {
-  return character & 0x0F;
-}
+// Columns (0 to 2) or kStopsRun.
+struct RunCharacterTables {
+  // By the front's first two bytes (PairIndex), for a first byte from 0x80
+  // to 0xDF: the two-byte form's.
+  const std::uint8_t* pairs;
+  // By code point of the Basic Multilingual Plane: ASCII's and the
+  // three-byte forms'.
+  const std::uint8_t* widths;
+};
 
 // Built once, from the width table.
 const RunCharacterTables& RunTables();
@@ -45,20 +35,28 @@ inline std::uint16_t PairIndex(const unsigned char* bytes) {
   return index;
 }
 
-// The character at the front of bytes[0, size), `size` at least 2.
-inline std::uint8_t FrontRunCharacter(const unsigned char* bytes, std::size_t size,
-                                      RunCharacterTables tables) {
-  const std::uint8_t pair = tables.pairs[PairIndex(bytes)];
-  if (pair != 0) return pair;
+// The columns of the character at the front of bytes[0, size), `size` at
+// least 2, with its length in bytes in `length`; kStopsRun where the run
+// stops. The length comes from the first byte alone, so that finding where
+// the next character starts waits for no table.
+inline std::uint8_t FrontRunWidth(const unsigned char* bytes, std::size_t size,
+                                  RunCharacterTables tables, std::size_t& length) {
   const unsigned char b0 = bytes[0];
+  if (b0 < 0x80) {
+    length = 1;
+    return tables.widths[b0];
+  }
+  if (b0 < 0xE0) {
+    length = 2;
+    return tables.pairs[PairIndex(bytes)];
+  }
+  length = 3;
   // Both bytes behind the first are continuation bytes, 10xxxxxx.
-  if (b0 < 0xE0 || b0 > 0xEF || size < 3 || (PairIndex(bytes + 1) & 0xC0C0) != 0x8080) return 0;
+  if (b0 > 0xEF || size < 3 || (PairIndex(bytes + 1) & 0xC0C0) != 0x8080) return kStopsRun;
   const char32_t code =
       static_cast<char32_t>((b0 & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F));
   // Overlong forms are no characters (the surrogates stop in the table).
-  if (code < 0x800) return 0;
-  const std::uint8_t width = tables.widths[code];
-  return width == kStopsRun ? 0 : PackRunCharacter(width, 3);
+  return code < 0x800 ? kStopsRun : tables.widths[code];
 }
 
 }  // namespace lw

@@ -277,14 +277,11 @@ void PlaceUtf8Run(PrintJob& job) {
     const std::int32_t free_at_start = columns - line_length;
     std::int32_t free_columns = free_at_start;
     while (taken + 1 < end) {
-      const std::uint8_t front = FrontRunCharacter(data + taken, end - taken, tables);
-      if (front == 0) break;
-      width = RunCharacterWidth(front);
-      length = RunCharacterLength(front);
+      width = FrontRunWidth(data + taken, end - taken, tables, length);
       if (width > free_columns) {
-        // The line ends before a character too wide for it, unless it
-        // wraps there.
-        cut = !WrapsText(job);
+        // The run stops, or the line ends before a character too wide for
+        // it, unless it wraps there.
+        cut = width != kStopsRun && !WrapsText(job);
         break;
       }
       free_columns -= width;
@@ -304,10 +301,10 @@ void PlaceUtf8Run(PrintJob& job) {
   // Once the line is cut, what follows is counted.
   if (cut) {
     while (taken + 1 < size) {
-      const std::uint8_t front = FrontRunCharacter(data + taken, size - taken, tables);
-      if (front == 0) break;
-      column += RunCharacterWidth(front);
-      taken += RunCharacterLength(front);
+      width = FrontRunWidth(data + taken, size - taken, tables, length);
+      if (width == kStopsRun) break;
+      column += width;
+      taken += length;
     }
   }
   const std::int32_t line_bytes = output + static_cast<std::int32_t>(placed);
