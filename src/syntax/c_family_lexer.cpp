@@ -31,22 +31,25 @@ enum Mode : std::uint8_t {
 };
 
 // What a byte starts in code: blanks, and operators or punctuation that
-// open nothing in any of these languages, pass over; names and numbers take
-// the short ways; the rest (slashes, quotes, '#', ...) the general one.
+// open nothing in the language, pass over; names and numbers take the
+// short ways; the rest (slashes, quotes, '#', ...) the general one.
 enum : std::uint8_t { kBlank, kOperator, kNameStart, kDigitStart, kOtherStart };
-constexpr std::array<std::uint8_t, 256> kCodeBytes = [] {
-  std::array<std::uint8_t, 256> table{};
+using CodeBytes = std::array<std::uint8_t, 256>;
+consteval CodeBytes CodeBytesWith(std::string_view operators) {
+  CodeBytes table{};
   for (int c = 0; c < 256; ++c) {
     table[c] = (kTable[c] & kIdentifierStart) ? kNameStart
                : (kTable[c] & kDigit)         ? kDigitStart
                                               : kOtherStart;
   }
-  for (char c : std::string_view("!%&()*+,-:;=>?[]^|~")) {
-    table[static_cast<unsigned char>(c)] = kOperator;
-  }
+  for (char c : operators) table[static_cast<unsigned char>(c)] = kOperator;
   for (char c : std::string_view(" \t\f\v")) table[static_cast<unsigned char>(c)] = kBlank;
   return table;
-}();
+}
+// Braces are plain operators but in JavaScript, where a template's ${...}
+// counts them.
+constexpr CodeBytes kCodeBytes = CodeBytesWith("!%&()*+,-:;=>?[]^|~{}");
+constexpr CodeBytes kJavascriptCodeBytes = CodeBytesWith("!%&()*+,-:;=>?[]^|~");
 
 // How many ${ a template may nest: one brace count each in the delimiter.
 constexpr std::size_t kMaxTemplateDepth = LexerState{}.delimiter.size();
@@ -143,6 +146,7 @@ class CFamilyLexer {
     const bool javascript = rules_.javascript;
     const bool plain_names = !javascript && !rules_.rust;
     const bool string_prefixes = rules_.cpp_literals;
+    const CodeBytes& code_bytes = javascript ? kJavascriptCodeBytes : kCodeBytes;
     // Where the name bytes the line ends with begin (n_ when it ends in
     // another): a name starting before it ends at a byte of another kind
     // before the line's end, so its scan needs no test of the end.
@@ -161,12 +165,12 @@ class CFamilyLexer {
         if (p[i] != '/' && p[i] != '#') first_token_ = false;
       }
       while (i < n_) {
-        std::uint8_t kind = kCodeBytes[static_cast<unsigned char>(p[i])];
+        std::uint8_t kind = code_bytes[static_cast<unsigned char>(p[i])];
         if (kind <= kOperator) {
           if (plain_names) {
             do {
               ++i;
-            } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+            } while (i < n_ && (kind = code_bytes[static_cast<unsigned char>(p[i])]) <= kOperator);
           } else {
             // JavaScript asks which operator came last (a '/' after ')' or
             // ']' divides); Rust's fn names a function across blanks only.
@@ -176,7 +180,7 @@ class CFamilyLexer {
               if (kind == kOperator) last_operator = p[i];
               operators |= kind;
               ++i;
-            } while (i < n_ && (kind = kCodeBytes[static_cast<unsigned char>(p[i])]) <= kOperator);
+            } while (i < n_ && (kind = code_bytes[static_cast<unsigned char>(p[i])]) <= kOperator);
             if (operators != 0) {
               name_is_function_ = false;
               if (javascript) regex_allowed_ = !(last_operator == ')' || last_operator == ']');
