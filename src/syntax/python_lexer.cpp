@@ -58,11 +58,14 @@ class PythonLexer {
   // f-string's {expression} to the `}`, `:` or `!` that ends it at bracket
   // depth 0, whose position it gives.
   std::size_t Code(std::size_t i, int nesting) {
+    // The bytes through a local, which the stores appending runs cannot
+    // change: the loop need not read line_ again for each byte.
+    const char* const p = line_.data();
     int brackets = 0;
     bool after_def = false;    // the name after def
     bool after_class = false;  // the name after class: not a call
     while (i < n_) {
-      const char c = line_[i];
+      const char c = p[i];
       if (IsSpace(c)) {
         ++i;
         continue;
@@ -81,13 +84,13 @@ class PythonLexer {
         continue;
       }
       if (IsDigit(c) ||
-          (c == '.' && IsDigit(At(i + 1)) && !(i > 0 && IsIdentifierChar(line_[i - 1])))) {
+          (c == '.' && IsDigit(At(i + 1)) && !(i > 0 && IsIdentifierChar(p[i - 1])))) {
         i = Number(i);
         continue;
       }
       if (IsIdentifierStart(c)) {
         std::size_t end = i + 1;
-        while (end < n_ && IsIdentifierChar(line_[end])) ++end;
+        while (end < n_ && IsIdentifierChar(p[end])) ++end;
         const std::string_view word = line_.substr(i, end - i);
         if (end - i <= 2 && (At(end) == '"' || At(end) == '\'') && IsStringPrefix(word)) {
           std::uint8_t flags = 0;
@@ -105,7 +108,7 @@ class PythonLexer {
           Add(i, end, SyntaxClass::function_name);
         } else if (!after_class) {
           std::size_t after = end;
-          while (after < n_ && IsSpace(line_[after])) ++after;
+          while (after < n_ && IsSpace(p[after])) ++after;
           if (At(after) == '(') Add(i, end, SyntaxClass::function_name);
         }
         after_def = word == "def";
