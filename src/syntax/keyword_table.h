@@ -76,8 +76,9 @@ struct KeywordSet {
   }
 
   // The same for languages whose words ignore case; the set holds them in
-  // lower case.
-  SyntaxClass FindIgnoringCase(std::string_view word) const {
+  // lower case. Inlined too: out of line, with the probe inlined into it,
+  // the call would cost those lexers' loops their registers.
+  [[gnu::always_inline]] SyntaxClass FindIgnoringCase(std::string_view word) const {
     if (word.empty() || word.size() > max_length || word.size() > kMaxFolded ||
         !MayHold(AsciiLower(word.front()), AsciiLower(word.back()), word.size())) {
       return SyntaxClass::plain;
