@@ -533,7 +533,8 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
   int fit_width = -1;
   double fit_advance = 0;
   double fit_scale = 100;
-  auto fit = [&](std::int32_t per_mille, int width) {
+  auto draw_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
+                         char32_t c, std::int32_t per_mille) {
     if (per_mille != fit_per_mille || width != fit_width) {
       const double own = static_cast<double>(per_mille) * size / 1000.0;
       fit_per_mille = per_mille;
@@ -541,10 +542,6 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       fit_advance = own <= 0 ? static_cast<double>(width) * cell : own;
       fit_scale = own <= 0 ? 100 : 100.0 * width * cell / own;
     }
-  };
-  auto draw_fitted = [&](const PdfFace* face, std::int32_t at, int width, std::uint32_t glyph,
-                         char32_t c, std::int32_t per_mille) {
-    fit(per_mille, width);
     return draw(face, at, fit_advance, fit_scale, glyph, c);
   };
 
@@ -592,92 +589,47 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     return at;
   };
 
-  // What the glyph drawn last began, which the characters after it may go
-  // on with in its style: the chosen face's one-cell glyphs, or glyphs of
-  // `fallback` fitted to cells as that one was (`fit_per_mille` and
-  // `fit_width`), ASCII bridged in it among them.
-  Run run = Run::none;
-  // Draws a character that begins a run (`width` cells from `at`): one of
-  // the chosen face's one-cell glyphs, or a glyph of a fallback face fitted
-  // to its cells, which that face's text goes on in.
-  auto begin_run = [&](Run kind, const CodePointGlyph& found, char32_t c, int width,
-                       std::int32_t at) {
-    run = kind;
-    if (kind == Run::chosen_cells) {
-      fallback = nullptr;
-      return draw(found.face, at, cell, 100, found.glyph, c);
-    }
-    if (fallback != found.face) fallback_ascii = &AsciiGlyphsOf(*found.face);
-    fallback = found.face;
-    fallback_per_mille = found.per_mille;
-    fallback_width = width;
-    return draw_fitted(found.face, at, width, found.glyph, c, found.per_mille);
-  };
-
   std::int32_t column = 0;  // cells taken so far
   int previous_width = 1;   // cells of the last character that took any
   std::size_t index = 0;
   std::size_t position = 0;
   bool ok = true;
+  // What the glyph drawn last began, which the characters after it may go
+  // on with in its style: the chosen face's one-cell glyphs, or glyphs of
+  // `fallback` fitted to cells as that one was (`fit_per_mille` and
+  // `fit_width`), ASCII bridged in it among them.
+  enum class Run { none, chosen_cells, fallback };
+  Run run = Run::none;
   RunKey key;
   key.entries = table.entries.data();
   key.chosen = &chosen;
-  auto key_run = [&] {
-    key.face = run == Run::fallback ? fallback : nullptr;
-    key.per_mille = fit_per_mille;
-    key.width = run == Run::fallback ? fit_width : 1;
-    key.ascii = fallback_ascii;
-  };
   // A run's glyphs and characters, handed to the document a batch at a time.
   constexpr std::size_t kBatch = 64;
   std::array<std::uint16_t, kBatch> batch_glyphs;
   std::array<char32_t, kBatch> batch_text;
   while (position < utf8.size() && ok) {
     if (run != Run::none) {
-      key_run();
+      key.face = run == Run::fallback ? fallback : nullptr;
+      key.per_mille = fit_per_mille;
+      key.width = run == Run::fallback ? fit_width : 1;
+      key.ascii = fallback_ascii;
       key.bridged_from = unbridged_to;
       key.bridged_to = bridged_to;
       LineCursor cursor{position, index, column};
       for (;;) {
         const std::int32_t x = left + cursor.column * cell;
         const std::size_t taken = TakeRun(key, utf8, cells, cursor, batch_glyphs, batch_text);
-        if (taken > 0) {
-          if (!document.DrawNextGlyphs(x, key.width * cell, std::span(batch_glyphs.data(), taken),
-                                       std::span(batch_text.data(), taken))) {
-            return false;
-          }
-          previous_width = key.width;
-          if (run == Run::fallback) {
-            fallback_per_mille = key.per_mille;
-            fallback_width = key.width;
-          }
-          if (taken == kBatch) continue;
-        }
-        // Where the run stops at a character that begins another, that one
-        // is drawn here and its run goes on; anything else is drawn below.
-        RunStart next;
-        if (!RunAt(key, utf8, cells, cursor, next)) break;
-        if (next.run == Run::chosen_cells && fallback && next.c < 0x80 &&
-            cursor.position >= key.bridged_from) {
-          // ASCII after the fallback face's text that may go on in that
-          // face is worked out below, as any other. It does not when that
-          // face lacks it at the run's scale: the chosen face's from here.
-          const auto byte = static_cast<unsigned char>(next.c);
-          if (cursor.position < key.bridged_to ||
-              (fallback_ascii->glyph[byte] != 0 &&
-               fallback_ascii->per_mille[byte] * fallback_width == fallback_per_mille)) {
-            break;
-          }
-          key.bridged_from = cursor.position;
-        }
-        if (!begin_run(next.run, *next.entry, next.c, next.width, left + cursor.column * cell)) {
+        if (taken == 0) break;
+        if (!document.DrawNextGlyphs(x, key.width * cell, std::span(batch_glyphs.data(), taken),
+                                     std::span(batch_text.data(), taken))) {
           return false;
         }
-        key_run();
-        previous_width = next.width;
-        cursor.position += next.length;
-        ++cursor.index;
-        cursor.column += next.width;
+        previous_width = key.width;
+        if (run == Run::fallback) {
+          fallback_per_mille = key.per_mille;
+          fallback_width = key.width;
+        }
+        if (taken < kBatch) break;
       }
       position = cursor.position;
       index = cursor.index;
@@ -745,12 +697,20 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
       const auto box = static_cast<std::int32_t>(std::lround((end - origin) * 1000.0 / size));
       ok = draw(face, origin, 0, 100, found.glyph, c, box);
     } else if (found.one_cell && width == 1) {
-      ok = begin_run(Run::chosen_cells, found, c, width, at);
-    } else if (face && face != &chosen) {
-      ok = begin_run(Run::fallback, found, c, width, at);
+      ok = draw(face, at, cell, 100, found.glyph, c);
+      fallback = nullptr;
+      run = Run::chosen_cells;
     } else if (face) {
       ok = draw_fitted(face, at, width, found.glyph, c, found.per_mille);
-      fallback = nullptr;
+      if (face == &chosen) {
+        fallback = nullptr;
+      } else if (width > 0) {
+        if (fallback != face) fallback_ascii = &AsciiGlyphsOf(*face);
+        fallback = face;
+        fallback_per_mille = found.per_mille;
+        fallback_width = width;
+        run = Run::fallback;
+      }
     } else if (width > 0) {
       // No face has it: its bytes in [XX] form in the chosen face,
       // squeezed into its cells.
@@ -768,28 +728,6 @@ bool PdfDeviceContext::DrawCells(std::int32_t left, std::int32_t baseline, std::
     ++index;
   }
   return ok;
-}
-
-bool PdfDeviceContext::RunAt(const RunKey& key, std::string_view utf8,
-                             std::span<const std::uint8_t> cells, const LineCursor& at,
-                             RunStart& start) {
-  if (at.position >= utf8.size() || at.index >= cells.size()) return false;
-  const auto lead = static_cast<unsigned char>(utf8[at.position]);
-  start.c = lead;
-  start.length = lead < 0x80 ? 1 : DecodeShortUtf8(utf8, at.position, start.c);
-  if (start.length == 0) return false;
-  const CodePointGlyph& entry = key.entries[start.c];
-  if (!entry.known) return false;
-  start.entry = &entry;
-  start.width = cells[at.index];
-  if (entry.one_cell && start.width == 1) {
-    start.run = Run::chosen_cells;
-  } else if (entry.face && entry.face != key.chosen && start.width > 0) {
-    start.run = Run::fallback;
-  } else {
-    return false;
-  }
-  return true;
 }
 
 bool PdfDeviceContext::Bridge(RunKey& key, std::string_view utf8,

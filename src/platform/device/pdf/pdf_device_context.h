@@ -199,25 +199,6 @@ class PdfDeviceContext final : public DeviceContext {
     std::size_t index = 0;
     std::int32_t column = 0;
   };
-  // What goes on from where a line's drawing has got to: nothing yet, the
-  // chosen face's one-cell glyphs, or glyphs of a fallback face.
-  enum class Run { none, chosen_cells, fallback };
-  // A character that begins a run of its own: the run, the character, its
-  // bytes and cells, and its entry in the chosen face's table.
-  struct RunStart {
-    Run run = Run::none;
-    char32_t c = 0;
-    std::size_t length = 0;
-    int width = 0;
-    const CodePointGlyph* entry = nullptr;
-  };
-  // Whether the character at `at`, where a run stopped, begins a run of its
-  // own as DrawCells begins it (`start`): one of the chosen face's one-cell
-  // glyphs, or a fallback face's glyph taking cells. Not for anything else:
-  // a mark, a character no face has or not looked up yet, a form longer
-  // than three bytes.
-  static bool RunAt(const RunKey& key, std::string_view utf8, std::span<const std::uint8_t> cells,
-                    const LineCursor& at, RunStart& start);
   // Works out how far the chosen face's ASCII from `from` (character
   // `from_index`) is bridged in the run's face, or not (up to
   // `bridged_from`): bridged where it is at the run's scale throughout and
