@@ -163,7 +163,8 @@ class KeywordTable {
   constexpr KeywordSet set() const {
     return {slots_.data(), kSlots - 1, kShift, max_length_, starts_.data(), ends_.data()};
   }
-  SyntaxClass Find(std::string_view word) const { return set().Find(word); }
+  // Inlined into the lexers as the set's own look-up is.
+  [[gnu::always_inline]] SyntaxClass Find(std::string_view word) const { return set().Find(word); }
 
  private:
   consteval void Insert(std::string_view words, SyntaxClass syntax_class) {
