@@ -146,6 +146,10 @@ class CFamilyLexer {
     const bool javascript = rules_.javascript;
     const bool plain_names = !javascript && !rules_.rust;
     const bool string_prefixes = rules_.cpp_literals;
+    // JavaScript's names take a short way of their own (with '$', and the
+    // regex a keyword lets follow) where no name can open a string or a
+    // directive.
+    const bool javascript_names = javascript && !string_prefixes && !rules_.preprocessor;
     const CodeBytes& code_bytes = javascript ? kJavascriptCodeBytes : kCodeBytes;
     // Where the name bytes the line ends with begin (n_ when it ends in
     // another): a name starting before it ends at a byte of another kind
@@ -200,11 +204,16 @@ class CFamilyLexer {
             const bool prefix = string_prefixes && end - i <= 3 && end < n_ &&
                                 (p[end] == '"' || p[end] == '\'' || p[end] == '#');
             if (!prefix && !directive_) {
-              i = Name(i, end);
+              i = Name(i, end, false);
               continue;
             }
             // Only Rust's fn names a function: never here.
             after_fn_ = false;
+          } else if (javascript_names) {
+            std::size_t end = i + 1;
+            while (end < n_ && (IsIdentifierChar(p[end]) || p[end] == '$')) ++end;
+            i = Name(i, end, true);
+            continue;
           } else {
             after_fn_ = name_is_function_;
             name_is_function_ = false;
@@ -244,10 +253,16 @@ class CFamilyLexer {
 
   // The name from `start` to `end` where it needs no more than the word
   // table and a look for `(`: Identifier's own end for the names of a
-  // language without regex literals or macros. Gives where code goes on.
-  std::size_t Name(std::size_t start, std::size_t end) {
+  // language without macros. Gives where code goes on.
+  [[gnu::always_inline]] std::size_t Name(std::size_t start, std::size_t end, bool javascript) {
     const char* const p = line_.data();
-    const SyntaxClass found = rules_.words.Find(std::string_view(p + start, end - start));
+    const std::string_view word(p + start, end - start);
+    const SyntaxClass found = rules_.words.Find(word);
+    // A '/' after a keyword such as return or typeof opens a regex; after
+    // this, super or another name it divides.
+    if (javascript) {
+      regex_allowed_ = found == SyntaxClass::keyword && word != "this" && word != "super";
+    }
     if (found != SyntaxClass::plain) {
       Add(start, end, found);
       return end;
