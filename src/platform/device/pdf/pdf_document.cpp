@@ -44,16 +44,6 @@ constexpr std::array<bool, 256> kEscaped = [] {
   return escaped;
 }();
 
-// The bytes of a glyph number that a literal string cannot hold as they
-// are, as a table.
-constexpr std::array<bool, 256> kCidEscaped = [] {
-  std::array<bool, 256> escaped{};
-  for (unsigned b = 0; b < escaped.size(); ++b) {
-    escaped[b] = PdfCidFont::EscapedInString(static_cast<unsigned char>(b));
-  }
-  return escaped;
-}();
-
 // How many glyphs after the next one certainly start within `slack` of the
 // pen, at most `most`: the pen is `drift` twips past where the next glyph
 // starts and gains `gain` on each glyph after it. The margin is far above
@@ -645,7 +635,7 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
           out += 2;
         } else {
           for (const unsigned char b : {high, low}) {
-            if (kCidEscaped[b]) *out++ = '\\';
+            if (PdfCidFont::EscapedInString(b)) *out++ = '\\';
             *out++ = b == '\r' ? 'r' : static_cast<char>(b);
           }
         }
