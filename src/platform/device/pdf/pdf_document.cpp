@@ -370,8 +370,8 @@ void PdfDocument::CloseString() {
 
 namespace {
 
-// Writes the escape of `c`, one of kEscaped, in a literal string at `out`;
-// gives where it ended.
+// Writes the escape of `c`, one of kEscaped, in a literal string at `out`
+// (a NUL as a space, as TextOut draws it); gives where it ended.
 char* PutEscape(char* out, char c) {
   switch (c) {
     case '\0':
@@ -650,11 +650,8 @@ bool PdfDocument::DrawNextGlyphs(std::int32_t x, std::int32_t advance,
         const auto code = static_cast<unsigned char>(glyphs[i]);
         if (!kEscaped[code]) {
           *out++ = static_cast<char>(code);
-        } else if (code == 0) {
-          *out++ = ' ';  // as TextOut draws a NUL
         } else {
-          *out++ = '\\';
-          *out++ = code == '\r' ? 'r' : code == '\n' ? 'n' : static_cast<char>(code);
+          out = PutEscape(out, static_cast<char>(code));
         }
         pen += step;
         if (++i < checked_from) continue;
