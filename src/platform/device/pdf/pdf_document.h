@@ -101,9 +101,9 @@ class PdfDocument {
   bool BeginPage(PageSizePoints size);
   bool has_page() const { return in_page_; }
   // The simple font of `face` at `size`, its glyphs fitted to cells
-  // `cell` twips wide, as a number that DrawText's pieces name it by; it
-  // holds for the document.
-  // What is made up of the style drawn, `synthesis`, goes with it.
+  // `cell` twips wide and drawn with `synthesis` (what is made up of the
+  // style drawn), as a number that DrawText's pieces name it by; it holds
+  // for the document.
   int TextFontIndex(const PdfFace& face, std::int32_t size, std::int32_t cell, Synthesis synthesis);
   // Draws Latin-1 `text` on the open page, its stretches in the simple
   // fonts of their pieces (at the placement's size and cell width), one
