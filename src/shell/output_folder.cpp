@@ -6,6 +6,7 @@
 #include "common/message_format.h"
 #include "common/message_ids.h"
 #include "common/report_message.h"
+#include "platform/ascii_case.h"
 #include "platform/device/pdf/pdf_driver.h"
 #include "platform/files/display_name.h"
 #include "platform/files/home_folder.h"
@@ -22,7 +23,8 @@ bool Delivered(FileOutcome outcome) {
 }  // namespace
 
 bool PrintsIntoFolder(const PrinterRecord& printer) {
-  return printer.driver_name == "PDF";
+  // Drivers are found by name without regard to case.
+  return AsciiEqualIgnoringCase(printer.driver_name, "PDF");
 }
 
 void EnableOutputFolderItem(ui::Window& main, const PrinterRecord& printer) {

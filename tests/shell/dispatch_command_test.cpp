@@ -202,6 +202,21 @@ TEST_F(DispatchTest, OpenOutputFolderFollowsThePrinter) {
   EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
 }
 
+// Drivers are found by name whatever its case, so a printer whose driver
+// is spelt "pdf" prints into its folder and offers to open it too.
+TEST_F(DispatchTest, OpenOutputFolderIsThereForThePdfDriverSpeltInAnyCase) {
+  const std::string listings = folder_.file("Listings");
+  subsystems_.replaced["run_printer_setup"] = [&](ui::Window&) {
+    context_.print_settings.current_printer = {"PDF Printer", "pdf", listings, 0};
+  };
+  ChooseMenuItem(*window_, kCmdPrinterSetup);
+  ASSERT_TRUE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
+  subsystems_.starts_left = 1;
+  calls.clear();
+  ChooseMenuItem(*window_, kCmdOpenOutputFolder);
+  EXPECT_EQ(calls, Calls{"start xdg-open " + listings});
+}
+
 // The folder opened is the one the PDF set-up chose, where the listings go,
 // though the printer choice saved before the set-up names another.
 TEST_F(DispatchTest, OpenOutputFolderOpensTheFolderThePdfSetUpChose) {

@@ -1,5 +1,5 @@
-// The PDF driver: each document becomes a PDF file in the output folder
-// that the printer's port names.
+// The PDF driver: each document becomes a PDF file in the printer's output
+// folder: the one its set-up saved, else the one its port names.
 #pragma once
 
 #include <functional>
