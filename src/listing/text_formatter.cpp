@@ -272,16 +272,20 @@ void PlaceUtf8Run(PrintJob& job) {
     // Taking no more bytes than the line buffer's spare ones, the run
     // cannot use them up; what lies beyond is left to PlaceCharacter.
     const std::size_t end = std::min(size, static_cast<std::size_t>(SpareLineBytes(job)));
-    // Columns still free on the line: the line's length and the column are
-    // worked out from it at the end.
+    // The columns the run may take, fewer than kStopsRun so that a stop
+    // never fits: on a wider line, what follows them is left to
+    // FormatNextByte, which goes on with a run of its own. The line's
+    // length and the column are worked out from what is left at the end.
     const std::int32_t free_at_start = columns - line_length;
-    std::int32_t free_columns = free_at_start;
+    const std::int32_t budget = std::min<std::int32_t>(free_at_start, kStopsRun - 1);
+    std::int32_t free_columns = budget;
     while (taken + 1 < end) {
       width = FrontRunWidth(data + taken, end - taken, tables, length);
       if (width > free_columns) {
         // The run stops, or the line ends before a character too wide for
         // it, unless it wraps there.
-        cut = width != kStopsRun && !WrapsText(job);
+        cut = width != kStopsRun && width > free_columns + (free_at_start - budget) &&
+              !WrapsText(job);
         break;
       }
       free_columns -= width;
@@ -289,8 +293,8 @@ void PlaceUtf8Run(PrintJob& job) {
       taken += length;
     }
     placed = taken;
-    line_length = columns - free_columns;
-    column += free_at_start - free_columns;
+    line_length += budget - free_columns;
+    column += budget - free_columns;
     if (cut) {
       // The character is counted, not placed.
       line_length = columns;

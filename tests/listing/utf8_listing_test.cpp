@@ -291,5 +291,33 @@ TEST_F(ListingTest, Utf8LinesAreDrawnWithTheWidthsOfTheirCharacters) {
   EXPECT_THAT(sink.texts(), ::testing::IsEmpty());
 }
 
+// Lines of more columns than a cell's width can record: what stops a run
+// (a line end, a tab, a control) after a character beyond ASCII is
+// formatted as itself, not taken into the run, and runs longer than 255
+// columns wrap and cut where the line ends, each character drawn with its
+// width.
+TEST_F(ListingTest, WideLinesStopTheirRunsAtWhatEndsThem) {
+  device_options.columns = 300;
+  printer.area = {300 * 144, 12 * 240};
+  const std::string e = "\xc3\xa9";
+  const std::string content = e + "\nb" + e + "\tc" + e + "\x01\n" + Repeated(e, 296) + "\n" +
+                              Repeated(e, 293) + kHan + kHan + "\n";
+  const std::vector<std::string> start = {"   1 " + e, "   2 b" + e + "      c" + e + "^A"};
+  std::vector<std::string> cut = start;
+  cut.insert(cut.end(), {"   3 " + Repeated(e, 295), "   4 " + Repeated(e, 293) + kHan});
+  std::vector<std::string> wrapped = start;
+  wrapped.insert(wrapped.end(), {"   3 " + Repeated(e, 295), "     " + e,
+                                 "   4 " + Repeated(e, 293) + kHan, "     " + kHan});
+  attributes.type_attributes.line_wrap = 0;
+  EXPECT_EQ(Body(PrintFile("/src/cut.c", content)), cut);
+  attributes.type_attributes.line_wrap = 1;
+  EXPECT_EQ(Body(PrintFile("/src/wrapped.c", content)), wrapped);
+  ASSERT_FALSE(drawn.cell_lines.empty());
+  for (const DrawnCells& line : drawn.cell_lines) {
+    EXPECT_EQ(line.cells, WidthsOf(line.text)) << line.text;
+  }
+  EXPECT_THAT(sink.texts(), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace lw::testing
