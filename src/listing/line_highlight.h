@@ -1,8 +1,8 @@
 // Highlighting of a text listing: each source line is lexed when the reader
-// reaches its start, and the style of every byte the formatter places is
-// looked up in that line's styled stretches. The lexer's state at the start
-// of the line goes with each page record, so that a page printed on its
-// own starts from it.
+// reaches its start (or taken as a thread lexed it ahead, see lex_ahead.h),
+// and the style of every byte the formatter places is looked up in that
+// line's styled stretches. The lexer's state at the start of the line goes
+// with each page record, so that a page printed on its own starts from it.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,7 @@ struct LineHighlight {
 void SetUpHighlight(PrintJob& job, const SyntaxLexer& lexer);
 
 // The reader stands at the start of a line whose lexing begins in `state`:
-// lexes it.
+// lexes it, or takes it as lexed ahead.
 void StartHighlightedLine(PrintJob& job, const LexerState& state);
 // Page `page`'s text begins inside or at the start of the line that starts
 // at `line_start` in `state`: lexes that line and leaves the reader at the
