@@ -13,24 +13,24 @@ using device::TextStyle;
 // Bytes of the first line that tell a script's language by its `#!` line.
 constexpr std::size_t kFirstLineBytes = 256;
 
-// Lexes the line at the reader's position from `state` into the runs;
-// gives the state at its end, and the line in `line`. The reader does not
-// move.
-LexerState LexSourceLine(PrintJob& job, const LexerState& state, std::string_view& line) {
-  LineHighlight& h = job.highlight;
-  line = PeekSourceLine(job.reader, kLexedLineBytes, h.spill);
+// The bytes of the line at the reader's position that are lexed. The
+// reader does not move.
+std::string_view PeekLexedLine(PrintJob& job) {
+  return PeekSourceLine(job.reader, kLexedLineBytes, job.highlight.spill);
+}
+
+// Lexes `line` from `state` into the runs; gives the state at its end.
+LexerState LexSourceLine(LineHighlight& h, const LexerState& state, std::string_view line) {
   h.runs.clear();
   return h.lexer.lex_line(h.language, state, line, h.runs);
 }
 
-// The line at the reader's position as the thread lexing ahead lexed it,
-// when it lexed this very line from `state`: its end state and stretches
-// are the line's. False when it has not lexed it; when it lexed something
-// else there it is stopped.
-bool TakeLexedAhead(PrintJob& job, const LexerState& state) {
-  LineHighlight& h = job.highlight;
+// `line`, the current line, as the thread lexing ahead lexed it, when it
+// lexed these very bytes from `state`: its end state and stretches are the
+// line's. False when it has not lexed it; when it lexed something else
+// there it is stopped.
+bool TakeLexedAhead(LineHighlight& h, const LexerState& state, std::string_view line) {
   if (!h.ahead) return false;
-  const std::string_view line = PeekSourceLine(job.reader, kLexedLineBytes, h.spill);
   switch (h.ahead->Take(h.line_start, state, line, h.next_state, h.spans)) {
     case LexAhead::Taken::kLine:
       return true;
@@ -61,8 +61,7 @@ void SetUpHighlight(PrintJob& job, const SyntaxLexer& lexer) {
   LexerState state;
   if (h.language != Language::none) {
     while (SourcePosition(job.reader) < start) {
-      std::string_view line;
-      state = LexSourceLine(job, state, line);
+      state = LexSourceLine(h, state, PeekLexedLine(job));
       const std::int64_t before = SourcePosition(job.reader);
       SkipSourceLine(job.reader);
       if (SourcePosition(job.reader) == before) break;
@@ -82,9 +81,10 @@ void StartHighlightedLine(PrintJob& job, const LexerState& state) {
   LineHighlight& h = job.highlight;
   h.line_state = state;
   h.line_start = SourcePosition(job.reader);
-  if (!TakeLexedAhead(job, state)) {
-    std::string_view line;
-    h.next_state = LexSourceLine(job, state, line);
+  // Peeked once: a line longer than the reader's buffer is read ahead.
+  const std::string_view line = PeekLexedLine(job);
+  if (!TakeLexedAhead(h, state, line)) {
+    h.next_state = LexSourceLine(h, state, line);
     if (job.formatting_pass) {
       h.spans.clear();
     } else {
