@@ -219,8 +219,9 @@ void PlaceCharacter(PrintJob& job, std::string_view bytes, std::int32_t width) {
 
 // The valid sequence of two or three bytes at the front of bytes[0, size),
 // with its code point in `code`; 0 for any other front (ASCII, four bytes,
-// invalid or cut), which the caller leaves to DecodeUtf8 or to the byte by
-// byte path. Most characters beyond ASCII take this way.
+// invalid or cut), which the caller leaves to DecodeUtf8. Only the
+// character a run starts with takes this way: those the run goes on with
+// are found by table (run_characters.h).
 inline std::size_t DecodeShortSequence(const unsigned char* bytes, std::size_t size,
                                        char32_t& code) {
   const unsigned char b0 = bytes[0];
