@@ -72,8 +72,9 @@ Request ReadRequest(const std::uint8_t* data, std::size_t size) {
   r.utf8 = (b[0] >> 6) & 1;
   a.tab_size = static_cast<std::int16_t>(2 + b[1] % 15);
   // Pages from too narrow or too short to start (the run refuses them) to
-  // wider and longer than the hex dump's lines and the usual page.
-  r.columns = 20 + b[2] % 100;
+  // wider and longer than the hex dump's lines and the usual page, and now
+  // and then far wider: 250 columns and more, past what a byte counts.
+  r.columns = b[2] < 200 ? 20 + b[2] % 100 : 250 + (b[2] - 200) * 4;
   r.lines = 2 + b[3] % 80;
   if (range && hex) {
     a.flags |= lw::ATTR_ADDRESS_RANGE;
