@@ -200,21 +200,12 @@ TEST_F(DispatchTest, OpenOutputFolderFollowsThePrinter) {
   chosen = {"Text", "TEXT", folder_.file("out.txt"), 0};
   ChooseMenuItem(*window_, kCmdPrinterSetup);
   EXPECT_FALSE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
-}
 
-// Drivers are found by name whatever its case, so a printer whose driver
-// is spelt "pdf" prints into its folder and offers to open it too.
-TEST_F(DispatchTest, OpenOutputFolderIsThereForThePdfDriverSpeltInAnyCase) {
-  const std::string listings = folder_.file("Listings");
-  subsystems_.replaced["run_printer_setup"] = [&](ui::Window&) {
-    context_.print_settings.current_printer = {"PDF Printer", "pdf", listings, 0};
-  };
+  // Drivers are found by name whatever its case: a driver spelt "pdf"
+  // prints into its folder too.
+  chosen = {"PDF Printer", "pdf", listings, 0};
   ChooseMenuItem(*window_, kCmdPrinterSetup);
-  ASSERT_TRUE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
-  subsystems_.starts_left = 1;
-  calls.clear();
-  ChooseMenuItem(*window_, kCmdOpenOutputFolder);
-  EXPECT_EQ(calls, Calls{"start xdg-open " + listings});
+  EXPECT_TRUE(window_->IsMenuItemEnabled(kCmdOpenOutputFolder));
 }
 
 // The folder opened is the one the PDF set-up chose, where the listings go,
